@@ -1,0 +1,1 @@
+// The build needs one source file to compile the precompiled header for.
