@@ -41,10 +41,13 @@ target_precompile_headers(precompiled PRIVATE
   <algorithm> <array> <cmath> <coroutine> <cstdint> <filesystem> <functional> <map> <memory> <optional> <span>
   <string> <string_view> <unordered_map> <utility> <vector> <fmt/core.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 
-# Gives `target` every source file below the listed folders.
+# Gives `target` every source file below the listed folders that no earlier target has taken.
 function(add_sources_below target)
   list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  get_property(taken GLOBAL PROPERTY TAKEN_SOURCES)
+  list(REMOVE_ITEM sources ${taken})
+  set_property(GLOBAL APPEND PROPERTY TAKEN_SOURCES ${sources})
   target_sources(${target} PRIVATE ${sources})
   target_precompile_headers(${target} REUSE_FROM precompiled)
 endfunction()
