@@ -1,0 +1,69 @@
+#include "engine/render/image.h"
+
+#include <stb_image.h>
+#include <stb_image_write.h>
+
+#include <climits>
+#include <cstring>
+#include <memory>
+
+namespace rubble {
+namespace {
+
+constexpr int kChannels = 4;
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+
+/// The mean of a block of pixels. Colours count by their alpha, so that clear pixels do not darken an edge.
+Color32 Mean(const Image& image, IVec2 from, IVec2 to) {
+    Color sum = kClear;
+    for (int y = from.y; y < to.y; ++y) {
+        for (int x = from.x; x < to.x; ++x) {
+            const Color color = Color::FromBytes(image.at(x, y));
+            sum = sum + color.Shaded(color.a);
+        }
+    }
+    if (sum.a == 0) return kClear.ToBytes();
+    return sum.Shaded(1 / sum.a).WithAlpha(sum.a / static_cast<float>((to.x - from.x) * (to.y - from.y))).ToBytes();
+}
+
+}  // namespace
+
+std::optional<Image> Image::DecodePng(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature) || bytes.size() > INT_MAX) return std::nullopt;
+    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    IVec2 size;
+    if (!stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) return std::nullopt;
+    if (size.x > kMaxSide || size.y > kMaxSide) return std::nullopt;
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
+    if (!decoded) return std::nullopt;
+    Image image(size);
+    std::memcpy(static_cast<void*>(image.pixels_.data()), decoded.get(), image.pixels().size_bytes());
+    return image;
+}
+
+std::string Image::EncodePng() const {
+    std::string bytes;
+    if (empty()) return bytes;
+    const auto append = [](void* text, void* data, int length) {
+        static_cast<std::string*>(text)->append(static_cast<const char*>(data), length);
+    };
+    stbi_write_png_to_func(append, &bytes, size_.x, size_.y, kChannels, pixels_.data(), size_.x * kChannels);
+    return bytes;
+}
+
+Image Image::Resized(IVec2 size) const {
+    Image resized(size);
+    if (empty()) return resized;
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            const IVec2 from = IVec2(x, y) * size_ / size;
+            resized.at(x, y) = Mean(*this, from, glm::max(IVec2(x + 1, y + 1) * size_ / size, from + 1));
+        }
+    }
+    return resized;
+}
+
+}  // namespace rubble

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/color.h"
+#include "engine/core/math.h"
+
+namespace rubble {
+
+/// A picture in memory: RGBA with straight alpha, the top row first.
+class Image {
+public:
+    /// The longest side that is accepted from a file.
+    static constexpr int kMaxSide = 8192;
+
+    Image() = default;
+    explicit Image(IVec2 size, Color32 fill = {0, 0, 0, 0})
+        : size_(glm::max(size, 0)), pixels_(static_cast<std::size_t>(size_.x) * size_.y, fill) {}
+
+    /// The picture in a PNG file's bytes; nothing if they are damaged, of another format or too large a picture.
+    static std::optional<Image> DecodePng(std::string_view bytes);
+    /// The bytes of a PNG file; none for an empty image.
+    std::string EncodePng() const;
+
+    IVec2 size() const { return size_; }
+    int width() const { return size_.x; }
+    int height() const { return size_.y; }
+    bool empty() const { return pixels_.empty(); }
+    /// `y` counts down from the top.
+    Color32& at(int x, int y) { return pixels_[static_cast<std::size_t>(y) * size_.x + x]; }
+    Color32 at(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * size_.x + x]; }
+    std::span<Color32> pixels() { return pixels_; }
+    std::span<const Color32> pixels() const { return pixels_; }
+
+    /// The picture at another size; each new pixel is the mean of those it covers.
+    Image Resized(IVec2 size) const;
+
+    bool operator==(const Image&) const = default;
+
+private:
+    IVec2 size_;
+    std::vector<Color32> pixels_;
+};
+
+}  // namespace rubble
