@@ -24,27 +24,27 @@ void DrawList::EndMask() { state_.masking = Masking::None; }
 void DrawList::AddPicture(const Rect& rect, const Sprite& sprite, Color color, const Rect& uv) {
     if (color.a <= 0) return;
     Begin(Kind::Picture, sprite);
-    for (const Vec2 corner : kQuad) Add({rect.At(corner), uv.At(corner), Pack(color)});
+    for (const Vec2& corner : kQuad) Add({rect.At(corner), uv.At(corner), Pack(color)});
 }
 
 void DrawList::AddBox(const Rect& rect, const BoxStyle& style, const Sprite& sprite, const Rect& uv) {
     if (rect.empty()) return;
     Begin(Kind::Box, sprite);
     const Rect covered = rect.Grown(style.blur / 2);
-    for (const Vec2 corner : kQuad) Add(BoxPoint(rect, style, uv, covered.At(corner)));
+    for (const Vec2& corner : kQuad) Add(BoxPoint(rect, style, uv, covered.At(corner)));
 }
 
 void DrawList::AddBoxPart(const Rect& rect, const BoxStyle& style, std::span<const Vec2> triangles) {
     if (rect.empty()) return;
     Begin(Kind::Box, nullptr);
-    for (const Vec2 position : triangles) Add(BoxPoint(rect, style, kWholeTexture, position));
+    for (const Vec2& position : triangles) Add(BoxPoint(rect, style, kWholeTexture, position));
 }
 
 void DrawList::AddGlyph(const Rect& rect, const Sprite& atlas, const Rect& uv, const GlyphStyle& style) {
     Begin(Kind::Glyph, atlas);
     const Color32 color = Pack(style.color);
     const Color32 edgeColor = style.outline > 0 ? Pack(style.outlineColor) : color;
-    for (const Vec2 corner : kQuad) {
+    for (const Vec2& corner : kQuad) {
         Add({rect.At(corner), uv.At(corner), color, edgeColor, {}, {style.weight, style.outline, style.blur}});
     }
 }

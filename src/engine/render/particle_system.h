@@ -127,7 +127,7 @@ public:
 private:
     struct State {
         std::vector<Particle> particles;
-        Random random;
+        Random random{1};
         bool emitting = false;
         bool burstDue = false;
         /// Since it was played, less the delay.
