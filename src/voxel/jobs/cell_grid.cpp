@@ -1,0 +1,68 @@
+#include "voxel/jobs/cell_grid.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include "voxel/jobs/bit_rows.h"
+
+namespace rubble {
+
+CellGrid::CellGrid(IVec3 size, Cell fill) : size_(glm::max(size, 0)), wordsPerRow_(bits::WordsFor(size_.x)) {
+    const auto layer = std::make_shared<Layer>();
+    layer->cells.assign(size_.x * size_.y, fill);
+    layer->solid.resize(wordsPerRow_ * size_.y);
+    if (fill != kEmptyCell) {
+        for (int y = 0; y < size_.y; ++y) bits::Set(SolidBits(*layer, y), 0, size_.x);
+        solidCount_ = cellCount();
+    }
+    layers_.assign(size_.z, layer);
+}
+
+CellBox CellGrid::CellsAround(const Bounds& bounds) const {
+    if (glm::any(glm::isnan(bounds.min)) || glm::any(glm::isnan(bounds.max))) return {};
+    const auto clamped = [&](Vec3 point) { return IVec3(glm::clamp(point, Vec3(0), Vec3(size_))); };
+    return {clamped(glm::floor(bounds.min)), clamped(glm::ceil(bounds.max) + 1.0f)};
+}
+
+void CellGrid::Set(IVec3 p, Cell cell) {
+    const Cell before = At(p);
+    if (cell == before) return;
+    Layer& layer = OwnLayer(p.z);
+    layer.cells[p.x + size_.x * p.y] = cell;
+    if (cell == kEmptyCell) {
+        bits::Clear(SolidBits(layer, p.y), p.x, p.x + 1);
+        --solidCount_;
+    } else if (before == kEmptyCell) {
+        bits::Set(SolidBits(layer, p.y), p.x, p.x + 1);
+        ++solidCount_;
+    }
+}
+
+void CellGrid::Erase(const CellRun& run) {
+    const IVec3 p = run.start;
+    const int solid = bits::Count(SolidBits(p.y, p.z), p.x, p.x + run.length);
+    if (solid == 0) return;
+    Layer& layer = OwnLayer(p.z);
+    std::fill_n(layer.cells.begin() + p.x + size_.x * p.y, run.length, kEmptyCell);
+    bits::Clear(SolidBits(layer, p.y), p.x, p.x + run.length);
+    solidCount_ -= solid;
+}
+
+bool CellGrid::operator==(const CellGrid& other) const {
+    const auto same = [](const auto& a, const auto& b) { return a == b || a->cells == b->cells; };
+    return size_ == other.size_ && std::ranges::equal(layers_, other.layers_, same);
+}
+
+CellGrid::Layer& CellGrid::OwnLayer(int z) {
+    std::shared_ptr<Layer>& layer = layers_[z];
+    if (layer.use_count() > 1) layer = std::make_shared<Layer>(*layer);
+    // A worker may only just have let go of it: its last reads must come before our writes.
+    std::atomic_thread_fence(std::memory_order_acquire);
+    return *layer;
+}
+
+std::span<std::uint64_t> CellGrid::SolidBits(Layer& layer, int y) const {
+    return std::span(layer.solid).subspan(y * wordsPerRow_, wordsPerRow_);
+}
+
+}  // namespace rubble

@@ -1,0 +1,111 @@
+// The cells of a voxel model, in the form that both engines keep them in and that every job reads.
+//
+// Cell (x, y, z) has the index x + X·(y + Y·z). It is centred on the point (x, y, z) and is one unit wide.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace rubble {
+
+/// What is in a cell: `kEmptyCell`, or one more than the index of its colour in the model's palette.
+using Cell = std::uint16_t;
+inline constexpr Cell kEmptyCell = 0;
+
+constexpr Cell CellOfColor(int colorIndex) { return static_cast<Cell>(colorIndex + 1); }
+constexpr int ColorOfCell(Cell cell) { return cell - 1; }
+
+/// The cells from `min` up to, but not including, `end` on each axis.
+struct CellBox {
+    IVec3 min;
+    IVec3 end;
+
+    IVec3 size() const { return end - min; }
+    bool empty() const { return glm::any(glm::lessThanEqual(end, min)); }
+    /// The space that the cells take up when each is `edge` wide.
+    Bounds ToBounds(float edge = 1) const { return {(Vec3(min) - 0.5f) * edge, (Vec3(end) - 0.5f) * edge}; }
+    /// Grows to take in `other`.
+    void Add(const CellBox& other) {
+        *this = empty() ? other : CellBox{glm::min(min, other.min), glm::max(end, other.end)};
+    }
+    /// Calls `visit` with each cell's position, in index order.
+    template <class Visit>
+    void ForEach(Visit visit) const {
+        for (int z = min.z; z < end.z; ++z) {
+            for (int y = min.y; y < end.y; ++y) {
+                for (int x = min.x; x < end.x; ++x) visit(IVec3(x, y, z));
+            }
+        }
+    }
+    bool operator==(const CellBox&) const = default;
+};
+
+/// `length` cells in a row along x.
+struct CellRun {
+    IVec3 start;
+    int length = 0;
+
+    CellBox box() const { return {start, start + IVec3(length, 1, 1)}; }
+};
+
+/// A grid of cells, at a little over two bytes each.
+///
+/// Copies share their z layers until one of them writes to a layer, so a copy is nearly free whatever the size:
+/// a job takes one as its snapshot, and models of one file share their cells until they are hit.
+class CellGrid {
+public:
+    CellGrid() = default;
+    explicit CellGrid(IVec3 size, Cell fill = kEmptyCell);
+
+    IVec3 size() const { return size_; }
+    CellBox box() const { return {{}, size_}; }
+    int cellCount() const { return size_.x * size_.y * size_.z; }
+    /// How many cells are not empty. It is kept up to date, not counted.
+    int solidCount() const { return solidCount_; }
+
+    bool Contains(IVec3 p) const {
+        return p.x >= 0 && p.y >= 0 && p.z >= 0 && p.x < size_.x && p.y < size_.y && p.z < size_.z;
+    }
+    int IndexOf(IVec3 p) const { return p.x + size_.x * (p.y + size_.y * p.z); }
+    IVec3 PositionOf(int index) const {
+        return {index % size_.x, index / size_.x % size_.y, index / (size_.x * size_.y)};
+    }
+    /// The cells of this grid whose centres may lie in `bounds`, with a margin against rounding.
+    CellBox CellsAround(const Bounds& bounds) const;
+
+    // A position or an index given to these must be in the grid.
+    Cell At(IVec3 p) const { return layers_[p.z]->cells[p.x + size_.x * p.y]; }
+    Cell At(int index) const { return At(PositionOf(index)); }
+    void Set(IVec3 p, Cell cell);
+    void Set(int index, Cell cell) { Set(PositionOf(index), cell); }
+    void Erase(const CellRun& run);
+
+    /// The X·Y cells of one layer, x fastest.
+    std::span<const Cell> LayerCells(int z) const { return layers_[z]->cells; }
+    /// A row along x as one bit a cell, set where it is solid; see `bit_rows.h`.
+    std::span<const std::uint64_t> SolidBits(int y, int z) const {
+        return {layers_[z]->solid.data() + y * wordsPerRow_, static_cast<std::size_t>(wordsPerRow_)};
+    }
+
+    bool operator==(const CellGrid& other) const;
+
+private:
+    struct Layer {
+        std::vector<Cell> cells;
+        std::vector<std::uint64_t> solid;
+    };
+
+    Layer& OwnLayer(int z);
+    std::span<std::uint64_t> SolidBits(Layer& layer, int y) const;
+
+    IVec3 size_;
+    int wordsPerRow_ = 0;
+    int solidCount_ = 0;
+    std::vector<std::shared_ptr<Layer>> layers_;
+};
+
+}  // namespace rubble

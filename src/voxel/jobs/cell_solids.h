@@ -1,0 +1,16 @@
+// The solid part of a grid as simple geometry to collide with, whatever its colours.
+#pragma once
+
+#include <vector>
+
+#include "voxel/jobs/cell_grid.h"
+
+namespace rubble {
+
+/// Few, large boxes that cover exactly the solid cells and do not overlap.
+std::vector<CellBox> MergedBoxes(const CellGrid& grid);
+
+/// Cell corners whose convex hull is that of the solid cells, when each is `edge` wide.
+std::vector<Vec3> HullPoints(const CellGrid& grid, float edge = 1);
+
+}  // namespace rubble

@@ -1,0 +1,20 @@
+// Grids to try the voxel jobs on, and the plain cell-by-cell algorithms that the quick ones must agree with.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/random.h"
+#include "voxel/jobs/greedy_quads.h"
+
+namespace rubble {
+
+/// Each cell is solid with the chance `fill`, in one of `colors` colours.
+CellGrid NoiseGrid(IVec3 size, float fill, int colors, Random& random);
+/// A cube-shaped block of flats: outer walls with windows, floors and a dividing wall.
+CellGrid BuildingGrid(int side);
+
+std::vector<Quad> PlainQuads(const CellGrid& grid);
+/// The cell indices of each group, by flood fill; both in increasing order.
+std::vector<std::vector<int>> PlainGroups(const CellGrid& grid);
+
+}  // namespace rubble

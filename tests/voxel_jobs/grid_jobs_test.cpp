@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "support/plain_grids.h"
+#include "voxel/jobs/cell_groups.h"
+#include "voxel/jobs/cell_solids.h"
+
+namespace rubble {
+namespace {
+
+/// Sparse, dense and full grids, with sides that end before, at and after the end of a word on every axis.
+std::vector<CellGrid> SampleGrids() {
+    const IVec3 sizes[] = {{0, 0, 0}, {1, 1, 1}, {5, 7, 6}, {64, 3, 2}, {130, 4, 3}, {3, 129, 4}, {2, 5, 128}};
+    Random random;
+    std::vector<CellGrid> grids{BuildingGrid(66)};
+    for (const IVec3& size : sizes) {
+        for (const float fill : {0.0f, 0.3f, 0.6f, 0.97f, 1.0f}) {
+            for (const int colors : {1, 3}) grids.push_back(NoiseGrid(size, fill, colors, random));
+        }
+    }
+    return grids;
+}
+
+TEST(CellGrid, CopiesDoNotSeeEachOthersWrites) {
+    const CellGrid original({70, 2, 3}, CellOfColor(4));
+    CellGrid copy = original;
+    copy.Set({1, 1, 1}, kEmptyCell);
+    copy.Erase({{0, 1, 1}, 66});
+    copy.Set({0, 0, 2}, CellOfColor(1));
+
+    EXPECT_EQ(original, CellGrid({70, 2, 3}, CellOfColor(4)));
+    EXPECT_EQ(copy.solidCount(), original.solidCount() - 66);
+    EXPECT_EQ(copy.At({65, 1, 1}), kEmptyCell);
+    EXPECT_EQ(copy.At({66, 1, 1}), CellOfColor(4));
+    EXPECT_EQ(copy.At({0, 1, 0}), CellOfColor(4));
+}
+
+TEST(GreedyQuads, AreThoseOfThePlainSweep) {
+    for (const CellGrid& grid : SampleGrids()) {
+        const std::vector<Quad> expected = PlainQuads(grid);
+        EXPECT_TRUE(GreedyQuads(grid) == expected);
+        EXPECT_TRUE(GreedyQuads(grid, Workers::Many) == expected);
+    }
+}
+
+TEST(CellGroups, AreThoseOfAFloodFill) {
+    for (const CellGrid& grid : SampleGrids()) {
+        std::vector<std::vector<int>> found;
+        CellGrid rest = grid;
+        for (const CellGroup& group : FindGroups(grid)) {
+            std::vector<int>& indices = found.emplace_back();
+            const CellGrid copy = CopyGroup(grid, group);
+            copy.box().ForEach([&](IVec3 p) {
+                if (copy.At(p) != kEmptyCell) indices.push_back(grid.IndexOf(p + group.box.min));
+            });
+            EXPECT_EQ(copy.solidCount(), group.count);
+            EraseGroup(rest, group);
+        }
+        EXPECT_TRUE(found == PlainGroups(grid));
+        EXPECT_EQ(rest.solidCount(), 0);
+    }
+}
+
+TEST(MergedBoxes, CoverEachSolidCellOnce) {
+    for (CellGrid grid : SampleGrids()) {
+        const bool full = grid.solidCount() == grid.cellCount();
+        const std::vector<CellBox> boxes = MergedBoxes(grid);
+        for (const CellBox& box : boxes) {
+            box.ForEach([&](IVec3 p) {
+                ASSERT_NE(grid.At(p), kEmptyCell);
+                grid.Set(p, kEmptyCell);
+            });
+        }
+        EXPECT_EQ(grid.solidCount(), 0);
+        EXPECT_TRUE(!full || boxes.size() <= 1);
+    }
+}
+
+TEST(HullPoints, ReachAsFarAsTheCellsInEveryDirection) {
+    Random random;
+    for (const CellGrid& grid : SampleGrids()) {
+        const std::vector<Vec3> points = HullPoints(grid);
+        const Vec3 direction = glm::round(random.InsideUnitSphere() * 20.0f);
+        float reach = -kInfinity;
+        for (const Vec3& point : points) reach = std::max(reach, Dot(point, direction));
+        float expected = -kInfinity;
+        grid.box().ForEach([&](IVec3 p) {
+            if (grid.At(p)) expected = std::max(expected, Dot(Vec3(p) + glm::sign(direction) / 2.0f, direction));
+        });
+        EXPECT_EQ(reach, expected);
+    }
+    EXPECT_EQ(HullPoints(CellGrid({4, 5, 6}, CellOfColor(0))).size(), 8);
+}
+
+}  // namespace
+}  // namespace rubble
