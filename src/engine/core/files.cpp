@@ -1,0 +1,153 @@
+#include "engine/core/files.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+namespace rubble {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// In bytes. It leaves room in a file name of 255 for an extension and the suffixes added here.
+constexpr std::size_t kLongestName = 200;
+constexpr int kMostDamagedCopies = 1000;
+
+thread_local FileInterference::Allow interference;
+
+bool Allowed(FileStep step, const fs::path& path) {
+    if (!interference || interference(step, path)) return true;
+    errno = EIO;
+    return false;
+}
+
+Failure Cannot(std::string_view action, const fs::path& path, std::string_view why) {
+    return {fmt::format("cannot {} {}: {}", action, path.string(), why)};
+}
+
+Failure SystemFailure(std::string_view action, const fs::path& path) {
+    return Cannot(action, path, std::generic_category().message(errno));
+}
+
+class OpenFile {
+public:
+    OpenFile(const fs::path& path, int flags) : descriptor_(open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+    OpenFile(const OpenFile&) = delete;
+    ~OpenFile() {
+        if (*this) close(descriptor_);
+    }
+
+    explicit operator bool() const { return descriptor_ >= 0; }
+    int descriptor() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+bool WriteAll(const OpenFile& file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t count = write(file.descriptor(), bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) return false;
+        if (count > 0) bytes.remove_prefix(count);
+    }
+    return true;
+}
+
+/// Makes a rename or a removal outlast a power cut. The change itself has happened, so failing here is not reported.
+void SyncFolderOf(const fs::path& path) {
+    const OpenFile folder(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY);
+    if (folder) fsync(folder.descriptor());
+}
+
+Status WriteThrough(const fs::path& temporary, const fs::path& path, std::string_view contents) {
+    if (!Allowed(FileStep::Create, path)) return SystemFailure("write", path);
+    const OpenFile file(temporary, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+    const bool written = file && Allowed(FileStep::Write, path) && WriteAll(file, contents) &&
+                         Allowed(FileStep::Sync, path) && fsync(file.descriptor()) == 0 &&
+                         Allowed(FileStep::Rename, path) && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!written) return SystemFailure("write", path);
+    return {};
+}
+
+}  // namespace
+
+Result<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
+    // Without O_NONBLOCK, opening a pipe would wait for a writer.
+    const OpenFile file(path, O_RDONLY | O_NONBLOCK);
+    struct stat status {};
+    if (!file || fstat(file.descriptor(), &status) != 0) return SystemFailure("read", path);
+    if (!S_ISREG(status.st_mode)) return Cannot("read", path, "not a file");
+    if (std::cmp_greater(status.st_size, maxBytes)) return Cannot("read", path, "too large");
+
+    std::string contents(status.st_size, '\0');
+    for (std::size_t filled = 0; filled < contents.size();) {
+        const ssize_t count = read(file.descriptor(), contents.data() + filled, contents.size() - filled);
+        if (count < 0 && errno != EINTR) return SystemFailure("read", path);
+        if (count == 0) contents.resize(filled);
+        if (count > 0) filled += count;
+    }
+    return contents;
+}
+
+Status WriteFile(const fs::path& path, std::string_view contents) {
+    // If the folder cannot be made, creating the file reports it.
+    std::error_code ignored;
+    fs::create_directories(path.parent_path(), ignored);
+
+    // The process id keeps two running games from filling the same temporary file.
+    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const Status status = WriteThrough(temporary, path, contents);
+    if (status) {
+        SyncFolderOf(path);
+    } else {
+        unlink(temporary.c_str());
+    }
+    return status;
+}
+
+Status RemoveFile(const fs::path& path) {
+    const bool gone = Allowed(FileStep::Remove, path) && (unlink(path.c_str()) == 0 || errno == ENOENT);
+    if (!gone) return SystemFailure("remove", path);
+    SyncFolderOf(path);
+    return {};
+}
+
+Result<fs::path> MoveAside(const fs::path& path) {
+    for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
+        const fs::path aside = path.string() + ".damaged" + (copy == 1 ? "" : std::to_string(copy));
+        if (access(aside.c_str(), F_OK) == 0) continue;
+        if (!Allowed(FileStep::MoveAside, path) || std::rename(path.c_str(), aside.c_str()) != 0) {
+            return SystemFailure("move aside", path);
+        }
+        SyncFolderOf(path);
+        return aside;
+    }
+    return Cannot("move aside", path, "no name is free");
+}
+
+Result<fs::path> PathForName(const fs::path& folder, std::string_view name, std::string_view extension,
+                             std::span<const std::string> reserved) {
+    constexpr std::string_view kSeparators("/\\\0", 3);
+    if (name.empty()) return Failure{"the name is empty"};
+    if (name.size() > kLongestName) return Failure{"the name is too long"};
+    if (name.find_first_of(kSeparators) != name.npos) return Failure{"the name has a slash or a null character"};
+
+    const std::string file = std::string(name).append(extension);
+    if (file == "." || file == ".." || std::ranges::find(reserved, name) != reserved.end()) {
+        return Failure{fmt::format("the name \"{}\" is reserved", name)};
+    }
+    return folder / file;
+}
+
+FileInterference::FileInterference(Allow allow) { interference = std::move(allow); }
+
+FileInterference::~FileInterference() { interference = nullptr; }
+
+}  // namespace rubble

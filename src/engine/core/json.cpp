@@ -1,0 +1,237 @@
+#include "engine/core/json.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/float_text.h"
+
+namespace rubble {
+namespace {
+
+/// Its fractions are floats: going through a double would round some of them twice.
+using Node = nlohmann::basic_json<std::map, std::vector, std::string, bool, std::int64_t, std::uint64_t, float>;
+
+constexpr int kDeepestNesting = 64;
+/// With the size of the text, this bounds the memory that a file can claim.
+constexpr int kMostValues = 2'000'000;
+constexpr std::size_t kIndent = 4;
+
+/// The way from the record to the value in hand, for naming it in a failure.
+class Trail {
+public:
+    void PushKey(std::string_view key) { steps_.push_back({.key = key}); }
+    void PushIndex(std::size_t index) { steps_.push_back({.index = index}); }
+    void Pop() { steps_.pop_back(); }
+
+    [[noreturn]] void Fail(std::string_view problem) const {
+        std::string place;
+        for (const Step& step : steps_) {
+            place += step.index ? fmt::format("[{}]", *step.index)
+                                : fmt::format("{}{}", place.empty() ? "" : ".", step.key);
+        }
+        throw Failure{fmt::format("{}{}{}", place, place.empty() ? "" : ": ", problem)};
+    }
+
+private:
+    struct Step {
+        std::string_view key;
+        std::optional<std::size_t> index;
+    };
+
+    std::vector<Step> steps_;
+};
+
+/// Measures a text before anything is built from it. Whether it is JSON at all is left to the parser.
+Status CheckBounds(std::string_view text) {
+    if (text.size() > kLargestFile) return Failure{"too large"};
+    int depth = 0;
+    int values = 0;
+    bool inString = false;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c == '"') inString = !inString;
+        if (inString) {
+            if (c == '\\') ++at;
+            continue;
+        }
+        const bool opens = c == '{' || c == '[';
+        if (opens && ++depth > kDeepestNesting) return Failure{"nested too deeply"};
+        if (c == '}' || c == ']') --depth;
+        if ((opens || c == ',') && ++values > kMostValues) return Failure{"too many values"};
+    }
+    return {};
+}
+
+class Writer final : public Json {
+public:
+    explicit Writer(JsonStyle style) : indented_(style == JsonStyle::Indented) {}
+
+    std::string Run(const Visit& fields) {
+        BeginObject();
+        fields(*this);
+        EndObject();
+        return std::move(text_);
+    }
+    bool writing() const override { return true; }
+
+private:
+    void Value(bool& value) override { text_ += value ? "true" : "false"; }
+    void Value(int& value) override { text_ += std::to_string(value); }
+    void Value(float& value) override {
+        if (!std::isfinite(value)) trail_.Fail("the number is not finite");
+        const std::string number = FloatText(value);
+        text_ += number;
+        if (number.find_first_of(".e") == number.npos) text_ += ".0";
+    }
+    void Value(std::string& value) override { Quote(value); }
+
+    void BeginObject() override { Open('{'); }
+    void EndObject() override { Close('}'); }
+    std::size_t BeginList(std::size_t size) override {
+        Open('[');
+        return size;
+    }
+    void EndList() override { Close(']'); }
+    bool EnterField(std::string_view key) override {
+        trail_.PushKey(key);
+        Separate();
+        Quote(key);
+        text_ += indented_ ? ": " : ":";
+        return true;
+    }
+    void EnterItem(std::size_t index) override {
+        trail_.PushIndex(index);
+        Separate();
+    }
+    void Leave() override { trail_.Pop(); }
+
+    /// Bytes that are not UTF-8 are replaced, since they would make the whole file unreadable.
+    void Quote(std::string_view text) { text_ += Node(text).dump(-1, ' ', false, Node::error_handler_t::replace); }
+    void Open(char bracket) {
+        text_ += bracket;
+        ++depth_;
+        empty_ = true;
+    }
+    void Close(char bracket) {
+        --depth_;
+        if (!std::exchange(empty_, false)) BreakLine();
+        text_ += bracket;
+    }
+    void Separate() {
+        if (!std::exchange(empty_, false)) text_ += ',';
+        BreakLine();
+    }
+    void BreakLine() {
+        if (indented_) text_.append("\n").append(depth_ * kIndent, ' ');
+    }
+
+    std::string text_;
+    Trail trail_;
+    bool indented_;
+    std::size_t depth_ = 0;
+    bool empty_ = true;  ///< Whether the innermost object or list has no member yet.
+};
+
+class Reader final : public Json {
+public:
+    explicit Reader(const Node& root) : nodes_{&root} {}
+
+    void Run(const Visit& fields) {
+        BeginObject();
+        fields(*this);
+    }
+    bool writing() const override { return false; }
+
+private:
+    void Value(bool& value) override { value = Expect(node().is_boolean(), "true or false").get<bool>(); }
+    void Value(int& value) override {
+        using Limits = std::numeric_limits<int>;
+        const auto number = Expect(node().is_number_integer(), "a whole number").get<double>();
+        if (number < Limits::min() || number > Limits::max()) trail_.Fail("the number is out of range");
+        value = static_cast<int>(number);
+    }
+    void Value(float& value) override { value = Expect(node().is_number(), "a number").get<float>(); }
+    void Value(std::string& value) override { value = Expect(node().is_string(), "a string").get<std::string>(); }
+
+    void BeginObject() override { Expect(node().is_object(), "an object"); }
+    std::size_t BeginList(std::size_t) override { return Expect(node().is_array(), "a list").size(); }
+    std::vector<std::string> KeysToRead() const override {
+        std::vector<std::string> keys;
+        for (const auto& member : node().items()) keys.push_back(member.key());
+        return keys;
+    }
+    bool EnterField(std::string_view key) override {
+        const auto member = node().find(key);
+        if (member == node().end() || member->is_null()) return false;
+        trail_.PushKey(key);
+        nodes_.push_back(&*member);
+        return true;
+    }
+    void EnterItem(std::size_t index) override {
+        trail_.PushIndex(index);
+        nodes_.push_back(&node()[index]);
+    }
+    void Leave() override {
+        trail_.Pop();
+        nodes_.pop_back();
+    }
+
+    const Node& node() const { return *nodes_.back(); }
+    const Node& Expect(bool found, std::string_view kind) const {
+        if (!found) trail_.Fail(fmt::format("expected {}", kind));
+        return node();
+    }
+
+    std::vector<const Node*> nodes_;
+    Trail trail_;
+};
+
+}  // namespace
+
+void Json::Value(Vec3& value) {
+    BeginObject();
+    Field("x", value.x);
+    Field("y", value.y);
+    Field("z", value.z);
+    EndObject();
+}
+
+void Json::Value(Color& value) {
+    BeginObject();
+    Field("r", value.r);
+    Field("g", value.g);
+    Field("b", value.b);
+    Field("a", value.a);
+    EndObject();
+}
+
+Result<std::string> Json::Write(const Visit& fields, JsonStyle style) {
+    try {
+        std::string text = Writer(style).Run(fields);
+        if (const Status bounded = CheckBounds(text); !bounded) return bounded.failure();
+        return text;
+    } catch (const Failure& failure) {
+        return failure;
+    }
+}
+
+Status Json::Read(std::string_view text, const Visit& fields) {
+    if (const Status bounded = CheckBounds(text); !bounded) return bounded;
+    try {
+        const Node root = Node::parse(text);
+        Reader(root).Run(fields);
+        return {};
+    } catch (const Node::parse_error& error) {
+        return Failure{fmt::format("not JSON at byte {}", error.byte)};
+    } catch (const Node::out_of_range&) {
+        return Failure{"a number is not finite"};
+    } catch (const Failure& failure) {
+        return failure;
+    }
+}
+
+}  // namespace rubble

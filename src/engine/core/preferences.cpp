@@ -1,0 +1,107 @@
+#include "engine/core/preferences.h"
+
+#include <cmath>
+#include <map>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/record_file.h"
+
+namespace rubble {
+namespace {
+
+template <class T>
+using Table = std::map<std::string, T, std::less<>>;
+
+struct Values {
+    Table<int> ints;
+    Table<float> floats;
+    Table<std::string> strings;
+
+    void Fields(Json& json) {
+        json.Field("ints", ints);
+        json.Field("floats", floats);
+        json.Field("strings", strings);
+    }
+};
+
+template <class T>
+T ValueIn(const Table<T>& table, std::string_view key, T fallback) {
+    const auto found = table.find(key);
+    return found == table.end() ? fallback : found->second;
+}
+
+}  // namespace
+
+struct Preferences::Store : Values {
+    RecordFile file;
+    bool changed = false;
+
+    void Erase(const std::string& key) { changed |= ints.erase(key) + floats.erase(key) + strings.erase(key) > 0; }
+
+    template <class T>
+    void Set(Table<T>& table, std::string key, T value) {
+        if (const auto found = table.find(key); found != table.end() && found->second == value) return;
+        Erase(key);
+        table.emplace(std::move(key), std::move(value));
+        changed = true;
+    }
+};
+
+Preferences::Preferences(const std::filesystem::path& dataFolder, Log& log) : log_(log) {
+    RecordFile file(dataFolder / kFileName, JsonStyle::Indented);
+    Values values = file.Load<Values>(log).value_or(Values());
+    store_ = std::make_unique<Store>(std::move(values), std::move(file));
+}
+
+Preferences::~Preferences() { Save(); }
+
+int Preferences::GetInt(std::string_view key, int fallback) const { return ValueIn(store_->ints, key, fallback); }
+
+float Preferences::GetFloat(std::string_view key, float fallback) const {
+    return ValueIn(store_->floats, key, fallback);
+}
+
+std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
+    return ValueIn(store_->strings, key, std::string(fallback));
+}
+
+void Preferences::SetInt(std::string_view key, int value) { store_->Set(store_->ints, std::string(key), value); }
+
+void Preferences::SetFloat(std::string_view key, float value) {
+    if (!std::isfinite(value)) return log_.Warning("The preference \"{}\" cannot be set to {}", key, value);
+    store_->Set(store_->floats, std::string(key), value);
+}
+
+void Preferences::SetString(std::string_view key, std::string_view value) {
+    store_->Set(store_->strings, std::string(key), std::string(value));
+}
+
+bool Preferences::Has(std::string_view key) const {
+    return store_->ints.contains(key) || store_->floats.contains(key) || store_->strings.contains(key);
+}
+
+void Preferences::Delete(std::string_view key) { store_->Erase(std::string(key)); }
+
+void Preferences::DeleteAll() {
+    static_cast<Values&>(*store_) = {};
+    store_->changed = true;
+}
+
+bool Preferences::Save() {
+    if (!store_->changed) return true;
+    unsavedFor_ = 0;
+    const Status saved = store_->file.Save<Values>(*store_);
+    // A full disk fails every retry, and one line says enough.
+    if (!saved && !failing_) log_.Warning("The preferences are not saved: {}", saved.reason());
+    failing_ = store_->changed = !saved;
+    return !failing_;
+}
+
+void Preferences::Update(float realSeconds) {
+    if (!store_->changed) return;
+    unsavedFor_ += realSeconds;
+    if (unsavedFor_ >= kSaveDelay) Save();
+}
+
+}  // namespace rubble

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "engine/core/json.h"
+
+namespace rubble {
+
+class Log;
+
+/// A file in which the game keeps one record up to date, such as a list of saves. It never writes over contents that
+/// it has not read.
+class RecordFile {
+public:
+    RecordFile() = default;
+    explicit RecordFile(std::filesystem::path path, JsonStyle style = JsonStyle::Compact)
+        : path_(std::move(path)), style_(style) {}
+
+    const std::filesystem::path& path() const { return path_; }
+
+    /// The record in the file, or none if it is missing or bad. A bad file is logged and moved aside; if it cannot
+    /// be read or moved, saving is refused from then on.
+    template <class Record>
+    std::optional<Record> Load(Log& log) {
+        Record record;
+        if (!LoadFields([&](Json& json) { record.Fields(json); }, log)) return std::nullopt;
+        return record;
+    }
+
+    /// Fails until `Load` has made it safe.
+    template <class Record>
+    Status Save(const Record& record) const {
+        if (!writable_) return Failure{"will not write over " + path_.string() + ", which has not been read"};
+        return WriteJsonFile(path_, record, style_);
+    }
+
+private:
+    bool LoadFields(const Json::Visit& fields, Log& log);
+
+    std::filesystem::path path_;
+    JsonStyle style_ = JsonStyle::Compact;
+    bool writable_ = false;
+};
+
+}  // namespace rubble
