@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/audio/sound_clip.h"
 #include "engine/core/math.h"
+#include "engine/core/sound_clip.h"
 #include "engine/scene/ref.h"
 
 namespace rubble {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <span>
 
-#include "engine/audio/sound_clip.h"
 #include "engine/core/math.h"
+#include "engine/core/sound_clip.h"
 
 namespace rubble {
 

@@ -30,8 +30,8 @@ public:
     [[noreturn]] void Fail(std::string_view problem) const {
         std::string place;
         for (const Step& step : steps_) {
-            place += step.index ? fmt::format("[{}]", *step.index)
-                                : fmt::format("{}{}", place.empty() ? "" : ".", step.key);
+            place +=
+                step.index ? fmt::format("[{}]", *step.index) : fmt::format("{}{}", place.empty() ? "" : ".", step.key);
         }
         throw Failure{fmt::format("{}{}{}", place, place.empty() ? "" : ": ", problem)};
     }

@@ -1,4 +1,4 @@
-#include "engine/audio/sound_clip.h"
+#include "engine/core/sound_clip.h"
 
 #include <algorithm>
 
