@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include "forge/preview.h"
 #include "forge/recipe.h"
 #include "voxel/format/vox.h"
 
@@ -28,6 +29,15 @@ int Run(int argc, char** argv) {
     CLI::App& inspect = *app.add_subcommand("inspect", "Print \"model INDEX X Y Z VOXELS\" for each model of a file");
     inspect.add_option("FILE", path, "A .vox file")->required();
     inspect.callback([&] { Inspect(path); });
+
+    std::vector<std::filesystem::path> files;
+    PreviewOptions options;
+    CLI::App& preview = *app.add_subcommand("preview", "Draw a contact sheet of models");
+    preview.add_option("IMAGE", path, "The PNG to write")->required();
+    preview.add_option("FILE", files, ".vox files")->required();
+    preview.add_option("--size", options.size, "The side of one view, in pixels")->check(CLI::Range(64, 2048));
+    preview.add_flag("--cutaway", options.cutaway, "Show the inside in the view from behind");
+    preview.callback([&] { WritePreview(path, files, options); });
 
     CLI11_PARSE(app, argc, argv);
     return EXIT_SUCCESS;
