@@ -102,7 +102,7 @@ void DrawView(Sheet& sheet, IVec2 corner, int size, const View& view) {
     ParallelFor(size, [&](int y) {
         for (int x = 0; x < size; ++x) {
             Color sum = kClear;
-            for (const Vec2 sample : kSamples) {
+            for (const Vec2& sample : kSamples) {
                 const Vec2 point = (Vec2(x, y) + sample) / static_cast<float>(size) - 0.5f;
                 sum = sum + view.At({point.x, -point.y});
             }
@@ -138,7 +138,8 @@ void WritePreview(const std::filesystem::path& image, const std::vector<std::fil
         const IVec3 size = whole.size();
         DrawView(sheet, corner, options.size, View(model, whole, kFrontYaw));
         DrawView(sheet, corner + IVec2(options.size, 0), options.size, View(model, back, kBackYaw));
-        DrawLabel(sheet, corner, tile.x, fmt::format("{}  {} {} {}", files[index].stem().string(), size.x, size.y, size.z));
+        DrawLabel(sheet, corner, tile.x,
+                  fmt::format("{}  {} {} {}", files[index].stem().string(), size.x, size.y, size.z));
     }
     if (!stbi_write_png(image.c_str(), sheet.size.x, sheet.size.y, sizeof(Color32), sheet.pixels.data(), 0)) {
         throw std::runtime_error(fmt::format("{} cannot be written", image.string()));

@@ -28,7 +28,8 @@ Model Window(const WindowStyle& style) {
         window.Box(glass.Layers(y, y + 1), style.frame);
     }
     if (style.sill) window.Box({glass.min.x - 1, -1, 0}, {glass.max.x + 1, 0, 1}, style.frame);
-    for (const int x : {glass.min.x - 3, glass.max.x + 1}) window.Box({x, 0, 0}, {x + 2, style.size.y, 1}, style.shutters);
+    for (const int x : {glass.min.x - 3, glass.max.x + 1})
+        window.Box({x, 0, 0}, {x + 2, style.size.y, 1}, style.shutters);
     if (style.flowers.solid()) AddFlowerBox(window, glass, style.flowers);
     return window;
 }
@@ -45,7 +46,8 @@ Model Doorway(const DoorStyle& style) {
     }
     if (!style.leaf.solid()) return door;
 
-    const Region leaf{{opening.max.x, 0, -style.depth - style.size.x + 1}, {opening.max.x + 1, style.size.y, -style.depth}};
+    const Region leaf{{opening.max.x, 0, -style.depth - style.size.x + 1},
+                      {opening.max.x + 1, style.size.y, -style.depth}};
     door.Box(leaf, style.leaf).Box(leaf.Grown({0, -1, -1}), style.leaf.dark());
     return door.Dot({leaf.min.x, style.size.y / 2, leaf.min.z}, kGold);
 }
@@ -111,9 +113,12 @@ Model Awning(int width, Paint first, Paint second) {
 }
 
 Model Railing(Region region, Paint paint, int spacing) {
-    const Brush posts([&](IVec3 cell, Paint) { return (cell.x - region.min.x + cell.z - region.min.z) % spacing ? kAir : paint; });
+    const Brush posts(
+        [&](IVec3 cell, Paint) { return (cell.x - region.min.x + cell.z - region.min.z) % spacing ? kAir : paint; });
     Model railing;
-    return railing.Walls(region, posts).Posts(region, paint).Walls(region.Layers(region.max.y - 1, region.max.y), paint);
+    return railing.Walls(region, posts)
+        .Posts(region, paint)
+        .Walls(region.Layers(region.max.y - 1, region.max.y), paint);
 }
 
 IVec3 OnWall(Region walls, Side side, int along, int y) {

@@ -80,7 +80,9 @@ Figure Biped::Build() const {
     return figure;
 }
 
-Region Quadruped::frontLeg() const { return At({torso().max.x - 1 - legSize.x, 0, torso().max.z - 1 - legSize.z}, legSize); }
+Region Quadruped::frontLeg() const {
+    return At({torso().max.x - 1 - legSize.x, 0, torso().max.z - 1 - legSize.z}, legSize);
+}
 Region Quadruped::backLeg() const { return At({frontLeg().min.x, 0, torso().min.z + 1}, legSize); }
 Region Quadruped::torso() const { return Centered(legSize.y, torsoSize); }
 

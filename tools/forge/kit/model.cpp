@@ -29,7 +29,7 @@ struct RodPlace {
 bool Encloses(const std::vector<Vec2>& outline, Vec2 point) {
     bool inside = false;
     Vec2 a = outline.back();
-    for (const Vec2 b : outline) {
+    for (const Vec2& b : outline) {
         const bool crosses = (a.y > point.y) != (b.y > point.y);
         if (crosses && point.x < a.x + (b.x - a.x) * (point.y - a.y) / (b.y - a.y)) inside = !inside;
         a = b;
@@ -99,7 +99,9 @@ Model& Model::RoundBox(Region region, float radius, const Brush& brush) {
     // Along an axis too short for the radius there is less to round off, so that slabs and rods keep their faces.
     const Vec3 half = Vec3(region.size()) / 2.0f;
     const Vec3 core = glm::max(half - radius, 0.0f);
-    const auto contains = [&](Vec3 point) { return Length(glm::max(glm::abs(point - region.center()) - core, 0.0f)) <= radius; };
+    const auto contains = [&](Vec3 point) {
+        return Length(glm::max(glm::abs(point - region.center()) - core, 0.0f)) <= radius;
+    };
     return Fill(region, contains, brush);
 }
 
@@ -118,7 +120,9 @@ Model& Model::Walls(Region region, const Brush& brush, int thickness) {
 
 Model& Model::Shell(Region region, const Brush& brush) { return Rim(region, IVec3(1), 1, brush); }
 
-Model& Model::Edges(Region region, const Brush& brush, int thickness) { return Rim(region, IVec3(thickness), 2, brush); }
+Model& Model::Edges(Region region, const Brush& brush, int thickness) {
+    return Rim(region, IVec3(thickness), 2, brush);
+}
 
 Model& Model::Posts(Region region, const Brush& brush, int thickness) {
     return Rim(region, {thickness, 0, thickness}, 2, brush);
@@ -162,7 +166,7 @@ Model& Model::Prism(Axis axis, int from, int to, const std::vector<Vec2>& outlin
     const int across = axis == Axis::X ? 2 : 0;
     const int up = axis == Axis::Y ? 2 : 1;
     Bounds box;
-    for (const Vec2 point : outline) {
+    for (const Vec2& point : outline) {
         for (const int end : {from, to}) {
             Vec3 corner;
             corner[along] = end;

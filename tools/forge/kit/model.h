@@ -96,7 +96,8 @@ public:
 
     /// Draws `other`, turned to face `side`, with its origin at `at`.
     Model& Stamp(const Model& other, IVec3 at = {}, Side side = Side::Front);
-    /// Paints a flat picture, placed as by `Stamp`, onto the first filled cells at or behind it: a face on a round head.
+    /// Paints a flat picture, placed as by `Stamp`, onto the first filled cells at or behind it: a face on a round
+    /// head.
     Model& Decal(const Model& picture, IVec3 at, Side side = Side::Front);
     /// Adds the mirror image across the plane where `axis` is 0, in the cells that are empty.
     Model& Mirror(Axis axis = Axis::X);

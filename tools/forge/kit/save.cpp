@@ -47,7 +47,9 @@ private:
         return static_cast<std::uint8_t>(index);
     }
 
-    [[noreturn]] void Fail(std::string_view fault) const { throw std::invalid_argument(fmt::format("{} {}", path_, fault)); }
+    [[noreturn]] void Fail(std::string_view fault) const {
+        throw std::invalid_argument(fmt::format("{} {}", path_, fault));
+    }
 
     std::string path_;
     VoxFile file_;
@@ -67,7 +69,8 @@ void ErasePiece(Model& model, IVec3 start) {
         open.pop_back();
         if (!model[cell].solid()) continue;
         model.Dot(cell, kAir);
-        for (const IVec3 step : {IVec3(1, 0, 0), IVec3(0, 1, 0), IVec3(0, 0, 1)}) open.insert(open.end(), {cell + step, cell - step});
+        for (const IVec3& step : {IVec3(1, 0, 0), IVec3(0, 1, 0), IVec3(0, 0, 1)})
+            open.insert(open.end(), {cell + step, cell - step});
     }
 }
 
@@ -90,7 +93,8 @@ void Save(Output& out, std::string path, const Model& model) { out.Write(path, F
 void Save(Output& out, std::string path, const Figure& figure) {
     FileBuilder file(path);
     for (const auto& [name, parent, pivot, model] : figure.parts()) {
-        file.Add({.name = name, .parent = parent.empty() ? VoxPart::kNone : figure.IndexOf(parent), .pivot = pivot}, model);
+        file.Add({.name = name, .parent = parent.empty() ? VoxPart::kNone : figure.IndexOf(parent), .pivot = pivot},
+                 model);
     }
     out.Write(std::move(path), file.Encode(UpAxis::Z));
 }

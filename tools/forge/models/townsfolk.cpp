@@ -57,13 +57,19 @@ void DrawDogHead(Model& head, const Quadruped& body) {
     head.RoundBox({-3, min.y + 1, max.z - 2}, {3, min.y + 5, max.z + 4}, 1.5f, kCream);
     head.Box({-1, min.y + 4, max.z + 2}, {1, min.y + 6, max.z + 5}, kInk);
     head.Box({-1, min.y - 1, max.z + 2}, {1, min.y + 2, max.z + 4}, kPink);
-    const Model face = Art({"...cc...", "wk.cc.kw", "kk.cc.kk", "..cccc.."}, {{'w', kSnow}, {'k', kInk}, {'c', kCream}});
+    const Model face =
+        Art({"...cc...", "wk.cc.kw", "kk.cc.kk", "..cccc.."}, {{'w', kSnow}, {'k', kInk}, {'c', kCream}});
     head.Decal(face, {0, min.y + 5, max.z});
     head.RoundBox({max.x - 1, min.y + 3, min.z + 2}, {max.x + 2, max.y + 1, min.z + 6}, 1.5f, kDarkWood).Mirror();
 }
 
 Figure Dog() {
-    const Quadruped body{.legSize = {3, 6, 3}, .torsoSize = {10, 8, 18}, .tailSize = {2, 2, 3}, .headLift = 2, .coat = kCopper, .feet = kCream};
+    const Quadruped body{.legSize = {3, 6, 3},
+                         .torsoSize = {10, 8, 18},
+                         .tailSize = {2, 2, 3},
+                         .headLift = 2,
+                         .coat = kCopper,
+                         .feet = kCream};
     Figure figure = body.Build();
     DrawDogHead(figure["Head"], body);
 
