@@ -12,7 +12,9 @@ set(RUBBLEYARD_SANITIZERS "" CACHE STRING "Sanitizers to build with, as given to
 add_compile_options(-ffp-contract=off -g1 -Wall -Wextra -Werror -Wno-missing-field-initializers)
 # GCC 12 raises these inside the standard library's own code once it is inlined.
 add_compile_options($<$<CXX_COMPILER_ID:GNU>:-Wno-restrict> $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+# Vectors start as zero. That gives them a copy constructor, but they are still best passed by value.
 add_compile_definitions(GLM_FORCE_CTOR_INIT)
+add_compile_options(-Wno-range-loop-construct)
 
 if(RUBBLEYARD_SANITIZERS)
   add_compile_options(-O1 -fsanitize=${RUBBLEYARD_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)

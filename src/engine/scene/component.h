@@ -21,7 +21,7 @@ struct Contact;
 /// What a callback throws is logged with the component's name, and the game goes on.
 class Component : public Entity {
 public:
-    /// Components of a class with a lower order get each kind of step first; equal ones go in order of enabling.
+    /// Components of a class with a lower order wake, start and step first; equal ones go in order of enabling.
     static constexpr int kOrder = 0;
 
     Component() = default;
@@ -123,8 +123,8 @@ private:
     const ComponentType* type_ = nullptr;
     std::uint64_t serial_ = 0;      ///< Counts up in order of creation.
     std::uint32_t typeIndex_ = 0;   ///< Its place among the instances of its class.
-    std::uint32_t liveSpell_ = 0;   ///< How often it has stopped being live; older step entries are void.
     std::uint32_t routineEra_ = 0;  ///< How often its routines were stopped; older routines are void.
+    std::uint8_t stepLists_ = 0;    ///< A bit for each kind of step whose list holds it.
     bool enabled_ = true;
     bool live_ = false;
     bool created_ = false;

@@ -45,7 +45,7 @@ public:
     std::size_t id() const { return id_; }
     int order() const { return order_; }
     bool Wants(Callback callback) const { return callbacks_ >> static_cast<int>(callback) & 1; }
-    std::unique_ptr<Component> Copy(const Component& original) const { return copier_(original); }
+    std::unique_ptr<Component> Copy(const Component& original) const;
 
     /// `component`, which is of this class, as the type asked for, or null. The answer is remembered.
     void* Cast(Component& component, const TypeQuery& query) const {

@@ -203,7 +203,8 @@ public:
     }
     Object& CopyWith(const Placement& placement) const;
 
-    /// Destroys this tree when the frame ends. Children taken out of it before then are spared.
+    /// Destroys this tree when the frame ends. Children taken out of it before then are spared. The routines of
+    /// this object's own components stop at once.
     void Destroy();
     /// The same after `seconds` of game time, whether it is active or not.
     void DestroyAfter(float seconds);
@@ -231,6 +232,7 @@ public:
 
 private:
     friend class Component;
+    friend class Scene;
     friend class World;
 
     struct WorldPose {
@@ -248,6 +250,8 @@ private:
     Object& Moved();
     void SpreadMove(const Object& origin);
     void SpreadReparenting();
+    void Link(Object* parent, Scene& scene);
+    void Unlink();
     std::vector<Object*>& siblings() const;
     World& world() const;
 

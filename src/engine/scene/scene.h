@@ -31,6 +31,7 @@ public:
 
 private:
     friend class Object;
+    friend class Scenes;
     friend class World;
 
     Game& game_;

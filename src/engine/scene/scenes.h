@@ -76,11 +76,9 @@ private:
     };
 
     int IndexOf(std::string_view name) const;
-    std::shared_ptr<SceneLoad> Enqueue(int index, LoadMode mode, float progress);
+    static bool Hasten(const std::shared_ptr<SceneLoad>& load);
     void Advance();
     void Open(const Request& request);
-    void UnloadAll();
-    void Close();
 
     Game& game_;
     std::vector<Entry> entries_;

@@ -1,0 +1,38 @@
+#include "support/test_game.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace rubble {
+
+TestSurroundings::~TestSurroundings() {
+    for (const std::string& error : errors) ADD_FAILURE() << "The game logged an error: " << error;
+}
+
+GameSetup TestSurroundings::Setup(std::uint64_t seed) {
+    return {.dataFolder = folder.path(),
+            .assetsFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets",
+            .seed = seed,
+            .logSink = [this](Severity severity, std::string_view line) {
+                lines.emplace_back(line);
+                if (severity == Severity::Error) errors.emplace_back(line);
+            }};
+}
+
+void TestGame::Frames(int count) {
+    for (int i = 0; i < count; ++i) Step();
+}
+
+void TestGame::Play(float seconds) { Frames(RoundToInt(seconds / Clock::kFrameTime)); }
+
+bool TestGame::PlayUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = RoundToInt(seconds / Clock::kFrameTime); left > 0 && !condition(); --left) Step();
+    return condition();
+}
+
+bool TestGame::Logged(std::string_view text) const {
+    return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
+}
+
+}  // namespace rubble
