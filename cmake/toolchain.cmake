@@ -26,7 +26,8 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  add_link_options(-fuse-ld=mold)
+  # A forked mold still holds a program open when the build goes on to run it.
+  add_link_options(-fuse-ld=mold LINKER:--no-fork)
 endif()
 
 find_program(CCACHE ccache)
