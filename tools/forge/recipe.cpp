@@ -4,9 +4,9 @@
 
 #include <fstream>
 #include <set>
-#include <sstream>
 #include <stdexcept>
 
+#include "engine/core/files.h"
 #include "engine/core/jobs.h"
 
 namespace rubble::forge {
@@ -22,15 +22,9 @@ std::vector<const Recipe*>& Registered() {
     return recipes;
 }
 
-/// Empty for a file that is not there.
-std::string ContentsOf(const fs::path& path) {
-    std::ostringstream contents;
-    contents << std::ifstream(path, std::ios::binary).rdbuf();
-    return std::move(contents).str();
-}
-
 void WriteIfChanged(const fs::path& path, const std::string& bytes) {
-    if (fs::exists(path) && ContentsOf(path) == bytes) return;
+    if (const Result<std::string> present = ReadFile(path); present && *present == bytes) return;
+    // Not `WriteFile`: syncing hundreds of files that can be made again would only slow the build.
     fs::create_directories(path.parent_path());
     std::ofstream stream(path, std::ios::binary);
     if (!(stream << bytes).flush()) throw std::runtime_error(fmt::format("{} cannot be written", path.string()));
@@ -49,20 +43,21 @@ Recipe::Recipe(Function function, std::source_location place) : function_(functi
     Registered().push_back(this);
 }
 
-Output Recipe::Run() const {
+Status Recipe::Run(Output& output) const {
     try {
-        Output output;
         function_(output);
-        return output;
+        return {};
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}:{}: {}", place_.file_name(), place_.line(), error.what()));
+        return Failure{fmt::format("{}:{}: {}", place_.file_name(), place_.line(), error.what())};
     }
 }
 
 void MakeAssets(const fs::path& folder) {
     const std::vector<const Recipe*>& recipes = Registered();
     std::vector<Output> outputs(recipes.size());
-    ParallelFor(static_cast<int>(recipes.size()), [&](int index) { outputs[index] = recipes[index]->Run(); });
+    std::vector<Status> results(recipes.size());
+    ParallelFor(static_cast<int>(recipes.size()),
+                [&](int index) { results[index] = recipes[index]->Run(outputs[index]); });
 
     std::set<std::string> made;
     std::string manifest;
@@ -75,6 +70,12 @@ void MakeAssets(const fs::path& folder) {
     }
     RemoveAllBut(made, folder);
     WriteIfChanged(folder / kManifest, manifest);
+
+    std::string failures;
+    for (const Status& result : results) {
+        if (!result) failures += '\n' + result.reason();
+    }
+    if (!failures.empty()) throw std::runtime_error("recipes failed:" + failures);
 }
 
 }  // namespace rubble::forge

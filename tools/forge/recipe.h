@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/result.h"
+
 namespace rubble::forge {
 
 /// The files that one recipe makes.
@@ -37,8 +39,8 @@ public:
     explicit Recipe(Function function, std::source_location place = std::source_location::current());
     Recipe(const Recipe&) = delete;
 
-    /// What it throws begins with the recipe's place in the source.
-    Output Run() const;
+    /// A failure's reason begins with the recipe's place in the source.
+    Status Run(Output& output) const;
 
 private:
     Function function_;
@@ -46,7 +48,7 @@ private:
 };
 
 /// Runs every recipe into `folder`. Files that are up to date are left untouched, and those that an earlier run made
-/// and this one does not are removed.
+/// and this one does not are removed. Throws if any recipe failed, once the others' files are written.
 void MakeAssets(const std::filesystem::path& folder);
 
 }  // namespace rubble::forge
