@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/game.h"
-#include "support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 namespace rubble {
 

@@ -9,6 +9,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/streaming_assets.h"
 #include "engine/game.h"
+#include "engine/render/camera.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/resources.h"
 
 namespace rubble {
@@ -87,6 +89,10 @@ void Audio::Update() {
     if (device_) FeedDevice();
 }
 
+void Audio::Hush() {
+    if (device_) device_->Sound({});
+}
+
 void Audio::Start(Voice voice) {
     if (!voice.clip) return;
     voice.id = ++lastVoice_;
@@ -112,6 +118,7 @@ bool Audio::Advance(Voice& voice) const {
 }
 
 void Audio::FeedDevice() {
+    if (const Ref<Camera> camera = game_.graphics().mainCamera()) listener = camera->object().pose();
     std::vector<AudibleVoice> audible;
     // Newest first, so that among equally loud voices the one that just began is heard.
     for (auto voice = voices_.rbegin(); voice != voices_.rend(); ++voice) {

@@ -44,7 +44,7 @@ public:
 
     /// For everything, in 0..1.
     float masterVolume = 1;
-    /// Where positional sounds are heard from. The game keeps it at the main camera.
+    /// Where positional sounds are heard from. It follows the main camera while there is one.
     Pose listener;
 
     /// The clip in the asset "sounds/`name`.wav", read once. A missing one is logged as an error and is null, which
@@ -63,6 +63,8 @@ public:
     void Connect(std::unique_ptr<AudioDevice> device);
     /// Moves every voice on. The game calls it once a frame.
     void Update();
+    /// Silences the device until the next `Update`, from which every voice goes on where it was.
+    void Hush();
 
 private:
     friend class AudioSource;

@@ -1,4 +1,4 @@
-#include "support/temp_folder.h"
+#include "engine/core/temp_folder.h"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,0 +1,21 @@
+#include "content/content.h"
+
+#include "engine/game.h"
+#include "engine/scene/scenes.h"
+
+namespace rubble::content {
+
+void Install(Game& game) {
+    // A scene's index is its place in this list.
+    Scenes& scenes = game.scenes();
+    scenes.Register("Boot", [](Scene&) {});
+}
+
+void Boot(Game& game) {
+    game.scenes().Load(0);
+    // It opens as the first frame ends, and starts in the second.
+    game.Step();
+    game.Step();
+}
+
+}  // namespace rubble::content

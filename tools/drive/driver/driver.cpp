@@ -1,0 +1,96 @@
+#include "driver/driver.h"
+
+#include <fmt/core.h>
+
+#include <utility>
+
+#include "driver/reports.h"
+#include "engine/core/files.h"
+#include "engine/platform/desktop.h"
+#include "engine/platform/window.h"
+#include "engine/render/graphics.h"
+#include "engine/scene/scenes.h"
+
+namespace rubble {
+namespace {
+
+constexpr float kLongestLoad = 30;
+
+}  // namespace
+
+Driver::Driver(DriveOptions options) : options_(std::move(options)) {
+    if (options_.dataFolder.empty()) options_.dataFolder = ownFolder_.emplace().path();
+    if (options_.pictures) context_ = Require(Window::OpenOffscreen());
+    Launch();
+}
+
+Driver::~Driver() = default;
+
+void Driver::Launch() {
+    game_ = std::make_unique<Game>(GameSetup{.dataFolder = options_.dataFolder,
+                                             .assetsFolder = DefaultAssetsFolder(),
+                                             .screenSize = options_.screenSize,
+                                             .seed = options_.seed,
+                                             .jobTiming = options_.jobTiming,
+                                             .logSink = options_.logSink});
+    if (context_) game_->graphics().UseCurrentContext();
+    options_.install(*game_);
+    content::Boot(*game_);
+}
+
+void Driver::Relaunch() {
+    game_.reset();
+    errorsReported_ = 0;
+    Launch();
+}
+
+void Driver::Load(std::string_view scene) {
+    Scenes& scenes = game_->scenes();
+    if (!scenes.Exists(scene)) throw DriveError(fmt::format("there is no scene \"{}\"", scene));
+    scenes.Load(scene);
+    Frames(1);
+    if (!WaitUntil([&] { return !scenes.loading() || scenes.active().name() == scene; }, kLongestLoad)) {
+        throw DriveError(fmt::format("an earlier load keeps \"{}\" from opening", scene));
+    }
+    Frames(1);
+}
+
+void Driver::Frames(int count) {
+    for (int frame = 0; frame < count; ++frame) frameTimes_.Measure([this] { game_->Step(); });
+}
+
+void Driver::Wait(float seconds) { Frames(FramesIn(seconds)); }
+
+bool Driver::WaitUntil(const std::function<bool()>& condition, float seconds) {
+    for (int left = FramesIn(seconds); left > 0 && !condition(); --left) Frames(1);
+    return condition();
+}
+
+void Driver::KeyDown(Key key) {
+    game_->input().PressKey(key);
+    Frames(1);
+}
+
+void Driver::KeyUp(Key key) {
+    game_->input().ReleaseKey(key);
+    Frames(1);
+}
+
+void Driver::Type(std::string_view text) {
+    game_->input().Type(std::string(text));
+    Frames(1);
+}
+
+std::string Driver::Dump() { return Require(DumpObjects(*game_)); }
+
+void Driver::Shot(const std::filesystem::path& file) {
+    if (!context_) throw DriveError("this game was started without pictures");
+    Require(WriteFile(file, game_->graphics().Screenshot().EncodePng()));
+}
+
+std::string Driver::Stats() {
+    const int errors = game_->log().errorCount();
+    return Require(StatsLine(*game_, std::exchange(frameTimes_, {}), errors - std::exchange(errorsReported_, errors)));
+}
+
+}  // namespace rubble

@@ -1,0 +1,98 @@
+// Plays the real game without a window, on a virtual clock of 60 frames a second.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "content/content.h"
+#include "driver/frame_times.h"
+#include "engine/core/result.h"
+#include "engine/core/temp_folder.h"
+#include "engine/game.h"
+#include "engine/platform/input.h"
+
+namespace rubble {
+
+class Window;
+
+/// Thrown by a command that cannot be carried out.
+class DriveError : public std::runtime_error {
+public:
+    using runtime_error::runtime_error;
+};
+
+/// Turns a failure into a `DriveError`.
+inline void Require(const Status& status) {
+    if (!status) throw DriveError(status.reason());
+}
+template <class T>
+T Require(Result<T> result) {
+    Require(static_cast<const Status&>(result));
+    return *std::move(result);
+}
+
+inline int FramesIn(float seconds) { return RoundToInt(seconds / Clock::kFrameTime); }
+
+struct DriveOptions {
+    /// If empty, a new folder that lasts as long as the driver.
+    std::filesystem::path dataFolder;
+    IVec2 screenSize{1280, 720};
+    std::uint64_t seed = 1;
+    JobTiming jobTiming = JobTiming::Fixed;
+    /// Whether the game gets an OpenGL context. Without one it starts sooner, and what it renders is blank.
+    bool pictures = false;
+    /// Registers the scenes, the first of which is opened.
+    std::function<void(Game&)> install = content::Install;
+    Log::Sink logSink;
+};
+
+class Driver {
+public:
+    /// Boots the game.
+    explicit Driver(DriveOptions options = {});
+    ~Driver();
+
+    Game& game() { return *game_; }
+    /// Quits the game and boots a new one with the same data folder.
+    void Relaunch();
+
+    /// Opens a scene and plays its first frame.
+    void Load(std::string_view scene);
+    void Frames(int count);
+    /// In real seconds, whatever the time scale.
+    void Wait(float seconds);
+    /// Plays until `condition` holds, for `seconds` at most, and returns whether it does.
+    bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+
+    // The keyboard. Each plays one frame.
+    void KeyDown(Key key);
+    void KeyUp(Key key);
+    void Type(std::string_view text);
+
+    /// JSON that describes every object.
+    std::string Dump();
+    /// Writes a PNG of the screen. Needs `pictures`.
+    void Shot(const std::filesystem::path& file);
+    /// One line of JSON about the frames since the last call.
+    std::string Stats();
+
+private:
+    void Launch();
+
+    DriveOptions options_;
+    std::optional<TempFolder> ownFolder_;
+    std::unique_ptr<Window> context_;
+    std::unique_ptr<Game> game_;
+    FrameTimes frameTimes_;
+    int errorsReported_ = 0;
+};
+
+}  // namespace rubble
