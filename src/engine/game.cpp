@@ -1,5 +1,9 @@
 #include "engine/game.h"
 
+#include "engine/audio/audio.h"
+#include "engine/core/preferences.h"
+#include "engine/platform/input.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/container.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -40,10 +44,14 @@ void NotifyAll(Game& game, const std::function<void(Component&)>& callback) {
 /// systems.
 struct Game::Systems {
     Game& game;
+    Preferences prefs{game.dataFolder(), game.log()};
+    Input input;
+    Audio audio{game};
     World world{game};
     Scheduler scheduler{game};
     Scenes scenes{game};
 
+    Graphics graphics{game};
     Resources resources{game};
     Container services;
 };
@@ -73,7 +81,8 @@ void Game::Step(float realSeconds) {
         scheduler().ResumeAt(Wait::For::FixedStep);
     }
 
-    // Input and the interface's events go here.
+    input().BeginFrame();
+    // The interface's events go here.
     world().Step(Callback::Frame);
     world().StartPending();
     scheduler().MakeDueCalls();
@@ -90,15 +99,25 @@ void Game::Step(float realSeconds) {
     scenes().Advance();
     scheduler().Sweep();
     world().FreeRemoved();
+
+    audio().Update();
+    prefs().Update(realSeconds);
 }
 
 void Game::SetPaused(bool paused) {
     NotifyAll(*this, [paused](Component& component) { component.OnPause(paused); });
+    if (!paused) return;
+    audio().Hush();
+    prefs().Save();
 }
 
+Preferences& Game::prefs() { return systems_->prefs; }
+Input& Game::input() { return systems_->input; }
+Audio& Game::audio() { return systems_->audio; }
 World& Game::world() { return systems_->world; }
 Scheduler& Game::scheduler() { return systems_->scheduler; }
 Scenes& Game::scenes() { return systems_->scenes; }
+Graphics& Game::graphics() { return systems_->graphics; }
 Resources& Game::resources() { return systems_->resources; }
 Container& Game::services() { return systems_->services; }
 

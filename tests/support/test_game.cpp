@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/platform/desktop.h"
+
 namespace rubble {
 
 TestSurroundings::~TestSurroundings() {
@@ -12,7 +14,7 @@ TestSurroundings::~TestSurroundings() {
 
 GameSetup TestSurroundings::Setup(std::uint64_t seed) {
     return {.dataFolder = folder.path(),
-            .assetsFolder = std::filesystem::canonical("/proc/self/exe").parent_path().parent_path() / "assets",
+            .assetsFolder = DefaultAssetsFolder(),
             .seed = seed,
             .logSink = [this](Severity severity, std::string_view line) {
                 lines.emplace_back(line);
@@ -31,7 +33,7 @@ bool TestGame::PlayUntil(const std::function<bool()>& condition, float seconds) 
     return condition();
 }
 
-bool TestGame::Logged(std::string_view text) const {
+bool TestSurroundings::Logged(std::string_view text) const {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 

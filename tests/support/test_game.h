@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/game.h"
 #include "engine/core/temp_folder.h"
+#include "engine/game.h"
 
 namespace rubble {
 
@@ -14,6 +14,11 @@ namespace rubble {
 struct TestSurroundings {
     ~TestSurroundings();
     GameSetup Setup(std::uint64_t seed);
+
+    /// Whether any line of the log contains `text`.
+    bool Logged(std::string_view text) const;
+    /// The errors logged so far, which then no longer fail the test.
+    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
     TempFolder folder;
     std::vector<std::string> lines;
@@ -31,10 +36,8 @@ public:
     /// Plays until `condition` holds, for `seconds` at most, and returns whether it does.
     bool PlayUntil(const std::function<bool()>& condition, float seconds = 10);
 
-    /// Whether any line of the log contains `text`.
-    bool Logged(std::string_view text) const;
-    /// The errors logged so far, which then no longer fail the test.
-    std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
+    using TestSurroundings::Logged;
+    using TestSurroundings::TakeErrors;
 };
 
 }  // namespace rubble
