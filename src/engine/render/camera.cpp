@@ -3,6 +3,8 @@
 #include <glm/ext/matrix_clip_space.hpp>
 
 #include "engine/game.h"
+#include "engine/render/graphics.h"
+#include "engine/render/view.h"
 
 namespace rubble {
 namespace {
@@ -35,6 +37,9 @@ Vec3 Camera::WorldToViewportPoint(Vec3 point) const {
 
 Vec3 Camera::WorldToScreenPoint(Vec3 point) const { return WorldToViewportPoint(point) * Vec3(ScreenSize(*this), 1); }
 
-Image Camera::Render(IVec2 size) const { return Image(size, background.ToBytes()); }
+Image Camera::Render(IVec2 size) const {
+    Graphics& graphics = game().graphics();
+    return graphics.canDraw() ? graphics.Render(ViewOf(*this), size) : Image(size, background.ToBytes());
+}
 
 }  // namespace rubble

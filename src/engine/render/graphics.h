@@ -9,8 +9,11 @@ namespace rubble {
 
 class Camera;
 class Game;
-class Renderer;
 struct View;
+
+namespace gl {
+class Renderer;
+}
 
 /// Draws the game. Until it is given an OpenGL context it draws nothing, and its pictures are blank.
 class Graphics {
@@ -19,7 +22,7 @@ public:
     ~Graphics();
 
     /// Starts drawing with the OpenGL ES 3.0 context that is current on this thread, which must outlive the game.
-    /// The window needs no depth, stencil or multisample buffer. Throws if a shader is missing or does not compile.
+    /// The window needs no depth, stencil or multisample buffer.
     void UseCurrentContext();
     bool canDraw() const { return renderer_ != nullptr; }
 
@@ -27,15 +30,16 @@ public:
     Ref<Camera> mainCamera() const;
 
     /// Draws the cameras and the canvases into the window, at the game's screen size. The caller swaps buffers.
+    /// A software rasteriser gets no smoothed edges here. Throws if a shader is missing or does not compile.
     void DrawFrame();
-    /// Draws the same into an image.
+    /// Draws the same into an image, always with smoothed edges.
     Image Screenshot();
     /// Draws one view into an image. `Camera::Render` and photo.h are the usual ways here.
-    Image Render(const View& view, IVec2 size);
+    Image Render(View view, IVec2 size);
 
 private:
     Game& game_;
-    std::shared_ptr<Renderer> renderer_;
+    std::unique_ptr<gl::Renderer> renderer_;
 };
 
 }  // namespace rubble

@@ -28,6 +28,14 @@ Color32 Mean(const Image& image, IVec2 from, IVec2 to) {
 
 }  // namespace
 
+Image Image::Painted(IVec2 size, const std::function<Color(Vec2)>& paint) {
+    Image image(size);
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) image.at(x, y) = paint((Vec2(x, size.y - 1 - y) + 0.5f) / Vec2(size)).ToBytes();
+    }
+    return image;
+}
+
 std::optional<Image> Image::DecodePng(std::string_view bytes) {
     if (!bytes.starts_with(kPngSignature) || bytes.size() > INT_MAX) return std::nullopt;
     const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());

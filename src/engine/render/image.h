@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -21,6 +22,8 @@ public:
     explicit Image(IVec2 size, Color32 fill = {0, 0, 0, 0})
         : size_(glm::max(size, 0)), pixels_(static_cast<std::size_t>(size_.x) * size_.y, fill) {}
 
+    /// A picture whose pixels `paint` gives for their texture coordinates: 0..1, from the bottom left.
+    static Image Painted(IVec2 size, const std::function<Color(Vec2)>& paint);
     /// The picture in a PNG file's bytes; nothing if they are damaged, of another format or too large a picture.
     static std::optional<Image> DecodePng(std::string_view bytes);
     /// The bytes of a PNG file; none for an empty image.

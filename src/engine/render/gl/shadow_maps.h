@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+
+#include "engine/render/gl/surface_batches.h"
+
+namespace rubble::gl {
+
+/// The world's depth as the sun sees it: a fine map around the camera and a coarse one out to the sky's range.
+class ShadowMaps {
+public:
+    struct Cascade {
+        /// Into -1..1 on each axis. As it starts, it puts the whole world beyond the map and so in the sun.
+        Mat4 worldToMap{Vec4(), Vec4(), Vec4(), Vec4(1)};
+        /// The width of a texel in the world.
+        float texel = 0;
+    };
+    using Cascades = std::array<Cascade, 2>;
+
+    /// `side` is the texels along each map.
+    explicit ShadowMaps(int side);
+
+    /// Draws both maps and offers them to the programs. It leaves its own framebuffer bound.
+    Cascades Draw(const View& view, Device& device, SurfaceBatches& batches) const;
+
+private:
+    int side_;
+    Handle texture_{Handle::Kind::Texture};
+    Handle framebuffer_{Handle::Kind::Framebuffer};
+};
+
+}  // namespace rubble::gl

@@ -1,0 +1,98 @@
+#include "engine/render/gl/surface_batches.h"
+
+#include <epoxy/gl.h>
+
+namespace rubble::gl {
+namespace {
+
+constexpr GLuint kFirstInstanceLocation = 3;
+/// Up to this many vertices are cheaper to move here than to draw by a call of their own.
+constexpr std::size_t kMostJoinedVertices = 240;
+/// Joining loses the voxel grid, which a mesh no more than this many voxels across can do without.
+constexpr float kMostJoinedVoxels = 5;
+
+bool IsMirrored(const Surface& surface) { return glm::determinant(glm::mat3(surface.matrix)) < 0; }
+
+bool CanJoin(const Surface& surface) {
+    const Mesh& mesh = **surface.mesh;
+    const Material& material = *surface.material;
+    const Vec3 size = mesh.bounds().size();
+    const float voxel = mesh.data().voxelSize;
+    return mesh.vertices().size() <= kMostJoinedVertices &&
+           (voxel == 0 || std::max({size.x, size.y, size.z}) <= voxel * kMostJoinedVoxels) &&
+           material.blend == Blend::Opaque && !material.unlit && !material.texture && surface.receivesShadows &&
+           surface.emission.WithAlpha(1) == kBlack && std::max({surface.color.r, surface.color.g, surface.color.b}) <= 1 &&
+           !IsMirrored(surface);
+}
+
+/// Sorts surfaces into those that one call can draw, keeping the order of each group's first.
+std::vector<std::vector<const Surface*>> Group(std::span<const Surface* const> surfaces) {
+    std::vector<std::vector<const Surface*>> groups;
+    std::unordered_map<const Mesh*, std::size_t> groupOf;
+    for (const Surface* surface : surfaces) {
+        std::size_t index = groups.size();
+        if (!surface->material->texture && !IsMirrored(*surface)) {
+            index = groupOf.try_emplace(surface->mesh->get(), index).first->second;
+        }
+        if (index == groups.size()) groups.emplace_back();
+        groups[index].push_back(surface);
+    }
+    return groups;
+}
+
+}  // namespace
+
+void SurfaceBatches::Draw(std::span<const Surface* const> surfaces, const Prepare& prepare) {
+    joined_.vertices.clear();
+    joined_.indices.clear();
+    for (const auto& group : Group(surfaces)) {
+        const Surface& first = *group.front();
+        if (group.size() == 1 && CanJoin(first)) {
+            Join(first);
+            continue;
+        }
+        for (const Surface* surface : group) instances_.push_back(InstanceOf(*surface, (*first.mesh)->data()));
+        if (prepare) prepare(*first.material);
+        DrawInstances(device_.Bind(*first.mesh), IsMirrored(first));
+    }
+    if (joined_.indices.empty()) return;
+
+    const Material plain;
+    instances_.push_back(InstanceOf({.material = &plain}, joined_));
+    if (prepare) prepare(plain);
+    joinedBuffer_.Fill(joined_);
+    DrawInstances(joinedBuffer_, false);
+}
+
+SurfaceBatches::Instance SurfaceBatches::InstanceOf(const Surface& surface, const MeshData& mesh) {
+    const float lighting = surface.material->unlit ? 2 : surface.receivesShadows ? 0 : 1;
+    return {.toWorld = glm::mat3x4(glm::transpose(surface.matrix)),
+            .tint = ToVec4(surface.color),
+            .emission = ToVec4(surface.emission.WithAlpha(lighting)),
+            .grid = {mesh.voxelOrigin, mesh.voxelSize > 0 ? 1 / mesh.voxelSize : 0}};
+}
+
+void SurfaceBatches::Join(const Surface& surface) {
+    const std::size_t first = joined_.vertices.size();
+    joined_.Append((*surface.mesh)->data(), surface.matrix);
+    if (surface.color == kWhite) return;
+    for (Vertex& vertex : std::span(joined_.vertices).subspan(first)) {
+        vertex.color = (Color::FromBytes(vertex.color) * surface.color).ToBytes();
+    }
+}
+
+void SurfaceBatches::DrawInstances(const MeshBuffer& mesh, bool mirrored) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    glBufferData(GL_ARRAY_BUFFER, std::span(instances_).size_bytes(), instances_.data(), GL_STREAM_DRAW);
+    for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
+        const GLuint location = kFirstInstanceLocation + i;
+        glEnableVertexAttribArray(location);
+        glVertexAttribDivisor(location, 1);
+        glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), BufferOffset(i * sizeof(Vec4)));
+    }
+    glFrontFace(mirrored ? GL_CCW : GL_CW);
+    mesh.Draw(static_cast<int>(instances_.size()));
+    instances_.clear();
+}
+
+}  // namespace rubble::gl

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <span>
+
+#include "engine/render/gl/device.h"
+#include "engine/render/view.h"
+
+namespace rubble::gl {
+
+/// Draws surfaces in few calls: equal meshes as instances, and the small odd ones (debris, limbs) joined into one.
+class SurfaceBatches {
+public:
+    /// Sets up the program for a material; one call serves a whole batch.
+    using Prepare = std::function<void(const Material&)>;
+
+    explicit SurfaceBatches(Device& device) : device_(device) {}
+
+    /// Each batch is drawn where its first surface stands in the list.
+    void Draw(std::span<const Surface* const> surfaces, const Prepare& prepare = {});
+
+private:
+    /// Mirrored by the inputs of surface.glsl.
+    struct Instance {
+        glm::mat3x4 toWorld;
+        Vec4 tint;
+        Vec4 emission;
+        Vec4 grid;
+    };
+
+    static Instance InstanceOf(const Surface& surface, const MeshData& mesh);
+    void Join(const Surface& surface);
+    void DrawInstances(const MeshBuffer& mesh, bool mirrored);
+
+    Device& device_;
+    Handle instanceBuffer_{Handle::Kind::Buffer};
+    MeshBuffer joinedBuffer_;
+    std::vector<Instance> instances_;
+    MeshData joined_;
+};
+
+}  // namespace rubble::gl
