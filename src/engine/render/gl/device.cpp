@@ -2,9 +2,10 @@
 
 #include <epoxy/gl.h>
 
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
+
+#include "engine/core/files.h"
 
 namespace rubble::gl {
 namespace {
@@ -12,9 +13,9 @@ namespace {
 constexpr int kLongestMessage = 4096;
 
 std::string ReadShader(const std::filesystem::path& path) {
-    std::ifstream file(path);
-    if (!file) throw std::runtime_error("Cannot read the shader " + path.string());
-    return (std::ostringstream() << file.rdbuf()).str();
+    const Result<std::string> text = ReadFile(path);
+    if (!text) throw std::runtime_error("Cannot read the shader " + path.string());
+    return *text;
 }
 
 std::string Defines(const std::string& switches) {
