@@ -31,7 +31,8 @@ Color32 Mean(const Image& image, IVec2 from, IVec2 to) {
 Image Image::Painted(IVec2 size, const std::function<Color(Vec2)>& paint) {
     Image image(size);
     for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) image.at(x, y) = paint((Vec2(x, size.y - 1 - y) + 0.5f) / Vec2(size)).ToBytes();
+        for (int x = 0; x < size.x; ++x)
+            image.at(x, y) = paint((Vec2(x, size.y - 1 - y) + 0.5f) / Vec2(size)).ToBytes();
     }
     return image;
 }

@@ -26,7 +26,8 @@ std::vector<Vec3> CornersSeenFrom(const Scenery& scenery, Quat rotation) {
     for (const auto* surfaces : {&scenery.opaque, &scenery.blended}) {
         for (const Surface& surface : *surfaces) {
             const Mat4 toCamera = glm::mat4_cast(Inverse(rotation)) * surface.matrix;
-            for (const Vertex& vertex : (*surface.mesh)->vertices()) corners.push_back(toCamera * Vec4(vertex.position, 1));
+            for (const Vertex& vertex : (*surface.mesh)->vertices())
+                corners.push_back(toCamera * Vec4(vertex.position, 1));
         }
     }
     return corners;
@@ -79,7 +80,8 @@ Image TakePhoto(const Object& subject, const PhotoSettings& settings) {
 
 Sprite IconOf(Object& subject, const IconSettings& settings) {
     const IVec2 size(settings.size);
-    return Texture::Lazy(size, [=, subject = Ref(subject)] { return subject ? TakeIcon(*subject, settings) : Image(size); });
+    return Texture::Lazy(size,
+                         [=, subject = Ref(subject)] { return subject ? TakeIcon(*subject, settings) : Image(size); });
 }
 
 Sprite PhotoOf(Object& subject, const PhotoSettings& settings) {

@@ -17,8 +17,9 @@ Color32 Premultiplied(Color color, float cover) { return color.Shaded(color.a).W
 
 /// A white texture whose alpha is a function of the place in -1..1.
 Sprite Stamp(int side, float (*alpha)(Vec2)) {
-    return Texture::Make(Image::Painted(IVec2(side), [&](Vec2 at) { return kWhite.WithAlpha(alpha(at * 2.0f - 1.0f)); }),
-                         Texture::Sampling::Linear);
+    return Texture::Make(
+        Image::Painted(IVec2(side), [&](Vec2 at) { return kWhite.WithAlpha(alpha(at * 2.0f - 1.0f)); }),
+        Texture::Sampling::Linear);
 }
 
 float PuffAlpha(Vec2 at) { return glm::smoothstep(0.0f, 0.6f, 1 - Length(at)); }

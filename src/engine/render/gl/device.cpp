@@ -114,7 +114,9 @@ Program::Program(const std::string& name, const std::string& source) {
     if (view != GL_INVALID_INDEX) glUniformBlockBinding(handle_, view, kViewBinding);
 }
 
-void Program::Set(const char* uniform, float value) const { glUniform1f(glGetUniformLocation(handle_, uniform), value); }
+void Program::Set(const char* uniform, float value) const {
+    glUniform1f(glGetUniformLocation(handle_, uniform), value);
+}
 
 void Program::Set(const char* uniform, Vec4 value) const {
     glUniform4fv(glGetUniformLocation(handle_, uniform), 1, &value.x);

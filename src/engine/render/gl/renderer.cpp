@@ -249,7 +249,8 @@ void Renderer::DrawOutline(const OutlinedSurfaces& outline, const Pass& pass) {
 }
 
 const ShadowMaps& Renderer::ShadowMapsFor(Quality quality) {
-    return shadowMaps_.try_emplace(quality, quality == Quality::Fine ? kFineShadowSide : kQuickShadowSide).first->second;
+    return shadowMaps_.try_emplace(quality, quality == Quality::Fine ? kFineShadowSide : kQuickShadowSide)
+        .first->second;
 }
 
 }  // namespace rubble::gl

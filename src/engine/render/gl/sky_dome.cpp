@@ -58,7 +58,8 @@ void SkyDome::Draw(const View& view, float aspect, Device& device) {
     device.Bind(clouds_).Draw();
 
     const float halfHeight = std::tan(view.lens.fieldOfView * kDegToRad / 2);
-    device.Use("sky").Set("clipToRay", glm::scale(glm::mat4_cast(view.eye.rotation), {halfHeight * aspect, halfHeight, 1}));
+    device.Use("sky").Set("clipToRay",
+                          glm::scale(glm::mat4_cast(view.eye.rotation), {halfHeight * aspect, halfHeight, 1}));
     glFrontFace(GL_CCW);
     glBindVertexArray(noVertices_);
     glDrawArrays(GL_TRIANGLES, 0, 3);

@@ -21,8 +21,8 @@ bool CanJoin(const Surface& surface) {
     return mesh.vertices().size() <= kMostJoinedVertices &&
            (voxel == 0 || std::max({size.x, size.y, size.z}) <= voxel * kMostJoinedVoxels) &&
            material.blend == Blend::Opaque && !material.unlit && !material.texture && surface.receivesShadows &&
-           surface.emission.WithAlpha(1) == kBlack && std::max({surface.color.r, surface.color.g, surface.color.b}) <= 1 &&
-           !IsMirrored(surface);
+           surface.emission.WithAlpha(1) == kBlack &&
+           std::max({surface.color.r, surface.color.g, surface.color.b}) <= 1 && !IsMirrored(surface);
 }
 
 /// Sorts surfaces into those that one call can draw, keeping the order of each group's first.
