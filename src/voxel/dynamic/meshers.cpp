@@ -1,0 +1,45 @@
+#include "voxel/dynamic/meshers.h"
+
+#include <algorithm>
+
+#include "voxel/jobs/quad_mesh.h"
+
+namespace rubble::dynamic {
+
+void MesherBase::Prepare(const VoxelData& data) {
+    palette_.assign(data.palette().begin(), data.palette().end());
+    greedyJobs_ = PrepareMesher(jobs_, data.voxels());
+}
+
+bool MesherBase::IsGreedyJobFinished() const { return std::ranges::all_of(greedyJobs_, &GreedyMesherJob::done); }
+
+SharedMesh MesherBase::CreateMeshInstantly() { return TakeFaces()(); }
+
+void MesherBase::StartBuildMesh() { meshJob_ = jobs_.Run(TakeFaces()); }
+
+MesherBase::MeshJob MesherBase::TakeFaces() {
+    MeshJob job{.palette = std::move(palette_), .edge = edge_};
+    for (GreedyMesherJob& greedyJob : greedyJobs_) job.faces.push_back(greedyJob.Take());
+    greedyJobs_.clear();
+    return job;
+}
+
+SharedMesh MesherBase::MeshJob::operator()() const {
+    std::vector<Quad> quads;
+    for (const std::vector<Quad>& part : faces) quads.insert(quads.end(), part.begin(), part.end());
+    return MeshOfQuads(quads, palette, {.edge = edge});
+}
+
+std::vector<MesherBase::GreedyMesherJob> GreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
+    std::vector<GreedyMesherJob> started;
+    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels); }));
+    return started;
+}
+
+std::vector<MesherBase::GreedyMesherJob> TripleGreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
+    std::vector<GreedyMesherJob> started;
+    for (int axis = 0; axis < 3; ++axis) started.push_back(jobs.Run([=] { return GreedyQuads(voxels, axis); }));
+    return started;
+}
+
+}  // namespace rubble::dynamic

@@ -1,0 +1,74 @@
+// Building an object's mesh in two steps on the workers: first its faces are found, then they are assembled.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/jobs.h"
+#include "engine/render/mesh.h"
+#include "voxel/dynamic/voxel_data.h"
+#include "voxel/jobs/greedy_quads.h"
+
+namespace rubble::dynamic {
+
+/// After `Prepare` and once the faces are found, call either `CreateMeshInstantly`, or `StartBuildMesh` and in due
+/// course `CompleteMeshBuilding`. A step that is called early waits for the one before.
+class MesherBase {
+public:
+    /// `edge` is the width of a voxel in the mesh.
+    MesherBase(Jobs& jobs, float edge) : jobs_(jobs), edge_(edge) {}
+    virtual ~MesherBase() = default;
+
+    float edge() const { return edge_; }
+
+    /// Works on a copy of `data`, which may change meanwhile.
+    void Prepare(const VoxelData& data);
+    bool IsGreedyJobFinished() const;
+    SharedMesh CreateMeshInstantly();
+    void StartBuildMesh();
+    bool IsMeshJobFinished() const { return meshJob_.done(); }
+    SharedMesh CompleteMeshBuilding() { return meshJob_.Take(); }
+
+protected:
+    using GreedyMesherJob = Job<std::vector<Quad>>;
+
+    /// Starts the jobs whose quads, one list after another, make the mesh.
+    virtual std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const = 0;
+
+private:
+    /// What is left to do once the faces are found.
+    struct MeshJob {
+        std::vector<std::vector<Quad>> faces;
+        std::vector<Color> palette;
+        float edge;
+
+        SharedMesh operator()() const;
+    };
+
+    MeshJob TakeFaces();
+
+    Jobs& jobs_;
+    float edge_;
+    std::vector<Color> palette_;
+    std::vector<GreedyMesherJob> greedyJobs_;
+    Job<SharedMesh> meshJob_;
+};
+
+/// One job sweeps all three axes.
+class GreedyMesher final : public MesherBase {
+public:
+    using MesherBase::MesherBase;
+
+private:
+    std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const override;
+};
+
+/// Three jobs sweep an axis each, side by side.
+class TripleGreedyMesher final : public MesherBase {
+public:
+    using MesherBase::MesherBase;
+
+private:
+    std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const override;
+};
+
+}  // namespace rubble::dynamic
