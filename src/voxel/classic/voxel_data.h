@@ -1,13 +1,11 @@
 // The grid of a classic voxel model. Cell (x, y, z) is centred on that point of the model's voxel space.
 #pragma once
 
-#include <cstdint>
-#include <memory>
-#include <span>
 #include <vector>
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
+#include "voxel/jobs/cell_groups.h"
 
 namespace rubble::classic {
 
@@ -29,41 +27,37 @@ struct Voxel {
     Voxel(Color units, bool isActive) : color(Color::FromBytes(TruncateToBytes(units))), active(isActive) {}
 };
 
-/// The cells of a grid, two bytes each. Copies share each z layer until one of them changes it, so a copy costs
-/// next to nothing: every instance of a model starts from one grid, and a job reads a copy while hits go on.
+/// The cells of a grid as voxels. A copy costs next to nothing, so every instance of a model starts from one grid,
+/// and a job reads a copy while hits go on.
 class VoxelBlocks {
 public:
-    /// What a cell holds: a place in `colors()`, or `kEmpty`.
-    using Paint = std::uint16_t;
-    static constexpr Paint kEmpty = 0;
-
     VoxelBlocks() = default;
-    VoxelBlocks(int layerSize, int layerCount);
+    explicit VoxelBlocks(CellGrid cells, std::vector<Color> colors = {})
+        : cells_(std::move(cells)), colors_(std::move(colors)) {}
 
     /// The number of cells, active or not.
-    int size() const { return layerSize_ * static_cast<int>(layers_.size()); }
-    int activeCount() const { return activeCount_; }
+    int size() const { return cells_.cellCount(); }
     Voxel operator[](int index) const;
-    Paint paint(int index) const { return layers_[index / layerSize_][index % layerSize_]; }
-    bool active(int index) const { return paint(index) != kEmpty; }
-    std::span<const Paint> layer(int z) const { return {layers_[z].get(), static_cast<std::size_t>(layerSize_)}; }
-    std::span<const Color> colors() const { return colors_; }
+    bool active(int index) const { return cells_.At(index) != kEmptyCell; }
+    const CellGrid& cells() const { return cells_; }
+    const std::vector<Color>& colors() const { return colors_; }
+    /// The colour of a cell that is not empty.
+    Color ColorOf(Cell cell) const { return colors_[ColorOfCell(cell)]; }
 
-    /// The paint of a colour, which is added if it is new. Equal paints mean equal colours and the other way round.
-    Paint PaintOf(Color color);
-    void Set(int index, Paint paint);
-    void Remove(int index) { Set(index, kEmpty); }
-    /// Gives a cell a colour if it is active.
+    /// The cell that stands for a colour, which is added if it is new. Faces merge where their cells are equal.
+    Cell CellOf(Color color);
+    void Set(IVec3 position, Cell cell) { cells_.Set(position, cell); }
+    void Remove(int index) { cells_.Set(index, kEmptyCell); }
+    void Remove(const CellGroup& group);
+    /// Gives a voxel a colour if it is active.
     void Recolor(int index, Color color);
     void RecolorAll(Color color);
 
-private:
-    Paint* OwnLayer(int z);
+    bool operator==(const VoxelBlocks&) const = default;
 
-    std::vector<std::shared_ptr<Paint[]>> layers_;
-    std::vector<Color> colors_{kBlack};
-    int layerSize_ = 0;
-    int activeCount_ = 0;
+private:
+    CellGrid cells_;
+    std::vector<Color> colors_;
 };
 
 struct VoxelData {
@@ -71,17 +65,17 @@ struct VoxelData {
     VoxelBlocks Blocks;
 
     VoxelData() = default;
-    /// A grid of empty cells.
-    explicit VoxelData(IVec3 size) : Size(size), Blocks(size.x * size.y, size.z) {}
+    explicit VoxelData(VoxelBlocks blocks) : Size(blocks.cells().size()), Blocks(std::move(blocks)) {}
+    /// A grid of inactive voxels.
+    explicit VoxelData(IVec3 size) : Size(size), Blocks(CellGrid(size)) {}
 
-    int GetVoxelCount() const { return Blocks.activeCount(); }
+    const CellGrid& GetVoxels() const { return Blocks.cells(); }
+    int GetVoxelCount() const { return GetVoxels().solidCount(); }
     bool Exists() const { return GetVoxelCount() > 0; }
-    /// The paints of all cells in one array, in index order; an inactive cell is 0.
-    std::vector<VoxelBlocks::Paint> GetVoxels() const;
+    int To1D(IVec3 position) const { return GetVoxels().IndexOf(position); }
+    IVec3 To3D(int index) const { return GetVoxels().PositionOf(index); }
 
-    int To1D(IVec3 cell) const { return cell.x + (cell.y + cell.z * Size.y) * Size.x; }
-    IVec3 To3D(int index) const { return {index % Size.x, index / Size.x % Size.y, index / (Size.x * Size.y)}; }
-    bool Contains(IVec3 cell) const { return glm::clamp(cell, IVec3(0), Size - 1) == cell && Blocks.size() > 0; }
+    bool operator==(const VoxelData&) const = default;
 };
 
 }  // namespace rubble::classic

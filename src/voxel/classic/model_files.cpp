@@ -1,0 +1,44 @@
+#include "voxel/classic/model_files.h"
+
+#include <array>
+
+#include "engine/core/streaming_assets.h"
+#include "engine/game.h"
+
+namespace rubble::classic {
+
+VoxelData VoxToVoxelData::GenerateVoxelData(const VoxModel& model, const VoxPalette& palette) {
+    VoxelData grid(model.size);
+    std::array<Cell, std::tuple_size_v<VoxPalette>> cellOfIndex{};
+    for (const VoxVoxel& voxel : model.voxels) {
+        if (!grid.GetVoxels().Contains(voxel.position())) {
+            throw VoxError(fmt::format("Error sorting Voxel Array! \n Voxel: {0}, Array Position: {1}/{2}/{3}",
+                                       &voxel - model.voxels.data(), voxel.x, voxel.y, voxel.z));
+        }
+        Cell& cell = cellOfIndex[voxel.colorIndex];
+        if (cell == kEmptyCell) cell = grid.Blocks.CellOf(Color::FromBytes(palette[voxel.colorIndex]).WithAlpha(1));
+        grid.Blocks.Set(voxel.position(), cell);
+    }
+    return grid;
+}
+
+std::vector<ModelFiles::Entry>& ModelFiles::Load(Game& game, const std::string& path) {
+    std::vector<Entry>& models = files_[path];
+    if (!models.empty()) return models;
+
+    const Result<std::string> bytes = StreamingAssets(game.assetsFolder()).Read(path);
+    if (!bytes) {
+        game.log().Warning("File with path {0} not found! \n Checked path: {0}", path);
+        return models;
+    }
+    try {
+        const VoxFile file = ParseVox(*bytes, path);
+        for (const VoxModel& model : file.models)
+            models.push_back({VoxToVoxelData::GenerateVoxelData(model, file.palette)});
+    } catch (const VoxError& error) {
+        game.log().Warning("{}", error.what());
+    }
+    return models;
+}
+
+}  // namespace rubble::classic
