@@ -77,6 +77,12 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     store_->Set(store_->strings, std::string(key), std::string(value));
 }
 
+int Preferences::Increment(std::string_view key) {
+    const int count = std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+    SetInt(key, count);
+    return count;
+}
+
 bool Preferences::Has(std::string_view key) const {
     return store_->ints.contains(key) || store_->floats.contains(key) || store_->strings.contains(key);
 }

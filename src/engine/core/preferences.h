@@ -29,6 +29,8 @@ public:
     /// A value that is not finite is logged and not stored.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    /// Adds 1 to a counter and returns the new count.
+    int Increment(std::string_view key);
 
     bool Has(std::string_view key) const;
     void Delete(std::string_view key);

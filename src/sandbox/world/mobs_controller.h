@@ -1,0 +1,58 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace rubble {
+
+class BuilderWeaponScript;
+
+/// What a template is, which decides how it is placed and where it is listed.
+enum class SpawnKind { None, Nextbot, Enemy, Ally, Vehicle, Building, Prop, Deferred };
+
+/// The kind that a template's components give it; `None` for a creature without a side and for anything else.
+SpawnKind SpawnKindOf(const Object& original);
+
+/// The registry of all that was put into a sandbox map, and the switch that wakes its creatures.
+///
+/// The lists may hold dead entries: only the creature lists are pruned every frame.
+class MobsController : public Component {
+public:
+    using List = std::vector<Ref<Object>>;
+
+    List nextbots;
+    List enemies;
+    List allies;
+    List vehicles;
+    List evil_cars;
+    /// Also props and planted mines.
+    List buildings;
+    List blocks;
+    List portals;
+    /// None on a map without the block builder.
+    Ref<BuilderWeaponScript> _builder_mech_controller;
+    Ref<Object> _player;
+    /// Creatures and evil vehicles stay idle until this is set.
+    bool isSmthActive = false;
+
+    /// Adds `object` to `list`, unless it is there.
+    static void Enlist(List& list, Object& object);
+    static void Delist(List& list, const Object& object);
+    static bool IsListed(const List& list, const Object& object);
+    /// Adds `object` to the list of its kind, if the kind has one.
+    void Register(Object& object, SpawnKind kind);
+
+    int creatureCount() const { return static_cast<int>(nextbots.size() + enemies.size() + allies.size()); }
+
+    /// Destroys everything listed but the map's own vehicles.
+    void EraseAllObjects();
+    void StopAllMobs();
+    void TurnOnSmthActive() { isSmthActive = true; }
+
+private:
+    void OnFrame() override;
+    void DeleteConts();
+};
+
+}  // namespace rubble

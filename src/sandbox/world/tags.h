@@ -1,0 +1,35 @@
+// The tags and layers of the sandbox, beside those that voxel models go by.
+#pragma once
+
+#include <string_view>
+
+#include "voxel/tags.h"
+
+namespace rubble::tags {
+
+inline constexpr std::string_view kMapBorder = "map_border";
+inline constexpr std::string_view kWheel = "wheel";
+inline constexpr std::string_view kTypicalBullet = "typical_bullet";
+inline constexpr std::string_view kMineBullet = "mine_bullet";
+inline constexpr std::string_view kFlagBullet = "steve_grab_flag_bullet";
+
+}  // namespace rubble::tags
+
+namespace rubble::layers {
+
+/// What creatures stand on and probe for.
+inline constexpr Layer kGround{6};
+/// The unseen walls around a map.
+inline constexpr Layer kBorder{7};
+inline constexpr Layer kProjectile{10};
+/// The volumes that list what a blast will hurt.
+inline constexpr Layer kBlast{11};
+inline constexpr Layer kCreature{12};
+inline constexpr Layer kBodyPart{13};
+inline constexpr Layer kVehicle{14};
+inline constexpr Layer kPickup{15};
+inline constexpr Layer kBlueTeam{17};
+inline constexpr Layer kRedTeam{18};
+inline constexpr Layer kPlayer{19};
+
+}  // namespace rubble::layers
