@@ -13,7 +13,7 @@ void main() {
     vec3 facing = mat3(drift) * normal;
     vec3 direction = normalize(place);
     vec3 behind = SkyColor(direction);
-    float light = facing.y < -0.5 ? 0.7 : 0.93 + 0.12 * dot(facing, toSun.xyz);
+    float light = facing.y < -0.5 ? 0.74 : 0.94 + 0.1 * dot(facing, toSun.xyz);
     shade = mix(behind, cloudColor.rgb, min(light, 1.0) * smoothstep(0.02, 0.16, direction.y));
     gl_Position = worldToClip * vec4(place, 0.0);
     // Depths of their own, whatever the camera's far plane.

@@ -39,5 +39,5 @@ vec3 SkyColor(vec3 direction) {
     vec3 color = mix(zenith.rgb, horizon.rgb, low * low * (1.0 - height * 0.5));
     // The glow ends at the horizon, where the sky has to match the haze.
     float halo = 1.0 / (1.0 + 40.0 * (1.0 - dot(direction, toSun.xyz)));
-    return mix(color, sunGlow.rgb, halo * 0.75 * min(height * 12.0, 1.0));
+    return mix(color, sunGlow.rgb, halo * 0.9 * min(height * 12.0, 1.0));
 }

@@ -12,7 +12,7 @@ between vec2 uv;
 
 #ifdef VERTEX
 
-const float kVoxelTint = 0.085;
+const float kVoxelTint = 0.075;
 const float kShadowOffset = 1.6;  // In texels, along the normal: it keeps a face from shadowing itself.
 
 layout(location = 0) in vec3 position;

@@ -60,14 +60,13 @@ ParticleSystem& AddMuzzleFlash(Object& object, const Effect& effect) {
     Layers layers(object, {effect.scale, effect.color, effect.direction, true}, kFlame, kForward);
     layers.AddFlash("Glow", Glow, 1.7f, 0.08f, layers.color);
     layers.Add("Tongues", {.look = Streak,
-                           .burst = 6,
-                           .angle = 24,
+                           .burst = 6, .angle = 24,
                            .local = true,
                            .life = {0.04f, 0.07f},
-                           .speed = {10, 20},
+                           .speed = {14, 26},
                            .size = {0.25f, 0.4f},
                            .startColor = Lerp(layers.color, kSpark, 0.6f)});
-    layers.AddFlash("Core", Star, 1.7f, 0.06f, kWhiteHot);
+    layers.AddFlash("Core", Star, 1.3f, 0.06f, kWhiteHot);
     layers.Add("Smoke", {.look = Puff,
                          .burst = 2,
                          .life = 0.4f,
@@ -99,11 +98,7 @@ ParticleSystem& AddHitSparks(Object& object, const Effect& effect) {
 ParticleSystem& AddDustPuff(Object& object, const Effect& effect) {
     Layers layers(object, effect, kDust);
     layers.Add("Dust", {.look = Puff,
-                        .burst = 7,
-                        .radius = 0.4f,
-                        .angle = 80,
-                        .life = {0.5f, 0.9f},
-                        .speed = {3, 7},
+                        .burst = 8, .radius = 0.6f, .angle = 85, .life = {0.5f, 0.9f}, .speed = {4, 9},
                         .size = {1.6f, 2.6f},
                         .gravity = -1.5f,
                         .drag = 4,
@@ -111,11 +106,10 @@ ParticleSystem& AddDustPuff(Object& object, const Effect& effect) {
                         .variety = Shades(0.85f),
                         .colorOverLife = FadeOut(0.7f),
                         .sizeOverLife = Expand()});
-    layers.Add("Crumbs", {.burst = 9,
-                          .angle = 55,
+    layers.Add("Crumbs", {.burst = 12, .angle = 55,
                           .life = {0.4f, 0.8f},
                           .speed = {6, 13},
-                          .size = {0.14f, 0.32f},
+                          .size = {0.18f, 0.38f},
                           .gravity = 32,
                           .spin = 600,
                           .startColor = layers.color,
@@ -125,13 +119,12 @@ ParticleSystem& AddDustPuff(Object& object, const Effect& effect) {
 
 ParticleSystem& AddPoof(Object& object, const Effect& effect) {
     Layers layers(object, effect, kWhite);
-    layers.Add("Lumps", {.burst = 22,
+    layers.Add("Lumps", {.look = Lump, .burst = 34,
                          .shape = Sphere,
                          .radius = 1,
                          .life = {0.45f, 0.8f},
                          .speed = {7, 13},
-                         .size = {0.9f, 1.7f},
-                         .gravity = -6,
+                         .size = {0.7f, 1.4f}, .gravity = -6,
                          .drag = 5,
                          .startColor = layers.color,
                          .sizeOverLife = Swell()});
@@ -171,11 +164,10 @@ ParticleSystem& AddExplosion(Object& object, const Effect& effect) {
                         .colorOverLife = FadeOut(0.5f),
                         .sizeOverLife = Expand()});
     layers.Add("Fireball", {.look = Ember,
-                            .burst = 46,
+                            .burst = 70,
                             .shape = Sphere,
                             .radius = 1.5f,
-                            .life = {0.4f, 0.8f},
-                            .speed = {10, 30},
+                            .life = {0.45f, 0.9f}, .speed = {12, 36},
                             .size = {1.4f, 3.2f},
                             .gravity = -16,
                             .drag = 6,
@@ -183,19 +175,17 @@ ParticleSystem& AddExplosion(Object& object, const Effect& effect) {
                             .variety = Shades(0.88f),
                             .colorOverLife = Cooling(),
                             .sizeOverLife = Swell()});
-    layers.Add("Smoke", {.burst = 20,
-                         .delay = 0.16f,
+    layers.Add("Smoke", {.look = Lump, .burst = 34, .delay = 0.24f,
                          .radius = 3,
                          .angle = 75,
                          .life = {0.9f, 1.7f},
                          .speed = {6, 16},
-                         .size = {1.6f, 3.2f},
-                         .gravity = -12,
+                         .size = {1.3f, 2.8f}, .gravity = -14,
                          .drag = 3,
                          .spin = 70,
                          .startColor = kSoot,
                          .variety = Shades(0.7f),
-                         .colorOverLife = {kWhite, kWhite.Shaded(2.2f)},
+                         .colorOverLife = {kWhite, kWhite.Shaded(2), kWhite.Shaded(2.6f)},
                          .sizeOverLife = Swell()});
     layers.Add("Debris", {.burst = 18,
                           .angle = 70,
@@ -215,7 +205,7 @@ ParticleSystem& AddExplosion(Object& object, const Effect& effect) {
                           .drag = 2.5f,
                           .startColor = kSpark});
     layers.AddFlash("Glow", Glow, 26, 0.3f, Lerp(layers.color, kSpark, 0.5f).WithAlpha(0.8f));
-    layers.AddFlash("Flash", Star, 30, 0.12f, kWhiteHot);
+    layers.AddFlash("Flash", Star, 24, 0.1f, kWhiteHot);
     return layers.root();
 }
 
@@ -255,10 +245,7 @@ ParticleSystem& AddStarBurst(Object& object, const Effect& effect) {
     Layers layers(object, effect, kSpark);
     layers.AddFlash("Glow", Glow, 5, 0.25f, layers.color);
     layers.Add("Stars", {.look = Star,
-                         .burst = 16,
-                         .shape = Sphere,
-                         .life = {0.4f, 0.8f},
-                         .speed = {8, 16},
+                         .burst = 14, .shape = Sphere, .life = {0.4f, 0.8f}, .speed = {11, 20},
                          .size = {1, 2},
                          .gravity = 4,
                          .drag = 4.5f,
@@ -272,12 +259,12 @@ ParticleSystem& AddConfetti(Object& object, const Effect& effect) {
                            Color::Hex(0x38c0ff), Color::Hex(0xb070ff), Color::Hex(0xff6ad0)};
     Layers layers(object, effect, kWhite);
     layers.Add("Paper", {.look = Flake,
-                         .burst = 140,
+                         .burst = 180,
                          .radius = 0.5f,
                          .angle = 35,
                          .life = {2.5f, 4},
                          .speed = {14, 46},
-                         .size = {0.35f, 0.6f},
+                         .size = {0.45f, 0.75f},
                          .gravity = 11,
                          .drag = 2.4f,
                          .spin = 720,
@@ -289,7 +276,7 @@ ParticleSystem& AddConfetti(Object& object, const Effect& effect) {
 
 ParticleSystem& AddSmoke(Object& object, const Effect& effect) {
     Layers layers(object, effect, Color::Hex(0xb4b0b6));
-    layers.Add("Lumps", {.rate = 12,
+    layers.Add("Lumps", {.look = Lump, .rate = 18,
                          .loop = true,
                          .radius = 0.4f,
                          .angle = 14,

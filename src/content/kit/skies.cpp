@@ -7,12 +7,12 @@ Sky Noon() { return {}; }
 Sky Morning() {
     return {.sunHeight = 30,
             .sunHeading = 120,
-            .sunlight = Color::Hex(0x9c8660),
-            .skyLight = Color::Hex(0xa4b0cc),
-            .groundLight = Color::Hex(0x8e8c94),
+            .sunlight = Color::Hex(0x7c6844),
+            .skyLight = Color::Hex(0xb2bcdc),
+            .groundLight = Color::Hex(0xaca8b4),
             .zenith = Color::Hex(0x5aa2ee),
             .horizon = Color::Hex(0xf2ecdf),
-            .cloudCover = 0.4f,
+            .cloudCover = 0.55f,
             .hazeStart = 40,
             .hazeEnd = 750};
 }
@@ -20,9 +20,9 @@ Sky Morning() {
 Sky GoldenEvening() {
     return {.sunHeight = 20,
             .sunHeading = 250,
-            .sunlight = Color::Hex(0xd8984a),
-            .skyLight = Color::Hex(0x9c98c0),
-            .groundLight = Color::Hex(0x927c88),
+            .sunlight = Color::Hex(0xb47c30),
+            .skyLight = Color::Hex(0xb4acd4),
+            .groundLight = Color::Hex(0xb496a4),
             .zenith = Color::Hex(0x5a7cd8),
             .horizon = Color::Hex(0xffcf9a),
             .sunGlow = Color::Hex(0xffe0a0),
@@ -32,44 +32,44 @@ Sky GoldenEvening() {
 Sky Desert() {
     return {.sunHeight = 58,
             .sunHeading = 150,
-            .sunlight = Color::Hex(0x7a6844),
-            .skyLight = Color::Hex(0xacaabc),
-            .groundLight = Color::Hex(0xac927c),
-            .zenith = Color::Hex(0x2f9ce0),
+            .sunlight = Color::Hex(0x5c4e34),
+            .skyLight = Color::Hex(0xbab8d0),
+            .groundLight = Color::Hex(0xc4ac9c),
+            .zenith = Color::Hex(0x3896f4),
             .horizon = Color::Hex(0xfbe9c6),
             .cloudCover = 0.1f};
 }
 
 Sky Frost() {
     return {.sunHeight = 34,
-            .sunlight = Color::Hex(0x70603a),
-            .skyLight = Color::Hex(0xa2b4dc),
-            .groundLight = Color::Hex(0xa0a8bc),
+            .sunlight = Color::Hex(0x584a28),
+            .skyLight = Color::Hex(0xb2c2e8),
+            .groundLight = Color::Hex(0xb4bcd0),
             .zenith = Color::Hex(0x6aa6e8),
             .horizon = Color::Hex(0xe8f3fb),
             .sunGlow = kWhite,
-            .cloudCover = 0.55f,
+            .cloudCover = 0.7f,
             .hazeStart = 40,
             .hazeEnd = 650};
 }
 
 Sky Candy() {
     return {.sunHeight = 46,
-            .sunlight = Color::Hex(0x6e6a44),
-            .skyLight = Color::Hex(0xb6a8d4),
-            .groundLight = Color::Hex(0xae909e),
+            .sunlight = Color::Hex(0x545030),
+            .skyLight = Color::Hex(0xc2b6e2),
+            .groundLight = Color::Hex(0xc4a8b8),
             .zenith = Color::Hex(0x58c4ea),
             .horizon = Color::Hex(0xffd6ec),
             .clouds = Color::Hex(0xfff4fb),
-            .cloudCover = 0.4f};
+            .cloudCover = 0.55f};
 }
 
 Sky Night() {
     return {.sunHeight = 38,
             .sunHeading = 160,
             .sunlight = Color::Hex(0x465060),
-            .skyLight = Color::Hex(0x5c68a0),
-            .groundLight = Color::Hex(0x4c4c74),
+            .skyLight = Color::Hex(0x6c7ab4),
+            .groundLight = Color::Hex(0x60608c),
             .zenith = Color::Hex(0x101844),
             .horizon = Color::Hex(0x45509a),
             .sunGlow = Color::Hex(0x8c9cd8),

@@ -12,18 +12,18 @@ struct Sky {
     float sunHeight = 52;
     float sunHeading = 215;
     /// Added to the ambient light on a face that looks straight at the sun.
-    Color sunlight = Color::Hex(0x82704a);
+    Color sunlight = Color::Hex(0x625430);
     /// The ambient light on faces that look up and on those that look down.
-    Color skyLight = Color::Hex(0xa0aed0);
-    Color groundLight = Color::Hex(0x948c8c);
+    Color skyLight = Color::Hex(0xb0bce0);
+    Color groundLight = Color::Hex(0xb4aaac);
 
-    Color zenith = Color::Hex(0x2f86ee);
+    Color zenith = Color::Hex(0x3a90f4);
     /// Also the colour of the haze, and of all below the horizon.
     Color horizon = Color::Hex(0xc9e9fb);
-    Color sunGlow = Color::Hex(0xfff2c8);
+    Color sunGlow = Color::Hex(0xfff8e4);
     Color clouds = kWhite;
     /// The share of the sky that clouds take, in 0..1.
-    float cloudCover = 0.3f;
+    float cloudCover = 0.42f;
 
     /// Haze begins at one distance and hides all at the other.
     float hazeStart = 70;

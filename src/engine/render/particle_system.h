@@ -22,6 +22,8 @@ struct Spread {
 enum class ParticleLook {
     /// A lit, solid, tumbling cube. It ignores alpha, so it should shrink away.
     Cube,
+    /// The same with gentler shading, for smoke.
+    Lump,
     /// The same, shining in its own colour.
     Ember,
     /// A round billboard with a soft edge.

@@ -10,6 +10,9 @@ namespace {
 
 /// How much of the background a glow hides. Light that is only added would vanish against a bright sky.
 constexpr float kGlowCover = 0.7f;
+/// The share of a cube's colour that does not depend on the light.
+constexpr float kLumpLight = 0.55f;
+constexpr float kEmberLight = 0.85f;
 /// A streak is as long as the way it flies in this time.
 constexpr float kStreakSeconds = 0.035f;
 
@@ -70,17 +73,27 @@ Speck SpeckOf(const ParticleSystem::Particle& particle, const ParticleSystem& sy
     return speck;
 }
 
-Surface CubeOf(const Speck& speck, bool shines) {
+Surface CubeOf(const Speck& speck, ParticleLook look) {
+ const float ownLight = look == ParticleLook::Ember ? kEmberLight : look == ParticleLook::Lump ? kLumpLight : 0;
     static const SharedMesh cube = UnitCube();
     static const Material lit;
-    static const Material unlit{.unlit = true};
+    
     Mat4 matrix(glm::mat3_cast(speck.tumble) * speck.size);
     matrix[3] = Vec4(speck.position, 1);
     return {.mesh = &cube,
-            .material = shines ? &unlit : &lit,
+            .material = &lit,
             .matrix = matrix,
             .bounds = Bounds::Around(speck.position, Vec3(speck.size * 2)),
-            .color = speck.color};
+            .color = speck.color.Shaded(1 - ownLight), .emission = speck.color.Shaded(ownLight), .receivesShadows = look == ParticleLook::Cube};
+}
+
+/// Brings a billboard nearer without changing how it looks, so that the surface it lies on does not slice it.
+void Lift(Speck& speck, Vec3 eye) {
+    const float distance = Distance(speck.position, eye);
+    if (distance == 0) return;
+    const float share = std::max(1 - speck.size / 2 / distance, 0.5f);
+    speck.position = Lerp(eye, speck.position, share);
+    speck.size *= share;
 }
 
 /// From the middle of a billboard to the middles of two neighbouring edges.
@@ -125,18 +138,19 @@ void AddLine(Scenery& scenery, const LineRenderer& line, const Pose& eye) {
 void AddParticles(Scenery& scenery, const ParticleSystem& system, const Pose& eye) {
     if (system.particles().empty()) return;
     const ParticleLook look = system.settings.look;
-    if (look == ParticleLook::Cube || look == ParticleLook::Ember) {
+    if (look == ParticleLook::Cube || look == ParticleLook::Lump || look == ParticleLook::Ember) {
         for (const auto& particle : system.particles()) {
             const Speck speck = SpeckOf(particle, system);
-            if (speck.size > 0) scenery.opaque.push_back(CubeOf(speck, look == ParticleLook::Ember));
+            if (speck.size > 0) scenery.opaque.push_back(CubeOf(speck, look));
         }
         return;
     }
     const bool glows = look == ParticleLook::Glow || look == ParticleLook::Streak || look == ParticleLook::Star;
     Ribbon& ribbon = scenery.ribbons.emplace_back(Ribbon{TextureOf(look), system.object().position()});
     for (const auto& particle : system.particles()) {
-        const Speck speck = SpeckOf(particle, system);
-        const auto [x, y] = HalfAxes(speck, system, eye);
+        Speck speck = SpeckOf(particle, system);
+if (look != ParticleLook::Ring) Lift(speck, eye.position);
+const auto [x, y] = HalfAxes(speck, system, eye);
         const Color32 color = Premultiplied(speck.color, glows ? kGlowCover : 1);
         ribbon.AddQuad({{{speck.position - x - y, {0, 0}, color},
                          {speck.position + x - y, {1, 0}, color},

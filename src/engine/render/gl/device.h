@@ -14,6 +14,9 @@
 
 namespace rubble::gl {
 
+/// `Fine` has smoothed edges and finer, softer shadows, which a software rasteriser cannot afford in every frame.
+enum class Quality { Quick, Fine };
+
 /// One OpenGL object, which is deleted with it.
 class Handle {
 public:

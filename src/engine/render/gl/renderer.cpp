@@ -9,8 +9,7 @@ namespace rubble::gl {
 namespace {
 
 constexpr int kFineSamples = 4;
-constexpr int kQuickShadowSide = 1024;
-constexpr int kFineShadowSide = 2048;
+
 
 // The depth buffer is shared out, so that the foreground is always before the world and the clouds behind it.
 constexpr float kWorldDepthStart = 0.05f;
@@ -19,6 +18,8 @@ constexpr float kWorldDepthEnd = 0.999f;
 /// A surface that spans less than this many pixels is left out.
 constexpr float kSmallestSurface = 1.5f;
 constexpr int kOutlineCopies = 12;
+/// An outline stands this share of its distance before its meshes.
+constexpr float kOutlineLift = 0.08f;
 /// The screen height that outline widths are given for.
 constexpr float kOutlineScreenHeight = 720;
 
@@ -157,10 +158,10 @@ void Renderer::DrawView(const View& view, const Target& target, Quality quality)
     SetBlending(true);
     glDepthRangef(kWorldDepthStart, kWorldDepthEnd);
     DrawSeeThrough(view.world, pass);
+for (const OutlinedSurfaces& outline : view.outlines) DrawOutline(outline, pass);
     glDepthRangef(0, kWorldDepthStart);
     DrawSeeThrough(view.foreground, pass);
-    glDisable(GL_DEPTH_TEST);
-    for (const OutlinedSurfaces& outline : view.outlines) DrawOutline(outline, pass);
+    
 }
 
 void Renderer::DrawOpaque(const Scenery& scenery, const Pass& pass) {
@@ -239,18 +240,20 @@ void Renderer::DrawOutline(const OutlinedSurfaces& outline, const Pass& pass) {
     ApplyStencil(MaskSide::Outside);
     const Vec2 size = pass.size;
     const Vec2 reach = Vec2(size.y / size.x, 1) * 2.0f * outline.width / kOutlineScreenHeight;
+    // Shrinking the world towards the eye moves nothing on the screen, and lifts the line out of the floor.
+    const Vec3 eye = pass.view.eye.position;
+    const Mat4 lifted = glm::translate(glm::scale(glm::translate(pass.worldToClip, eye), Vec3(1 - kOutlineLift)), -eye);
     for (int copy = 0; copy < kOutlineCopies; ++copy) {
         const float angle = 2 * kPi * static_cast<float>(copy) / kOutlineCopies;
         const Vec3 shift(reach * Vec2(std::cos(angle), std::sin(angle)), 0);
-        program.Set("toClip", glm::translate(Mat4(1), shift) * pass.worldToClip);
+ program.Set("toClip", glm::translate(Mat4(1), shift) * lifted);
         batches_.Draw(surfaces);
     }
     EndStencil();
 }
 
-const ShadowMaps& Renderer::ShadowMapsFor(Quality quality) {
-    return shadowMaps_.try_emplace(quality, quality == Quality::Fine ? kFineShadowSide : kQuickShadowSide)
-        .first->second;
+ShadowMaps& Renderer::ShadowMapsFor(Quality quality) {
+ return shadowMaps_.try_emplace(quality, quality).first->second;
 }
 
 }  // namespace rubble::gl

@@ -28,9 +28,6 @@ public:
     Image DrawToImage(const Frame& frame);
 
 private:
-    /// `Fine` has smoothed edges and finer, softer shadows, which a software rasteriser cannot afford in every frame.
-    enum class Quality { Quick, Fine };
-
     /// One view while it is being drawn.
     struct Pass {
         const View& view;
@@ -47,7 +44,7 @@ private:
     void DrawSurfaces(std::span<const Surface* const> surfaces, const Pass& pass);
     void DrawRibbon(const Ribbon& ribbon);
     void DrawOutline(const OutlinedSurfaces& outline, const Pass& pass);
-    const ShadowMaps& ShadowMapsFor(Quality quality);
+    ShadowMaps& ShadowMapsFor(Quality quality);
 
     Quality windowQuality_;
     Device device_;

@@ -17,14 +17,19 @@ public:
     };
     using Cascades = std::array<Cascade, 2>;
 
-    /// `side` is the texels along each map.
-    explicit ShadowMaps(int side);
+    /// Quick maps keep the coarse one from frame to frame and renew a tile of it in each.
+ explicit ShadowMaps(Quality quality);
 
     /// Draws both maps and offers them to the programs. It leaves its own framebuffer bound.
-    Cascades Draw(const View& view, Device& device, SurfaceBatches& batches) const;
+    Cascades Draw(const View& view, Device& device, SurfaceBatches& batches);
 
 private:
+    void DrawPart(const View& view, int map, const Rect& part, Device& device, SurfaceBatches& batches) const;
+
+    Quality quality_;
     int side_;
+    Cascades cascades_;
+    int nextTile_ = 0;
     Handle texture_{Handle::Kind::Texture};
     Handle framebuffer_{Handle::Kind::Framebuffer};
 };
