@@ -60,7 +60,8 @@ ParticleSystem& AddMuzzleFlash(Object& object, const Effect& effect) {
     Layers layers(object, {effect.scale, effect.color, effect.direction, true}, kFlame, kForward);
     layers.AddFlash("Glow", Glow, 1.7f, 0.08f, layers.color);
     layers.Add("Tongues", {.look = Streak,
-                           .burst = 6, .angle = 24,
+                           .burst = 6,
+                           .angle = 24,
                            .local = true,
                            .life = {0.04f, 0.07f},
                            .speed = {14, 26},
@@ -98,7 +99,11 @@ ParticleSystem& AddHitSparks(Object& object, const Effect& effect) {
 ParticleSystem& AddDustPuff(Object& object, const Effect& effect) {
     Layers layers(object, effect, kDust);
     layers.Add("Dust", {.look = Puff,
-                        .burst = 8, .radius = 0.6f, .angle = 85, .life = {0.5f, 0.9f}, .speed = {4, 9},
+                        .burst = 8,
+                        .radius = 0.6f,
+                        .angle = 85,
+                        .life = {0.5f, 0.9f},
+                        .speed = {4, 9},
                         .size = {1.6f, 2.6f},
                         .gravity = -1.5f,
                         .drag = 4,
@@ -106,7 +111,8 @@ ParticleSystem& AddDustPuff(Object& object, const Effect& effect) {
                         .variety = Shades(0.85f),
                         .colorOverLife = FadeOut(0.7f),
                         .sizeOverLife = Expand()});
-    layers.Add("Crumbs", {.burst = 12, .angle = 55,
+    layers.Add("Crumbs", {.burst = 12,
+                          .angle = 55,
                           .life = {0.4f, 0.8f},
                           .speed = {6, 13},
                           .size = {0.18f, 0.38f},
@@ -119,12 +125,14 @@ ParticleSystem& AddDustPuff(Object& object, const Effect& effect) {
 
 ParticleSystem& AddPoof(Object& object, const Effect& effect) {
     Layers layers(object, effect, kWhite);
-    layers.Add("Lumps", {.look = Lump, .burst = 34,
+    layers.Add("Lumps", {.look = Lump,
+                         .burst = 34,
                          .shape = Sphere,
                          .radius = 1,
                          .life = {0.45f, 0.8f},
                          .speed = {7, 13},
-                         .size = {0.7f, 1.4f}, .gravity = -6,
+                         .size = {0.7f, 1.4f},
+                         .gravity = -6,
                          .drag = 5,
                          .startColor = layers.color,
                          .sizeOverLife = Swell()});
@@ -167,7 +175,8 @@ ParticleSystem& AddExplosion(Object& object, const Effect& effect) {
                             .burst = 70,
                             .shape = Sphere,
                             .radius = 1.5f,
-                            .life = {0.45f, 0.9f}, .speed = {12, 36},
+                            .life = {0.45f, 0.9f},
+                            .speed = {12, 36},
                             .size = {1.4f, 3.2f},
                             .gravity = -16,
                             .drag = 6,
@@ -175,12 +184,15 @@ ParticleSystem& AddExplosion(Object& object, const Effect& effect) {
                             .variety = Shades(0.88f),
                             .colorOverLife = Cooling(),
                             .sizeOverLife = Swell()});
-    layers.Add("Smoke", {.look = Lump, .burst = 34, .delay = 0.24f,
+    layers.Add("Smoke", {.look = Lump,
+                         .burst = 34,
+                         .delay = 0.24f,
                          .radius = 3,
                          .angle = 75,
                          .life = {0.9f, 1.7f},
                          .speed = {6, 16},
-                         .size = {1.3f, 2.8f}, .gravity = -14,
+                         .size = {1.3f, 2.8f},
+                         .gravity = -14,
                          .drag = 3,
                          .spin = 70,
                          .startColor = kSoot,
@@ -245,7 +257,10 @@ ParticleSystem& AddStarBurst(Object& object, const Effect& effect) {
     Layers layers(object, effect, kSpark);
     layers.AddFlash("Glow", Glow, 5, 0.25f, layers.color);
     layers.Add("Stars", {.look = Star,
-                         .burst = 14, .shape = Sphere, .life = {0.4f, 0.8f}, .speed = {11, 20},
+                         .burst = 14,
+                         .shape = Sphere,
+                         .life = {0.4f, 0.8f},
+                         .speed = {11, 20},
                          .size = {1, 2},
                          .gravity = 4,
                          .drag = 4.5f,
@@ -276,7 +291,8 @@ ParticleSystem& AddConfetti(Object& object, const Effect& effect) {
 
 ParticleSystem& AddSmoke(Object& object, const Effect& effect) {
     Layers layers(object, effect, Color::Hex(0xb4b0b6));
-    layers.Add("Lumps", {.look = Lump, .rate = 18,
+    layers.Add("Lumps", {.look = Lump,
+                         .rate = 18,
                          .loop = true,
                          .radius = 0.4f,
                          .angle = 14,

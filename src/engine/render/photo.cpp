@@ -51,7 +51,7 @@ void FrameScenery(View& view, float fill) {
     view.lens.farClip = (extent.max.z - eye.z) * 2;
 }
 
-Image TakeIcon(const Object& subject, const IconSettings& settings) {
+Image TakeIcon(const IconSettings& settings, const Object& subject) {
     const float heading = subject.eulerAngles().y + settings.heading;
     View view{.eye = {.rotation = Euler(settings.height, heading + 180, settings.roll)},
               .lens = {.fieldOfView = kIconFieldOfView},
@@ -68,7 +68,7 @@ Image TakeIcon(const Object& subject, const IconSettings& settings) {
     return subject.game().graphics().Render(std::move(view), IVec2(settings.size));
 }
 
-Image TakePhoto(const Object& subject, const PhotoSettings& settings) {
+Image TakePhoto(const PhotoSettings& settings, const Object& subject) {
     View view{.eye = {settings.from, LookRotation(settings.target - settings.from)},
               .lens = settings.lens,
               .sky = settings.sky};
@@ -76,28 +76,38 @@ Image TakePhoto(const Object& subject, const PhotoSettings& settings) {
     return subject.game().graphics().Render(std::move(view), settings.size);
 }
 
+using Take = std::function<Image(const Object&)>;
+
+Sprite PictureOf(Ref<Object> subject, IVec2 size, const Take& take) {
+    return Texture::Lazy(size, [=] { return subject ? take(*subject) : Image(size); });
+}
+
+Sprite PictureOfSet(Game& game, const std::function<void(Object&)>& build, IVec2 size, const Take& take) {
+    return Texture::Lazy(size, [&game, build, take] {
+        Object& set = game.Create("Photo set").SetActive(false);
+        build(set);
+        Image picture = take(set);
+        set.DestroyNow();
+        return picture;
+    });
+}
+
 }  // namespace
 
 Sprite IconOf(Object& subject, const IconSettings& settings) {
-    const IVec2 size(settings.size);
-    return Texture::Lazy(size,
-                         [=, subject = Ref(subject)] { return subject ? TakeIcon(*subject, settings) : Image(size); });
+    return PictureOf(subject, IVec2(settings.size), std::bind_front(TakeIcon, settings));
+}
+
+Sprite IconOf(Game& game, std::function<void(Object&)> build, const IconSettings& settings) {
+    return PictureOfSet(game, build, IVec2(settings.size), std::bind_front(TakeIcon, settings));
 }
 
 Sprite PhotoOf(Object& subject, const PhotoSettings& settings) {
-    return Texture::Lazy(settings.size, [=, subject = Ref(subject)] {
-        return subject ? TakePhoto(*subject, settings) : Image(settings.size);
-    });
+    return PictureOf(subject, settings.size, std::bind_front(TakePhoto, settings));
 }
 
 Sprite PhotoOf(Game& game, std::function<void(Object&)> build, const PhotoSettings& settings) {
-    return Texture::Lazy(settings.size, [&game, build = std::move(build), settings] {
-        Object& set = game.Create("Photo set").SetActive(false);
-        build(set);
-        Image photo = TakePhoto(set, settings);
-        set.DestroyNow();
-        return photo;
-    });
+    return PictureOfSet(game, build, settings.size, std::bind_front(TakePhoto, settings));
 }
 
 }  // namespace rubble

@@ -23,6 +23,9 @@ struct IconSettings {
 
 /// A three-quarter view of `subject` on a transparent ground. It is blank if the subject is gone by then.
 Sprite IconOf(Object& subject, const IconSettings& settings = {});
+/// The same for a stand-in that exists only for the picture: `build` fills in an inactive object, which is then
+/// destroyed. It serves a template that gets its mesh only once it runs.
+Sprite IconOf(Game& game, std::function<void(Object&)> build, const IconSettings& settings = {});
 
 struct PhotoSettings {
     IVec2 size{640, 360};
@@ -35,7 +38,7 @@ struct PhotoSettings {
 
 /// A picture of a tree under a sky, with shadows.
 Sprite PhotoOf(Object& subject, const PhotoSettings& settings);
-/// The same for a set that exists only for the picture: `build` fills in an inactive object, which is then destroyed.
+/// The same for a set that `build` makes for the picture alone.
 Sprite PhotoOf(Game& game, std::function<void(Object&)> build, const PhotoSettings& settings);
 
 }  // namespace rubble

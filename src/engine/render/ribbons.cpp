@@ -74,17 +74,19 @@ Speck SpeckOf(const ParticleSystem::Particle& particle, const ParticleSystem& sy
 }
 
 Surface CubeOf(const Speck& speck, ParticleLook look) {
- const float ownLight = look == ParticleLook::Ember ? kEmberLight : look == ParticleLook::Lump ? kLumpLight : 0;
+    const float ownLight = look == ParticleLook::Ember ? kEmberLight : look == ParticleLook::Lump ? kLumpLight : 0;
     static const SharedMesh cube = UnitCube();
     static const Material lit;
-    
+
     Mat4 matrix(glm::mat3_cast(speck.tumble) * speck.size);
     matrix[3] = Vec4(speck.position, 1);
     return {.mesh = &cube,
             .material = &lit,
             .matrix = matrix,
             .bounds = Bounds::Around(speck.position, Vec3(speck.size * 2)),
-            .color = speck.color.Shaded(1 - ownLight), .emission = speck.color.Shaded(ownLight), .receivesShadows = look == ParticleLook::Cube};
+            .color = speck.color.Shaded(1 - ownLight),
+            .emission = speck.color.Shaded(ownLight),
+            .receivesShadows = look == ParticleLook::Cube};
 }
 
 /// Brings a billboard nearer without changing how it looks, so that the surface it lies on does not slice it.
@@ -149,8 +151,8 @@ void AddParticles(Scenery& scenery, const ParticleSystem& system, const Pose& ey
     Ribbon& ribbon = scenery.ribbons.emplace_back(Ribbon{TextureOf(look), system.object().position()});
     for (const auto& particle : system.particles()) {
         Speck speck = SpeckOf(particle, system);
-if (look != ParticleLook::Ring) Lift(speck, eye.position);
-const auto [x, y] = HalfAxes(speck, system, eye);
+        if (look != ParticleLook::Ring) Lift(speck, eye.position);
+        const auto [x, y] = HalfAxes(speck, system, eye);
         const Color32 color = Premultiplied(speck.color, glows ? kGlowCover : 1);
         ribbon.AddQuad({{{speck.position - x - y, {0, 0}, color},
                          {speck.position + x - y, {1, 0}, color},

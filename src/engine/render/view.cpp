@@ -37,6 +37,9 @@ void Scenery::Add(const MeshRenderer& renderer) {
     if (!renderer.mesh || renderer.mesh->empty()) return;
     const Bounds bounds = renderer.bounds();
     if (!IsFinite(bounds.size())) return;
+    // Voxels are closed, so their backs add nothing to a shadow but twice the triangles.
+    const bool closed = renderer.mesh->data().voxelSize > 0;
+    const ShadowCasting casting = closed ? std::min(renderer.shadowCasting, ShadowCasting::On) : renderer.shadowCasting;
     const auto surface = [&](const Material& material) {
         return Surface{.mesh = &renderer.mesh,
                        .material = &material,
@@ -44,7 +47,7 @@ void Scenery::Add(const MeshRenderer& renderer) {
                        .bounds = bounds,
                        .color = material.color * renderer.tint,
                        .emission = material.emission + renderer.emission,
-                       .shadowCasting = renderer.shadowCasting,
+                       .shadowCasting = casting,
                        .receivesShadows = renderer.receivesShadows};
     };
     const Material* solid = nullptr;

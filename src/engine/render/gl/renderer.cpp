@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kFineSamples = 4;
 
-
 // The depth buffer is shared out, so that the foreground is always before the world and the clouds behind it.
 constexpr float kWorldDepthStart = 0.05f;
 constexpr float kWorldDepthEnd = 0.999f;
@@ -158,10 +157,9 @@ void Renderer::DrawView(const View& view, const Target& target, Quality quality)
     SetBlending(true);
     glDepthRangef(kWorldDepthStart, kWorldDepthEnd);
     DrawSeeThrough(view.world, pass);
-for (const OutlinedSurfaces& outline : view.outlines) DrawOutline(outline, pass);
+    for (const OutlinedSurfaces& outline : view.outlines) DrawOutline(outline, pass);
     glDepthRangef(0, kWorldDepthStart);
     DrawSeeThrough(view.foreground, pass);
-    
 }
 
 void Renderer::DrawOpaque(const Scenery& scenery, const Pass& pass) {
@@ -246,14 +244,12 @@ void Renderer::DrawOutline(const OutlinedSurfaces& outline, const Pass& pass) {
     for (int copy = 0; copy < kOutlineCopies; ++copy) {
         const float angle = 2 * kPi * static_cast<float>(copy) / kOutlineCopies;
         const Vec3 shift(reach * Vec2(std::cos(angle), std::sin(angle)), 0);
- program.Set("toClip", glm::translate(Mat4(1), shift) * lifted);
+        program.Set("toClip", glm::translate(Mat4(1), shift) * lifted);
         batches_.Draw(surfaces);
     }
     EndStencil();
 }
 
-ShadowMaps& Renderer::ShadowMapsFor(Quality quality) {
- return shadowMaps_.try_emplace(quality, quality).first->second;
-}
+ShadowMaps& Renderer::ShadowMapsFor(Quality quality) { return shadowMaps_.try_emplace(quality, quality).first->second; }
 
 }  // namespace rubble::gl

@@ -23,7 +23,7 @@ constexpr float kSmallestCaster = 3;
 
 /// How far a kept map may lie from where it should, in its radii.
 constexpr float kMostStray = 0.2f;
-constexpr int kTilesAcross = 3;
+constexpr int kTilesAcross = 2;
 const Rect kWholeMap{{0, 0}, {1, 1}};
 
 ShadowMaps::Cascade Place(const View& view, float radius, int side) {

@@ -18,7 +18,7 @@ public:
     using Cascades = std::array<Cascade, 2>;
 
     /// Quick maps keep the coarse one from frame to frame and renew a tile of it in each.
- explicit ShadowMaps(Quality quality);
+    explicit ShadowMaps(Quality quality);
 
     /// Draws both maps and offers them to the programs. It leaves its own framebuffer bound.
     Cascades Draw(const View& view, Device& device, SurfaceBatches& batches);
