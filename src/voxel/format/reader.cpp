@@ -1,9 +1,9 @@
 #include <fmt/core.h>
 
 #include <charconv>
-#include <fstream>
 #include <optional>
 
+#include "engine/core/files.h"
 #include "voxel/format/chunks.h"
 #include "voxel/format/vox.h"
 
@@ -12,7 +12,7 @@ namespace {
 
 using namespace vox;
 
-constexpr std::uintmax_t kLargestFile = 256 << 20;
+constexpr std::size_t kLargestVoxFile = 256 << 20;
 constexpr int kDeepestNode = 128;
 constexpr int kFarthestTranslation = 1 << 20;
 constexpr std::size_t kWordSize = 4;
@@ -244,15 +244,9 @@ VoxFile ParseVox(std::string_view bytes, std::string_view name) {
 }
 
 VoxFile ReadVox(const std::filesystem::path& path) {
-    std::error_code error;
-    const std::uintmax_t length = std::filesystem::file_size(path, error);
-    if (error) Reject("{}: {}", path.string(), error.message());
-    if (length > kLargestFile) Reject("{}: it is too large", path.string());
-
-    std::string bytes(length, '\0');
-    std::ifstream stream(path, std::ios::binary);
-    if (!stream.read(bytes.data(), std::ssize(bytes))) Reject("{}: it cannot be read", path.string());
-    return ParseVox(bytes, path.string());
+    const Result<std::string> bytes = ReadFile(path, kLargestVoxFile);
+    if (!bytes) throw VoxError(bytes.reason());
+    return ParseVox(*bytes, path.string());
 }
 
 }  // namespace rubble

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <stdexcept>
 
 #include "voxel/format/vox.h"
@@ -31,10 +32,11 @@ public:
         file_.parts.push_back(std::move(part));
     }
 
-    std::string Encode(UpAxis up) const {
+    VoxFile Finished(UpAxis up) const {
         if (file_.models.empty()) Fail("is empty");
-        return EncodeVox(WithUpAxis(file_, up));
+        return WithUpAxis(file_, up);
     }
+    std::string Encode(UpAxis up) const { return EncodeVox(Finished(up)); }
 
 private:
     std::uint8_t IndexOf(Paint paint) {
@@ -86,6 +88,21 @@ void RequireOnePiece(std::string_view path, Model model) {
     throw std::invalid_argument(message);
 }
 
+/// Space is cut into cubes with a seed somewhere in each; this is the cube whose seed is nearest to `cell`.
+IVec3 NearestSeed(IVec3 cell, int spacing) {
+    const IVec3 home = cell / spacing;
+    IVec3 nearest;
+    float least = kInfinity;
+    Region{glm::max(home - 1, 0), home + 2}.ForEach([&](IVec3 cube) {
+        const Vec3 seed = (Vec3(cube) + Vec3(Hash(cube), Hash(-cube), Hash(~cube))) * static_cast<float>(spacing);
+        if (const float distance = Distance(seed, cell); distance < least) {
+            least = distance;
+            nearest = cube;
+        }
+    });
+    return nearest;
+}
+
 }  // namespace
 
 void Save(Output& out, std::string path, const Model& model) { out.Write(path, FileOf(path, model).Encode(UpAxis::Z)); }
@@ -104,6 +121,24 @@ void SaveBreakable(Output& out, const std::string& path, const Model& model) {
     const FileBuilder file = FileOf(path, model);
     out.Write(path, file.Encode(UpAxis::Z));
     out.Write("dynamic/" + path, file.Encode(UpAxis::Y));
+}
+
+void SaveDynamic(Output& out, std::string path, const Model& model) {
+    RequireOnePiece(path, model);
+    out.Write(path, FileOf(path, model).Encode(UpAxis::Y));
+}
+
+void SaveFragmentList(Output& out, std::string path, const Model& model, int chunkSize) {
+    const VoxModel grid = FileOf(path, model).Finished(UpAxis::Z).models.front();
+    const auto indexOf = [&](IVec3 cell) { return cell.x + grid.size.x * (cell.y + grid.size.y * cell.z); };
+    std::map<int, std::string> chunks;
+    for (const VoxVoxel voxel : grid.voxels) {
+        std::string& chunk = chunks[indexOf(NearestSeed(voxel.position(), chunkSize))];
+        chunk += fmt::format("{}{}", chunk.empty() ? "" : ",", indexOf(voxel.position()));
+    }
+    std::string list;
+    for (const auto& [seed, chunk] : chunks) list += chunk + ';';
+    out.Write(std::move(path), std::move(list));
 }
 
 }  // namespace rubble::forge

@@ -91,7 +91,8 @@ void AddRoofTop(Model& block, Region walls, HomeColors colors) {
         .Cylinder({9, top + 4, -4}, {9, top + 10, -4}, 4.2f, kWood);
     block.Cone({9, top + 10, -4}, {9, top + 13, -4}, 5.5f, 1, kCharcoal);
     block.Box({-13, top + 1, 0}, {-6, top + 5, 5}, kSilver).Box({-12, top + 4, 1}, {-9, top + 5, 4}, kIron);
-    block.Box({-10, top + 1, -8}, {-9, top + 12, -7}, kIron).Box({-12, top + 9, -8}, {-7, top + 10, -7}, kIron);
+    block.Box({-10, top + 1, -8}, {-9, top + 12, -7}, kIron);
+    for (const int y : {7, 9, 11}) block.Box({-12, top + y, -8}, {-7, top + y + 1, -7}, kIron);
 }
 
 Model Apartments(HomeColors colors, int storeys) {

@@ -7,12 +7,17 @@ namespace {
 
 using namespace interior;
 
-/// A hollow round tower whose wall is thick enough to hold together as it narrows.
+/// A hollow round tower that narrows in tiers, which makes far fewer faces than a cone.
 Model TaperedTower(int height, float footRadius, float topRadius, const Brush& wall) {
-    constexpr float kWallThickness = 2;
+    constexpr int kTierHeight = 9;
+    constexpr float kWallThickness = 2.2f;
     Model tower;
-    tower.Cone({}, {0, height, 0}, footRadius, topRadius, wall);
-    return tower.Cone({0, 1, 0}, {0, height - 1, 0}, footRadius - kWallThickness, topRadius - kWallThickness, kAir);
+    for (int y = 0; y < height; y += kTierHeight) {
+        const float radius = Lerp(footRadius, topRadius, InverseLerp(0, height - kTierHeight, y));
+        tower.Tube({0, y, 0}, {0, std::min(y + kTierHeight, height), 0}, radius, kWallThickness, wall);
+    }
+    return tower.Cylinder({}, {0, 1, 0}, footRadius, wall)
+        .Cylinder({0, height - 1, 0}, {0, height, 0}, topRadius, wall);
 }
 
 /// Steps that wind up around a post.
@@ -238,7 +243,9 @@ Model Factory() {
 
 const Recipe kFarm([](Output& out) {
     SaveBreakable(out, "buildings/barn.vox", Barn());
-    SaveBreakable(out, "buildings/windmill.vox", Windmill());
+    const Model windmill = Windmill();
+    SaveBreakable(out, "buildings/windmill.vox", windmill);
+    SaveDynamic(out, "demo/windmill.vox", windmill);
 });
 
 const Recipe kTowers([](Output& out) {
@@ -246,7 +253,11 @@ const Recipe kTowers([](Output& out) {
     SaveBreakable(out, "buildings/water_tower.vox", WaterTower());
 });
 
-const Recipe kCastle([](Output& out) { SaveBreakable(out, "buildings/castle.vox", Castle()); });
+const Recipe kCastle([](Output& out) {
+    const Model castle = Castle();
+    SaveBreakable(out, "buildings/castle.vox", castle);
+    SaveDynamic(out, "demo/castle.vox", castle);
+});
 const Recipe kFactory([](Output& out) { SaveBreakable(out, "buildings/factory.vox", Factory()); });
 
 }  // namespace

@@ -61,6 +61,7 @@ Model Diner() {
     Fit(diner, walls, Side::Front, Doorway({.frame = kRed, .leaf = kAir}), 1);
     Fit(diner, walls, Side::Front, window, 5, {-16, -9, 9, 16});
     for (const Side side : {Side::Left, Side::Right}) Fit(diner, walls, side, window, 5, {-7, 0, 7});
+    Fit(diner, walls, Side::Back, Window({.size = {6, 3}, .frame = kSilver}), 9, {-14, -4, 6});
     Fit(diner, walls, Side::Back, Doorway({.frame = kSilver, .leaf = kSteel}), 1, {16});
 
     for (const int along : {-13, 13}) Furnish(diner, walls, Side::Front, DiningTable(kSnow, kRed), 0, along);
@@ -189,6 +190,7 @@ Model TownHall() {
 
     const Model window = Window({.size = {4, 8}, .panes = {1, 2}});
     for (const Side side : kFourSides) Fit(hall, tower, side, ClockFace(), 48);
+    Fit(hall, walls, Side::Back, Window({.size = {9, 20}, .panes = {2, 4}, .glass = kAmber.light()}), 6);
     Fit(hall, tower, Side::Front, Doorway({.size = {8, 12}, .frame = kStone, .leaf = kAir, .arch = 2}), 1);
     Fit(hall, tower, Side::Front, Window({.size = {6, 8}, .frame = kSand, .flowers = kRed}), 19);
     Fit(hall, tower, Side::Front, Window({.size = {2, 4}, .frame = kSand, .sill = false}), 34, {-3, 3});
