@@ -208,8 +208,10 @@ const Recipe kFurniture([](Output& out) {
     SaveBreakable(out, "household/piano.vox", Piano());
     SaveBreakable(out, "household/floor_lamp.vox", FloorLamp());
     SaveBreakable(out, "household/bathtub.vox", Bathtub());
-    Save(out, "household/door_hinged.vox", Door());
-    SaveBreakable(out, "household/door.vox", Door().Merged());
+    Figure door = Door();
+    Save(out, "household/door_hinged.vox", door);
+    SaveBreakable(out, "household/door.vox", door.Merged());
+    SaveBreakable(out, "household/door_leaf.vox", door["Leaf"]);
 });
 
 const Recipe kMachines([](Output& out) {

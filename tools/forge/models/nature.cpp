@@ -7,12 +7,19 @@ namespace {
 
 /// A block of leaves, darker below and sunlit on top. Blocks make far fewer faces than balls.
 void AddFoliage(Model& plant, IVec3 foot, IVec3 size, Paint leaves) {
+    constexpr int kSmallestTuftedCrown = 9;
     const IVec3 corner = foot - IVec3(size.x / 2, 0, size.z / 2);
     const Region crown{corner, corner + size};
     const Brush lit([=](IVec3 cell, Paint) {
         return cell.y < crown.min.y + 2 ? leaves.dark() : cell.y >= crown.max.y - 1 ? leaves.light() : leaves;
     });
     plant.RoundBox(crown, 3, lit);
+    if (size.y < kSmallestTuftedCrown) return;
+    for (const Side side : kFourSides) {
+        const IVec3 shift = Facing(side, {RoundToInt(4 * Hash(foot + Facing(side, size))) - 3, 0, 0});
+        const IVec3 tuft = OnWall(crown, side, 0, crown.min.y + size.y / 2 - (shift.x & 1)) + shift;
+        plant.Box(tuft - Facing(side, {0, 0, 1}), tuft + Facing(side, {3, 2, 1}), Behind(leaves.light()));
+    }
 }
 
 /// Dots the four sides of `crown` with fruit or blossom.
@@ -52,9 +59,13 @@ Model Oak(Paint leaves) {
 
 Model FruitTree(Paint leaves, Paint fruit) {
     Model tree = Trunk(12, 1, kBrown);
-    AddFoliage(tree, {0, 9, 0}, {16, 11, 16}, leaves);
-    AddFoliage(tree, {1, 17, -1}, {10, 6, 10}, leaves);
-    Sprinkle(tree, {{-6, 11, -8}, {6, 18, 8}}, fruit, 3, 2);
+    tree.Box({-5, 7, -1}, {0, 8, 1}, kBrown).Box({-5, 7, -1}, {-4, 11, 1}, kBrown);
+    AddFoliage(tree, {0, 13, 0}, {12, 12, 12}, leaves);
+    AddFoliage(tree, {-5, 10, 2}, {10, 8, 10}, leaves);
+    AddFoliage(tree, {5, 11, 4}, {10, 8, 8}, leaves);
+    AddFoliage(tree, {3, 9, -5}, {10, 8, 10}, leaves);
+    Sprinkle(tree, {{-8, 12, -11}, {8, 17, 11}}, fruit, 3, 2);
+    Sprinkle(tree, {{-4, 19, -11}, {4, 22, 11}}, fruit, 1, 2);
     return tree;
 }
 
@@ -154,23 +165,23 @@ Model Log() {
     return log.Box({-5, 4, -3}, {0, 6, 1}, Replacing(kBrown, kGrass));
 }
 
-/// A heap of rounded slabs with moss on top, about `size` across.
+/// Slabs that lean as they narrow, with moss on top, about `size` across.
 Model Rock(int size) {
-    constexpr int kLumps = 4;
-    Random random(size);
     const int half = size / 2;
+    const int slabHeight = 1 + size / 8;
+    Random random(size);
     Model rock;
-    rock.RoundBox({-half, -2, 1 - half}, {half, size * 2 / 3, half - 1}, 2 + size / 8, kStone);
-    for (int lump = 0; lump < kLumps; ++lump) {
-        const IVec3 far{random.Int(half - 1, half + 3), random.Int(size / 4, size * 3 / 4) + 1,
-                        random.Int(half - 1, half + 3)};
-        const Side side = kFourSides[lump];
-        rock.RoundBox(Facing(side, {0, -2, 0}), Facing(side, far), 2, Behind(lump % 2 ? kStone.dark() : kGrey));
+    Region slab{{-half, 0, 1 - half}, {half, slabHeight + 1, half - 1}};
+    for (int layer = 0; std::min(slab.size().x, slab.size().z) > size / 4; ++layer) {
+        const int corner = std::min(slab.size().x, slab.size().z) / 5;
+        rock.Box(slab, layer == 0 ? kStone.dark() : kStone).Posts(slab, kAir, corner);
+        const auto inset = [&] { return random.Int(0, slabHeight + 1); };
+        slab = {{slab.min.x + inset() + 1, slab.max.y, slab.min.z + inset()},
+                {slab.max.x - inset() / 2, slab.max.y + slabHeight, slab.max.z - inset()}};
     }
-    rock.Box({-size, -2, -size}, {size, 0, size}, kAir);
-    return rock.CoatSide(Side::Top, Brush([](IVec3 cell, Paint stone) {
-                             return Noise(Vec3(cell) / 5.0f) < 0.42f ? kGrass.dark() : stone;
-                         }));
+    rock.RoundBox({1, -1, 1}, {half + 2, size / 3 + 1, half + 1}, 2, Behind(kGrey)).Box({0, -1, 0}, {size, 0, size}, kAir);
+    const Brush moss([](IVec3 cell, Paint stone) { return Noise(Vec3(cell) / 5.0f) < 0.42f ? kGrass.dark() : stone; });
+    return rock.CoatSide(Side::Top, moss);
 }
 
 void BuryFinds(Model& ground) {

@@ -50,9 +50,9 @@ Model Signpost() {
     Model post;
     post.Box({-1, 0, -1}, {1, 28, 1}, kDarkWood).Box({-2, 0, -2}, {2, 2, 2}, kStone);
     Model arrow;
-    arrow.Prism(Axis::Z, 1, 2, {{-10, 0}, {9, 0}, {13, 3.5f}, {9, 7}, {-10, 7}}, kPaleWood);
-    post.Stamp(arrow, {0, 19, 0}).Stamp(Text("TOWN", kDarkWood), {0, 20, 2});
-    return post.Stamp(arrow.Flipped(), {0, 11, 0}).Stamp(Text("PARK", kPine), {0, 12, 2});
+    arrow.Prism(Axis::Z, 1, 3, {{-10, 0}, {9, 0}, {13, 3.5f}, {9, 7}, {-10, 7}}, kPaleWood);
+    post.Stamp(arrow, {0, 19, 0}).Stamp(Text("TOWN", kDarkWood), {0, 20, 3});
+    return post.Stamp(arrow.Flipped(), {0, 11, 0}).Stamp(Text("PARK", kPine), {0, 12, 3});
 }
 
 Model Bench() {
@@ -155,10 +155,11 @@ Model BusStop() {
 Model Crate() {
     const Region box{{-6, 0, -6}, {6, 12, 6}};
     Model crate;
-    crate.Box(box.Grown(IVec3(-1)), Stripes(Axis::Y, kPaleWood, kPaleWood.dark(), 2)).Edges(box, kWood, 2);
+    crate.Box(box.Grown(IVec3(-1)), Stripes(Axis::Y, kPaleWood, kPaleWood.dark(), 2)).Edges(box, kWood.dark());
     Model brace;
-    brace.Prism(Axis::Z, 5, 6, {{-5, 1}, {-3, 1}, {5, 9}, {5, 11}, {3, 11}, {-5, 3}}, kWood);
+    brace.Prism(Axis::Z, 5, 6, {{-5, 1}, {-3.5f, 1}, {5, 9.5f}, {5, 11}, {3.5f, 11}, {-5, 2.5f}}, kWood.dark());
     for (const Side side : kFourSides) crate.Stamp(brace, {}, side);
+    crate.Posts(box.Layers(0, 2), Over(kSteel), 2).Posts(box.Layers(10, 12), Over(kSteel), 2);
     return crate;
 }
 
@@ -254,13 +255,13 @@ const Recipe kPark([](Output& out) {
 const Recipe kYard([](Output& out) {
     const Model flame =
         Art({"..y...", "..yy..", ".yyy.y", "yyyyyy", "yywwyy", "yywwyy", ".yyyy."}, {{'y', kYellow}, {'w', kSnow}});
-    const Model skull = Art({".kkkk.", "kkkkkk", "k.kk.k", "kkkkkk", ".kkkk.", ".k..k.", "......"}, {{'k', kInk}});
+    const Model warning = Art({"wwwwww", "wwkkww", "wwkkww", "wwkkww", "wwwwww", "wwkkww", "wwwwww"}, {{'w', kYellow}, {'k', kInk}});
     SaveBreakable(out, "street/farm_fence.vox", FarmFence());
     SaveBreakable(out, "street/crate.vox", Crate());
     SaveBreakable(out, "street/hay_bale.vox", HayBale());
     SaveBreakable(out, "street/barrel.vox", Barrel());
     SaveBreakable(out, "street/barrel_explosive.vox", Drum(kRed, flame));
-    SaveBreakable(out, "street/barrel_toxic.vox", Drum(kLime, skull));
+    SaveBreakable(out, "street/barrel_toxic.vox", Drum(kGreen, warning));
     SaveBreakable(out, "street/barrel_oil.vox", Drum(kBlue, Model().Box({-3, 2, -1}, {3, 5, 0}, kSnow)));
 });
 
