@@ -179,7 +179,8 @@ Model Rock(int size) {
         slab = {{slab.min.x + inset() + 1, slab.max.y, slab.min.z + inset()},
                 {slab.max.x - inset() / 2, slab.max.y + slabHeight, slab.max.z - inset()}};
     }
-    rock.RoundBox({1, -1, 1}, {half + 2, size / 3 + 1, half + 1}, 2, Behind(kGrey)).Box({0, -1, 0}, {size, 0, size}, kAir);
+    rock.RoundBox({1, -1, 1}, {half + 2, size / 3 + 1, half + 1}, 2, Behind(kGrey))
+        .Box({0, -1, 0}, {size, 0, size}, kAir);
     const Brush moss([](IVec3 cell, Paint stone) { return Noise(Vec3(cell) / 5.0f) < 0.42f ? kGrass.dark() : stone; });
     return rock.CoatSide(Side::Top, moss);
 }

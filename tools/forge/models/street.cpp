@@ -255,7 +255,8 @@ const Recipe kPark([](Output& out) {
 const Recipe kYard([](Output& out) {
     const Model flame =
         Art({"..y...", "..yy..", ".yyy.y", "yyyyyy", "yywwyy", "yywwyy", ".yyyy."}, {{'y', kYellow}, {'w', kSnow}});
-    const Model warning = Art({"wwwwww", "wwkkww", "wwkkww", "wwkkww", "wwwwww", "wwkkww", "wwwwww"}, {{'w', kYellow}, {'k', kInk}});
+    const Model warning =
+        Art({"wwwwww", "wwkkww", "wwkkww", "wwkkww", "wwwwww", "wwkkww", "wwwwww"}, {{'w', kYellow}, {'k', kInk}});
     SaveBreakable(out, "street/farm_fence.vox", FarmFence());
     SaveBreakable(out, "street/crate.vox", Crate());
     SaveBreakable(out, "street/hay_bale.vox", HayBale());
