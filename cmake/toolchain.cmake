@@ -26,8 +26,7 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-  # A forked mold still holds a program open when the build goes on to run it.
-  add_link_options(-fuse-ld=mold LINKER:--no-fork)
+  add_link_options(-fuse-ld=mold)
 endif()
 
 find_program(CCACHE ccache)

@@ -32,7 +32,7 @@ Model Cottage(HomeColors colors) {
     home.Posts(walls, kDarkWood).Walls(walls.Layers(0, 2), kStone).Walls(walls.Layers(15, 16), kDarkWood);
     home.Stamp(Roof(walls, {.tiles = colors.roof, .gable = colors.wall, .trim = kDarkWood}));
     home.Stamp(Porch(colors.roof), {0, 0, 12});
-    AddChimney(home, {9, 16, -7}, 29);
+    AddChimney(home, {9, 14, -11}, 28);
 
     const Model window = Window({.size = {3, 5}, .panes = {1, 2}, .shutters = colors.accent, .flowers = kPink});
     Fit(home, walls, Side::Front, Doorway({.leaf = colors.accent, .arch = 1}), 1);
