@@ -104,7 +104,8 @@ Model FireStation() {
     Fit(station, tower, Side::Front, Doorway({.frame = kCream, .leaf = kRed}), 1);
     Fit(station, tower, Side::Front, window, 19);
 
-    station.Stamp(FireEngine(), {2, 1, 3}).Box({-7, 1, -4}, {-6, 30, -3}, kGold);
+    station.Box({11, 1, 3}, {12, 12, 9}, kAir);
+    station.Stamp(FireEngine(), {-14, 1, 4}).Box({-7, 1, -4}, {-6, 30, -3}, kGold);
     for (const int along : {-13, 4, 13}) Furnish(station, hall, Side::Front, Bed(kRed), 1, along);
     Furnish(station, hall, Side::Left, Shelves(12), 0, -3);
     return station;
