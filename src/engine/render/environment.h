@@ -26,8 +26,8 @@ struct Sky {
     float cloudCover = 0.42f;
 
     /// Haze begins at one distance and hides all at the other.
-    float hazeStart = 70;
-    float hazeEnd = 900;
+    float hazeStart = 90;
+    float hazeEnd = 1000;
     /// How far from the camera shadows reach; the shorter, the finer they are. 0 turns them off.
     float shadowRange = 300;
 

@@ -17,7 +17,7 @@ constexpr std::uint64_t kCloudSeed = 11;
 /// In degrees a second.
 constexpr float kCloudDrift = 0.12f;
 
-/// A flat-bottomed heap of blocks.
+/// A low heap of blocks.
 void AddCloud(MeshData& mesh, Vec3 base, Random random) {
     const float bulk = random.Float(0.7f, 1.4f);
     const auto addBlock = [&](Vec3 offset, Vec3 size) {
@@ -27,7 +27,9 @@ void AddCloud(MeshData& mesh, Vec3 base, Random random) {
     addBlock({random.Float(-1, 1), 1.5f, random.Float(-1, 1)}, {random.Float(3, 4.5f), 1.1f, random.Float(2.5f, 3.5f)});
     for (int lumps = random.Int(3, 6); lumps > 0; --lumps) {
         const Vec3 around = AngleAxis(random.Float(0, 360), kUp) * Vec3(0, 0, 3);
-        addBlock(around * Vec3(1.3f, 0, 0.9f), {random.Float(2, 4.5f), random.Float(0.6f, 1.2f), random.Float(2, 4)});
+        // Each lump has an underside of its own: in one plane they would show seams.
+        const Vec3 lift = kUp * 0.12f * static_cast<float>(lumps);
+        addBlock(around * Vec3(1.3f, 0, 0.9f) + lift, {random.Float(2, 4.5f), random.Float(0.6f, 0.9f), random.Float(2, 4)});
     }
 }
 
