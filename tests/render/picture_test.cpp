@@ -144,6 +144,22 @@ TEST_F(Picture, OverlaysAreOrderedClippedAndMasked) {
     EXPECT_TRUE(Shows(shot.at(kMiddle, kSide - 5), kBlue)) << "below the clip";
 }
 
+TEST_F(Picture, AGlyphIsSharpAndOutlinedAndFollowsItsAtlas) {
+    const auto atlas = std::make_shared<Texture>(Image({16, 16}), Texture::Sampling::Linear);
+    game.Create("Label").Add<Overlay>([=](DrawList& list) {
+        list.AddGlyph({{0, 0}, {kSide, kSide}}, atlas, kWholeTexture,
+                      {.color = kRed, .outline = 0.25f, .outlineColor = kGreen});
+    });
+    EXPECT_TRUE(Shows(game.graphics().Screenshot().at(kMiddle, kMiddle), kBlack));
+
+    // A dot of radius 16 on the screen, outlined to 24.
+    atlas->Edit() = Image::Painted({16, 16}, [](Vec2 at) { return kWhite.WithAlpha(1 - Length(at * 2.0f - 1.0f)); });
+    const Image shot = game.graphics().Screenshot();
+    EXPECT_TRUE(Shows(shot.at(kMiddle + 14, kMiddle), kRed));
+    EXPECT_TRUE(Shows(shot.at(kMiddle + 17, kMiddle), kGreen));
+    EXPECT_TRUE(Shows(shot.at(kMiddle + 25, kMiddle), kBlack));
+}
+
 TEST_F(Picture, AnIconFramesASleepingTemplateWhenItIsFirstDrawn) {
     Object& subject = game.Create("Template", {500, 0, 0}).SetActive(false);
     const Sprite icon = IconOf(subject, {.size = kSide, .fill = 0.75f});

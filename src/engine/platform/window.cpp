@@ -1,10 +1,14 @@
 #include "engine/platform/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <chrono>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/platform/window_events.h"
@@ -41,6 +45,17 @@ private:
 bool FellBackToNoDisplay() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return !SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == kOffscreenDriver || driver == "dummy");
+}
+
+/// A graphics driver that is unloaded with its context leaks its own tables, which would hide leaks of ours.
+void KeepLibrariesLoaded() {
+    std::vector<std::string> paths;
+    const auto note = [](dl_phdr_info* library, std::size_t, void* list) {
+        static_cast<std::vector<std::string>*>(list)->emplace_back(library->dlpi_name);
+        return 0;
+    };
+    dl_iterate_phdr(note, &paths);
+    for (const std::string& path : paths) dlopen(path.c_str(), RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -84,6 +99,7 @@ Status Window::Create(const char* title, IVec2 size, unsigned flags) {
                                flags | SDL_WINDOW_OPENGL);
     if (window_) context_ = SDL_GL_CreateContext(window_);
     if (!context_) return Failure{fmt::format("the graphics driver gives no OpenGL ES 3.0 ({})", SDL_GetError())};
+    KeepLibrariesLoaded();
     return {};
 }
 

@@ -29,7 +29,8 @@ void AddCloud(MeshData& mesh, Vec3 base, Random random) {
         const Vec3 around = AngleAxis(random.Float(0, 360), kUp) * Vec3(0, 0, 3);
         // Each lump has an underside of its own: in one plane they would show seams.
         const Vec3 lift = kUp * 0.12f * static_cast<float>(lumps);
-        addBlock(around * Vec3(1.3f, 0, 0.9f) + lift, {random.Float(2, 4.5f), random.Float(0.6f, 0.9f), random.Float(2, 4)});
+        addBlock(around * Vec3(1.3f, 0, 0.9f) + lift,
+                 {random.Float(2, 4.5f), random.Float(0.6f, 0.9f), random.Float(2, 4)});
     }
 }
 
