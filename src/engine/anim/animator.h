@@ -66,6 +66,8 @@ private:
     void Advance(float seconds);
     void TakeUpChannels();
     void WritePose();
+    void Release(std::size_t channel);
+    void Write(std::size_t channel, Vec4 value);
     void FireEvents();
 
     std::shared_ptr<const AnimatorController> controller_;

@@ -37,7 +37,7 @@ struct Channel {
     Vec4 Read(const Entity& holder) const;
     void Write(Entity& holder, Vec4 value) const;
     Vec4 Blend(Vec4 from, Vec4 to, float weight) const;
-    /// `value` moved, turned or scaled by `offset`.
+    /// `value` moved by `offset`, turned by it as Euler angles, or grown by it as shares of itself.
     Vec4 Offset(Vec4 value, Vec4 offset) const;
 };
 

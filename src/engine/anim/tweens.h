@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "engine/anim/ease.h"
-#include "engine/core/clock.h"
 #include "engine/scene/event.h"
 #include "engine/scene/object.h"
 
@@ -33,6 +32,8 @@ struct TweenOptions {
     bool unscaledTime = false;
 };
 
+class Clock;
+class Log;
 struct TweenState;
 
 /// Watches or steers a tween. Every call is harmless once the tween has ended.
@@ -67,7 +68,7 @@ private:
 /// Starts tweens, and steps them in the frame's animation phase.
 class Tweens {
 public:
-    explicit Tweens(const Clock& clock) : clock_(clock) {}
+    Tweens(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
 
     Tween Move(Object& target, Vec3 position, float seconds, TweenOptions options = {});
     Tween MoveLocal(Object& target, Vec3 localPosition, float seconds, TweenOptions options = {});
@@ -101,6 +102,7 @@ private:
     std::vector<Tween> TweensOf(const Entity& target) const;
 
     const Clock& clock_;
+    Log& log_;
     std::vector<std::shared_ptr<TweenState>> playing_;
 };
 
