@@ -4,6 +4,8 @@
 #include "engine/core/preferences.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/tweens.h"
 #include "engine/scene/container.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"
@@ -50,6 +52,8 @@ struct Game::Systems {
     World world{game};
     Scheduler scheduler{game};
     Scenes scenes{game};
+    Animations animations;
+    Tweens tweens{game.clock(), game.log()};
 
     Graphics graphics{game};
     Resources resources{game};
@@ -90,7 +94,8 @@ void Game::Step(float realSeconds) {
 
     // Navigation goes here.
 
-    // Animation and tweens go here.
+    animations().Step();
+    tweens().Step();
 
     world().Step(Callback::LateFrame);
     scheduler().ResumeAt(Wait::For::EndOfFrame);
@@ -118,6 +123,8 @@ World& Game::world() { return systems_->world; }
 Scheduler& Game::scheduler() { return systems_->scheduler; }
 Scenes& Game::scenes() { return systems_->scenes; }
 Graphics& Game::graphics() { return systems_->graphics; }
+Animations& Game::animations() { return systems_->animations; }
+Tweens& Game::tweens() { return systems_->tweens; }
 Resources& Game::resources() { return systems_->resources; }
 Container& Game::services() { return systems_->services; }
 

@@ -4,6 +4,7 @@
 
 #include "engine/anim/layer_player.h"
 #include "engine/game.h"
+#include "engine/scene/world.h"
 
 namespace rubble {
 
@@ -172,7 +173,8 @@ void Animator::Release(std::size_t channel) {
 
 void Animator::Write(std::size_t channel, Vec4 value) {
     const Binding& binding = bindings_[channel];
-    if (binding.holder && binding.part->IsWithin(object())) controller_->channels_[channel].Write(*binding.holder, value);
+    if (binding.holder && binding.part->IsWithin(object()))
+        controller_->channels_[channel].Write(*binding.holder, value);
 }
 
 void Animator::FireEvents() {
@@ -189,7 +191,7 @@ void Animations::Step() {
         if (!animator.live()) continue;
         // One that throws stays awake, so that a fault in one event does not freeze it.
         bool playing = true;
-        Guarded(animator, [&] { playing = animator.Step(); });
+        animator.game().world().Guard(animator, [&] { playing = animator.Step(); });
         if (playing) animator.Wake();
     }
 }

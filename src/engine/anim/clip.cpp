@@ -33,7 +33,8 @@ Vec4 Track::Sample(float at, Vec4 rest) const {
     if (!relative) initial = turns ? AnglesNear(FromChannel<Quat>(rest), keys.front().value) : rest;
 
     Vec4 value = SampleKeys(keys, at, initial) + drift * at;
-    for (const auto& [amplitude, wave] : ripples) value += amplitude * std::sin(2 * kPi * (at * wave.cycles + wave.phase));
+    for (const auto& [amplitude, wave] : ripples)
+        value += amplitude * std::sin(2 * kPi * (at * wave.cycles + wave.phase));
     if (relative) return channel.Offset(rest, value);
     return turns ? ToChannel(Euler(value)) : value;
 }
@@ -103,7 +104,8 @@ Clip& Clip::Lasting(float seconds) {
 
 bool Clip::IsStill() const {
     return events_.empty() && std::ranges::all_of(tracks_, [](const Track& track) {
-               return track.ripples.empty() && track.drift == Vec4() && (track.keys.empty() || track.keys.back().at <= 0);
+               return track.ripples.empty() && track.drift == Vec4() &&
+                      (track.keys.empty() || track.keys.back().at <= 0);
            });
 }
 

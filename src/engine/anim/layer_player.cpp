@@ -14,7 +14,7 @@ constexpr float kLeadingWeight = 0.5f;
 
 /// Whether a clip that went on from `from` by `length` came by the moment `at`.
 bool Passes(float at, float from, float length, bool loops) {
-    if (loops) return (at < from ? at + 1 : at) < from + length;
+    if (loops && at < 1) return (at < from ? at + 1 : at) < from + length;
     return from < 1 && at >= from && (at < from + length || from + length >= 1);
 }
 

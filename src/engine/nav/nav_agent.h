@@ -7,10 +7,7 @@
 
 namespace rubble {
 
-class NavLink;
-class RigidBody;
-class Route;
-struct Disc;
+class Walker;
 
 /// Walks its object over the navigation mesh, around other agents, after the frame's per-frame steps.
 ///
@@ -19,10 +16,6 @@ struct Disc;
 /// that has a rigid body it rides along, off the mesh. A body of its own that is not kinematic gets its velocity.
 class NavAgent : public Component {
 public:
-    NavAgent();
-    NavAgent(const NavAgent& other);
-    ~NavAgent() override;
-
     float speed = 3.5f;
     float acceleration = 60;
     /// In degrees a second; at 0 the agent leaves the rotation alone.
@@ -70,9 +63,11 @@ public:
 
 private:
     friend class Crowd;
-    struct Walk;
 
-    std::unique_ptr<Walk> walk_;
+    /// Up to date with the mesh and the object. Only while it is live.
+    Walker& walker() const;
+
+    Native<std::shared_ptr<Walker>> walker_;
 };
 
 }  // namespace rubble

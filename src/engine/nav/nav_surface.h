@@ -7,8 +7,8 @@
 
 namespace rubble {
 
-/// The navigation mesh of a whole map, built from the solid colliders in a box around its object. It lasts while
-/// the component is live.
+/// The navigation mesh of a whole map, built from the solid colliders in a box around its object. Disabling it
+/// drops the mesh, until it is built again.
 class NavSurface : public Component {
 public:
     /// It starts first, so that agents find the mesh in their own start.

@@ -68,6 +68,7 @@ public:
     Crowd& crowd() const { return *crowd_; }
 
 private:
+    Game& game_;
     std::unique_ptr<NavMesh> mesh_;
     std::unique_ptr<NavBaker> baker_;
     std::unique_ptr<Crowd> crowd_;
