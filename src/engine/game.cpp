@@ -1,11 +1,11 @@
 #include "engine/game.h"
 
+#include "engine/anim/animator.h"
+#include "engine/anim/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/tweens.h"
 #include "engine/scene/container.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/scenes.h"

@@ -13,10 +13,12 @@ void Crowd::Step(float seconds) {
     discs_.clear();
     for (const Ref<NavAgent>& agent : agents) discs_.push_back(agent->walker().disc());
     for (const Ref<NavObstacle>& obstacle : obstacles) {
-        discs_.push_back({.position = obstacle->object().position(), .radius = obstacle->radius, .height = obstacle->height});
+        discs_.push_back(
+            {.position = obstacle->object().position(), .radius = obstacle->radius, .height = obstacle->height});
     }
     neighbourhood_.Reset(discs_);
-    for (int index = 0; index < std::ssize(agents); ++index) agents[index]->walker().Step(seconds, neighbourhood_, index);
+    for (int index = 0; index < std::ssize(agents); ++index)
+        agents[index]->walker().Step(seconds, neighbourhood_, index);
 }
 
 }  // namespace rubble

@@ -36,10 +36,13 @@ void NavBaker::Update(const NavData& owner, const Bounds& box, NavFilter filter)
 void NavBaker::UpdateAsync(const NavData& owner, const Bounds& box, NavFilter filter) {
     Order order = Prepare(owner, box, std::move(filter));
     const int frames = std::clamp(static_cast<int>(order.tiles.size()) / kTilesPerFrame, kLeastFrames, kMostFrames);
-    pending_.push_back({&owner, game_.jobs().Run([order = std::move(order)]() mutable { return order.Bake(); }, frames)});
+    pending_.push_back(
+        {&owner, game_.jobs().Run([order = std::move(order)]() mutable { return order.Bake(); }, frames)});
 }
 
-bool NavBaker::IsUpdating(const NavData& owner) const { return std::ranges::count(pending_, &owner, &Pending::owner) > 0; }
+bool NavBaker::IsUpdating(const NavData& owner) const {
+    return std::ranges::count(pending_, &owner, &Pending::owner) > 0;
+}
 
 void NavBaker::Drop(const NavData& owner) {
     std::erase_if(pending_, [&](const Pending& pending) { return pending.owner == &owner; });
@@ -67,7 +70,8 @@ NavBaker::Order NavBaker::Prepare(const NavData& owner, const Bounds& box, NavFi
     const IVec2 last = TileAt(box.max);
     const Bounds column = ReachOfTiles(first, last, settings_);
     std::erase_if(claims_, [&](const Claim& claim) { return claim.owner == &owner; });
-    claims_.push_back({&owner, first, last, {WithY(column.min, box.min.y), WithY(column.max, box.max.y)}, std::move(filter)});
+    claims_.push_back(
+        {&owner, first, last, {WithY(column.min, box.min.y), WithY(column.max, box.max.y)}, std::move(filter)});
     RemoveUnclaimed();
 
     Order order{CollectSources(column), settings_};
@@ -88,7 +92,9 @@ std::vector<NavSource> NavBaker::CollectSources(const Bounds& reach) const {
         Geometry geometry = collider->geometry();
         if (geometry.empty()) continue;
         const Bounds bounds = geometry.bounds();
-        const auto accepts = [&](const Claim& claim) { return claim.reach.Intersects(bounds) && claim.filter(*collider); };
+        const auto accepts = [&](const Claim& claim) {
+            return claim.reach.Intersects(bounds) && claim.filter(*collider);
+        };
         if (std::ranges::any_of(claims_, accepts)) sources.push_back({std::move(geometry), bounds});
     }
     return sources;

@@ -150,7 +150,9 @@ private:
     }
 
     void Fill(const SolidBox& box, Vec3 origin, float leastLevelness) {
-        const auto cellAt = [&](float offset) { return std::clamp(FloorToInt(offset / kCellSize), 0, solid_->width - 1); };
+        const auto cellAt = [&](float offset) {
+            return std::clamp(FloorToInt(offset / kCellSize), 0, solid_->width - 1);
+        };
         const glm::mat3 axes = glm::mat3_cast(box.pose.rotation);
         const Bounds bounds = box.bounds();
         const Vec3 from = bounds.min - origin;
@@ -160,7 +162,8 @@ private:
                 const Column column = CutColumn(box, axes, origin + Vec3(x + 0.5f, 0, z + 0.5f) * kCellSize);
                 if (column.top < column.bottom) continue;
                 const int bottom = std::clamp(FloorToInt(column.bottom / kCellHeight), 0, RC_SPAN_MAX_HEIGHT - 1);
-                const int top = std::clamp(CeilToInt((column.top - kHair) / kCellHeight), bottom + 1, RC_SPAN_MAX_HEIGHT);
+                const int top =
+                    std::clamp(CeilToInt((column.top - kHair) / kCellHeight), bottom + 1, RC_SPAN_MAX_HEIGHT);
                 const bool walkable = column.levelness >= leastLevelness;
                 rcAddSpan(&context_, *solid_, x, z, bottom, top, walkable ? RC_WALKABLE_AREA : RC_NULL_AREA, 1);
             }

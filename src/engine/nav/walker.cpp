@@ -95,7 +95,8 @@ float Walker::RemainingDistance() const {
 Disc Walker::disc() const {
     if (!spot()) return {};
     const bool walks = hasPath_ && !stopped && agent_.speed > 0;
-    return {spot().position + kUp * agent_.baseOffset, velocity, agent_.radius, agent_.height, walks ? 1 : kGiveStanding};
+    return {spot().position + kUp * agent_.baseOffset, velocity, agent_.radius, agent_.height,
+            walks ? 1 : kGiveStanding};
 }
 
 void Walker::Step(float seconds, const Neighbourhood& neighbourhood, int index) {
@@ -137,7 +138,8 @@ void Walker::FollowObject() {
 /// Steps onto the nearest mesh and goes on from there.
 void Walker::Land() {
     const Vec3 from = feet();
-    const Bounds reach{from - Vec3(kSnapAside, kSnapDown, kSnapAside), from + Vec3(kSnapAside, agent_.height, kSnapAside)};
+    const Bounds reach{from - Vec3(kSnapAside, kSnapDown, kSnapAside),
+                       from + Vec3(kSnapAside, agent_.height, kSnapAside)};
     route_.Reset(mesh_.NearestWithin(from, reach));
     placedAt_ = agent_.object().position();
     if (!spot()) {
@@ -159,7 +161,8 @@ bool Walker::Retarget() {
     if (aim_.destination != destination_ || aim_.meshVersion != mesh_.version() || aim_.island != island) {
         const NavSpot wanted = mesh_.Nearest(destination_);
         const bool reachable = wanted && mesh_.IslandOf(wanted.polygon) == island;
-        aim_ = {destination_, mesh_.version(), island, wanted, reachable ? wanted : mesh_.Nearest(destination_, island)};
+        aim_ = {destination_, mesh_.version(), island, wanted,
+                reachable ? wanted : mesh_.Nearest(destination_, island)};
     }
     if (!aim_.reachable) {
         DropPath();
@@ -236,7 +239,8 @@ void Walker::Walk(float seconds, const Neighbourhood& neighbourhood, int index) 
     const Dodge dodge = neighbourhood.Avoid(index, Normalized(way) * speed, distance);
     Accelerate(dodge.velocity, seconds);
     const Vec3 shove = dodge.push * std::min(kSeparationRate, 1 / seconds);
-    if (velocity != Vec3() || Length(shove) > kLeastSpeed) route_.MoveTo(spot().position + (velocity + shove) * seconds);
+    if (velocity != Vec3() || Length(shove) > kLeastSpeed)
+        route_.MoveTo(spot().position + (velocity + shove) * seconds);
     Place(spot().position);
 }
 
