@@ -1,0 +1,169 @@
+#include "engine/core/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/core/preferences.h"
+#include "engine/core/streaming_assets.h"
+#include "engine/core/temp_folder.h"
+#include "support/test_game.h"
+
+namespace rubble {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr FileStep kWriteSteps[] = {FileStep::Create, FileStep::Write, FileStep::Sync, FileStep::Rename};
+
+FileInterference FailAt(FileStep failing) {
+    return FileInterference([failing](FileStep step, const fs::path&) { return step != failing; });
+}
+
+class Files : public testing::Test {
+protected:
+    std::vector<std::string> Listing() const { return StreamingAssets(folder).List(""); }
+    Preferences OpenPreferences() { return {folder, log}; }
+
+    TempFolder temp;
+    const fs::path folder = temp.path();
+    const fs::path preferencesFile = folder / Preferences::kFileName;
+    std::string logged;
+    Log log{[this](Severity, std::string_view line) { logged += line; }};
+};
+
+TEST_F(Files, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
+    ASSERT_TRUE(WriteFile(folder / "a", "old"));
+    for (const FileStep step : kWriteSteps) {
+        const FileInterference interference = FailAt(step);
+        const Status status = WriteFile(folder / "a", "new");
+        ASSERT_FALSE(status);
+        EXPECT_THAT(status.reason(), HasSubstr(folder / "a"));
+        EXPECT_EQ(*ReadFile(folder / "a"), "old");
+        EXPECT_THAT(Listing(), ElementsAre("a"));
+    }
+    EXPECT_FALSE(WriteFile(folder / "a" / "below a file", "new"));
+}
+
+TEST_F(Files, ReadingRefusesWhatIsTooLargeOrNotAFile) {
+    ASSERT_TRUE(WriteFile(folder / "a", "12\0 45"s));
+    ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
+    EXPECT_EQ(*ReadFile(folder / "a", 6), "12\0 45"s);
+    EXPECT_FALSE(ReadFile(folder / "a", 5));
+    for (const fs::path& path : {folder, folder / "pipe", folder / "missing", fs::path("/dev/zero")}) {
+        EXPECT_FALSE(ReadFile(path)) << path;
+    }
+}
+
+TEST_F(Files, NamesCannotLeaveTheirFolderOrTakeAReservedFile) {
+    const std::string reserved[] = {"savers"};
+    for (const std::string& name : {""s, "../x"s, "/x"s, "a\\b"s, "a\0b"s, "savers"s, std::string(300, 'x')}) {
+        EXPECT_FALSE(PathForName(folder, name, ".json", reserved)) << name;
+    }
+    EXPECT_FALSE(PathForName(folder, "..", ""));
+    for (const std::string& name : {"My.Map"s, "Savers"s, "Мой город"s, ".."s, std::string(200, 'x')}) {
+        const Result<fs::path> path = PathForName(folder, name, ".json", reserved);
+        EXPECT_EQ(path->parent_path(), folder);
+        EXPECT_TRUE(WriteFile(*path, "")) << name;
+    }
+}
+
+TEST_F(Files, StreamingAssetsStayInTheirFolder) {
+    for (const char* path : {"secret", "assets/demo/b", "assets/demo/a", "assets/demo/deeper/c"}) {
+        ASSERT_TRUE(WriteFile(folder / path, path));
+    }
+    const StreamingAssets assets(folder / "assets");
+    EXPECT_THAT(assets.List("demo/"), ElementsAre("demo/a", "demo/b"));
+    EXPECT_EQ(*assets.Read("demo/a"), "assets/demo/a");
+    EXPECT_THAT(assets.List(".."), ElementsAre());
+    for (const std::string& path : {"../secret"s, "demo/../../secret"s, (folder / "secret").string(), "demo"s}) {
+        EXPECT_FALSE(assets.Exists(path) || assets.Read(path)) << path;
+    }
+}
+
+TEST_F(Files, PreferencesKeepOneValueAKeyAcrossLaunches) {
+    {
+        Preferences prefs = OpenPreferences();
+        prefs.SetInt("changes type", 1);
+        prefs.SetFloat("changes type", 0.1f);
+        prefs.SetFloat("changes type", kInfinity);
+        prefs.SetString("имя", "\"x\"\n");
+        prefs.SetInt("deleted", 1);
+        prefs.Delete("deleted");
+    }
+    Preferences prefs = OpenPreferences();
+    EXPECT_EQ(prefs.GetInt("changes type", 7), 7);
+    EXPECT_EQ(prefs.GetFloat("changes type"), 0.1f);
+    EXPECT_EQ(prefs.GetString("имя"), "\"x\"\n");
+    EXPECT_FALSE(prefs.Has("deleted"));
+    prefs.DeleteAll();
+    ASSERT_TRUE(prefs.Save());
+    EXPECT_FALSE(OpenPreferences().Has("имя"));
+}
+
+TEST_F(Files, AProcessKilledWhileSavingPreferencesLeavesTheOldOnes) {
+    OpenPreferences().SetInt("money", 1);
+    for (const FileStep fatal : kWriteSteps) {
+        const pid_t child = fork();
+        if (child == 0) {
+            const FileInterference killer(
+                [&](FileStep step, const fs::path&) { return step != fatal || raise(SIGKILL); });
+            OpenPreferences().SetInt("money", 2);
+            _exit(0);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFSIGNALED(status));
+        EXPECT_EQ(OpenPreferences().GetInt("money"), 1);
+    }
+    EXPECT_EQ(logged, "");
+}
+
+TEST_F(Files, DamagedPreferencesAreKeptAsideAndTheGameGoesOn) {
+    for (const char* junk : {R"({"ints":{"a":1,"b":"x"}})", ""}) {
+        ASSERT_TRUE(WriteFile(preferencesFile, junk));
+        Preferences prefs = OpenPreferences();
+        EXPECT_FALSE(prefs.Has("a"));
+        prefs.SetInt("new", 1);
+    }
+    EXPECT_THAT(logged, HasSubstr("ints.b"));
+    EXPECT_THAT(Listing(), ElementsAre("preferences.cfg", "preferences.cfg.damaged", "preferences.cfg.damaged2"));
+    EXPECT_THAT(*ReadFile(folder / "preferences.cfg.damaged"), HasSubstr("\"a\":1"));
+    EXPECT_EQ(OpenPreferences().GetInt("new"), 1);
+}
+
+TEST_F(Files, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {
+    ASSERT_TRUE(WriteFile(preferencesFile, "junk"));
+    const FileInterference interference = FailAt(FileStep::MoveAside);
+    Preferences prefs = OpenPreferences();
+    prefs.SetInt("a", 1);
+    EXPECT_FALSE(prefs.Save());
+    EXPECT_EQ(*ReadFile(preferencesFile), "junk");
+}
+
+TEST_F(Files, TheGameSavesPreferencesAtPauseAndSoonAfterAChangeAndRetries) {
+    TestGame game;
+    const auto saved = [&] { return Preferences(game.dataFolder(), log).GetInt("money"); };
+    game.prefs().SetInt("money", 1);
+    game.SetPaused(true);
+    EXPECT_EQ(saved(), 1);
+
+    game.clock().timeScale = 0;
+    game.prefs().SetInt("money", 2);
+    {
+        const FileInterference fullDisk = FailAt(FileStep::Write);
+        game.Play(Preferences::kSaveDelay + 0.1f);
+    }
+    EXPECT_TRUE(game.Logged("not saved"));
+    game.Play(Preferences::kSaveDelay + 0.1f);
+    EXPECT_EQ(saved(), 2);
+}
+
+}  // namespace
+}  // namespace rubble
