@@ -1,6 +1,6 @@
 #include "voxel/classic/mesh_builder.h"
 
-#include "voxel/jobs/cell_solids.h"
+#include "voxel/jobs/grid_shape.h"
 #include "voxel/jobs/quad_mesh.h"
 
 namespace rubble::classic {
@@ -12,11 +12,7 @@ GridForm FormOf(const VoxelData& grid, SharedWork sharedWork) {
         const Workers workers = sharedWork == SharedWork::Nothing ? Workers::One : Workers::Many;
         form.mesh = MeshOfQuads(GreedyQuads(cells, workers), grid.Blocks.colors());
     };
-    const auto makeShape = [&] {
-        std::vector<Bounds> boxes;
-        for (const CellBox& box : MergedBoxes(cells)) boxes.push_back(box.ToBounds());
-        form.shape = CollisionShape::FromBoxes(std::move(boxes));
-    };
+    const auto makeShape = [&] { form.shape = ShapeOfGrid(cells); };
     if (sharedWork == SharedWork::AxesAndShape) {
         ParallelFor(2, [&](int half) { half == 0 ? makeMesh() : makeShape(); });
     } else {

@@ -3,6 +3,7 @@
 #include "engine/physics/collider.h"
 #include "voxel/classic/model.h"
 #include "voxel/classic/voxel_collider.h"
+#include "voxel/dynamic/destruction_tools.h"
 #include "voxel/tags.h"
 
 namespace rubble::classic {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr std::string_view kGroundPath = "destroy-ground.vox";
 constexpr float kSmallBuildingCollisionForce = 5;
+constexpr float kBigMobDestructionRadius = 3;
 
 }  // namespace
 
@@ -42,7 +44,9 @@ void ModelBody::ApplyTagRule() {
         mesh.SetLayer(layers::kBlock);
     } else if (tag == tags::kBigMob) {
         body.RemoveNow();
-        // VOXCOLLIDER
+        VoxCollider& breaker = mesh.Add<VoxCollider>();
+        breaker.destructionRadius = kBigMobDestructionRadius;
+        breaker.destructionType = dynamic::DestructionType::Line;
     } else if (tag == tags::kVoxelVehicle || tag == tags::kAirBalloon) {
         body.RemoveNow();
     } else if (tag == tags::kCarBlock) {

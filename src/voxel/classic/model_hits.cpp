@@ -154,8 +154,7 @@ void ModelHits::PlaySound(const Hit& hit) const {
 void ModelHits::ShowPuff(const Hit& hit, Color color) const {
     if (!model_.component.particle) return;
     Object& puff = model_.component.particle->Copy(hit.point, FromToRotation(kUp, hit.normal));
-    if (const Ref<ParticleSystem> particles = puff.GetInChildren<ParticleSystem>())
-        particles->settings.startColor = color;
+    if (const Ref<ParticleSystem> particles = puff.GetInChildren<ParticleSystem>()) particles->SetStartColor(color);
     puff.DestroyAfter(kPuffSeconds);
 }
 
