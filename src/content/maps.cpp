@@ -1,0 +1,18 @@
+#include "content/maps.h"
+
+#include "content/sandbox/maps/sandbox_maps.h"
+
+namespace rubble::content {
+
+Sprite Poster::Photograph(Game& game, IVec2 size) const {
+    return PhotoOf(game, build,
+                   {.size = size, .from = from, .target = target, .lens = {.fieldOfView = 45}, .sky = sky});
+}
+
+std::vector<MapEntry> Maps() {
+    return {
+        OpenFieldMap(),
+    };
+}
+
+}  // namespace rubble::content

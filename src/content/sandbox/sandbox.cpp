@@ -1,0 +1,107 @@
+#include "content/sandbox/sandbox.h"
+
+#include <stdexcept>
+
+#include "content/kit/screen.h"
+#include "sandbox/menus/widgets.h"
+#include "sandbox/world/mobs_controller.h"
+
+namespace rubble::content {
+namespace {
+
+constexpr const char* kShelfNames[] = {"Nextbots", "Enemies", "Allies", "Vehicles", "Buildings", "Props", "Portals"};
+
+Hud AddHudLayers(Scene& scene) {
+    constexpr float kEdge = 18;
+    constexpr float kSpacing = 12;
+    Object& screen = AddScreen(scene, "Hud");
+    Object& safeArea = AddArea(screen, "SafeArea");
+    safeArea.Add<SetSafeAreaForUI>();
+    Object& onFoot = AddArea(safeArea, "PlayerPanel");
+    Object& vehicle = AddArea(safeArea, "VehiclePanel").SetActive(false);
+    Object& boat = AddArea(safeArea, "BoatPanel").SetActive(false);
+    Object& common = AddArea(safeArea, "Common");
+    return {screen,
+            onFoot,
+            vehicle,
+            boat,
+            common,
+            AddArea(screen, "Windows"),
+            AddArea(screen, "Covers"),
+            AddRow(common, "MenuRow", At(Anchor::TopLeft, {kEdge, -kEdge}, {460, 64}), Anchor::Left, kSpacing),
+            AddRow(onFoot, "ModeRow", At(Anchor::TopRight, {-kEdge, -kEdge}, {400, 84}), Anchor::Right, kSpacing),
+            AddRow(onFoot, "PromptRow", At(Anchor::Bottom, {0, 150}, {620, 68}))};
+}
+
+Sandbox AddFrame(Scene& scene, const SandboxOptions& options) {
+    Object& managers = scene.Add("Managers");
+    managers.Add<Environment>(options.sky);
+    Object& player = scene.Add("Player");
+    MobsController& registry = managers.Add<MobsController>();
+    registry._player = player;
+    Object& catalogue = scene.Add("Catalogue").SetActive(false);
+    for (const char* shelf : kShelfNames) catalogue.AddChild(shelf);
+    return {scene, options, managers, player, registry, AddHudLayers(scene), catalogue};
+}
+
+}  // namespace
+
+Object& Sandbox::Weapon(std::string_view name) const {
+    const Ref<Object> weapon = weaponRack->Find(name);
+    return weapon ? *weapon : weaponRack->AddChild(std::string(name)).SetActive(false);
+}
+
+Object& Sandbox::ShelfOf(Shelf shelf) const { return catalogue.child(static_cast<int>(shelf)); }
+
+Object& Sandbox::AddTemplate(Shelf shelf, std::string name) const { return ShelfOf(shelf).AddChild(std::move(name)); }
+
+Object& Sandbox::AddTemplate(Shelf shelf, std::string name, Listing listing) {
+    Object& original = AddTemplate(shelf, std::move(name));
+    offers.push_back({original, shelf, std::move(listing)});
+    return original;
+}
+
+Object& Sandbox::Template(std::string_view name) const {
+    for (const Object* shelf : catalogue.childList()) {
+        if (const Ref<Object> original = shelf->Find(name)) return *original;
+    }
+    throw std::invalid_argument("there is no template named " + std::string(name));
+}
+
+Object& Sandbox::Place(std::string_view name, Vec3 position, float heading) const {
+    return Template(name).Copy(position, Euler(0, heading, 0));
+}
+
+Sandbox AddWalker(Scene& scene, const SandboxOptions& options) {
+    Sandbox sandbox = AddFrame(scene, options);
+    // player: the player, the view and the walking controls.
+
+    return sandbox;
+}
+
+Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
+    Sandbox sandbox = AddWalker(scene, options);
+    // maps: voxel services, navigation, layer rules.
+
+    // player: HUD hub, weapon selector, pickups.
+
+    // creatures.
+
+    // guns.
+
+    // tools.
+
+    // vehicles.
+
+    // building.
+
+    // maps: buildings and props, then the spawn menu.
+
+    // saving.
+
+    // services: settings, downloads, tutorials.
+
+    return sandbox;
+}
+
+}  // namespace rubble::content

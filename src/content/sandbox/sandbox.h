@@ -1,0 +1,136 @@
+// What every map that is played on foot shares: one player rig, one HUD and one catalogue of templates.
+//
+//     Sandbox sandbox = AddSandbox(scene, {.start = {0, 0, -60}, .sky = skies::Morning()});
+//     sandbox.Place("Citizen", {10, 0, 20});
+//
+// A map then adds its ground and scenery. The parts of the rig are built by the folders beside this file, each of
+// which is handed the `Sandbox` so far.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/render/environment.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+
+namespace rubble {
+class Camera;
+class MobsController;
+}  // namespace rubble
+
+namespace rubble::content {
+
+struct SandboxOptions {
+    /// Where the player's feet are, and which way the player faces.
+    Vec3 start;
+    float heading = 0;
+    Sky sky;
+    /// Where creatures can walk.
+    Bounds area{{-190, -20, -150}, {190, 60, 150}};
+    /// Creatures climb out of craters and fall into them.
+    bool destructibleGround = false;
+    bool pickups = true;
+    /// The spawn menu, the builders, saving, player assets, downloads and the tutorials about them.
+    bool freePlay = true;
+    /// The death panel stops the clock.
+    bool deathStopsTime = true;
+};
+
+/// The layers of the HUD, from the bottom up, and the rows that place its buttons.
+struct Hud {
+    Object& screen;
+
+    /// The control panels, of which one shows at a time. Each has its own look field and stick.
+    Object& onFoot;
+    Object& vehicle;
+    Object& boat;
+    /// Shows over any of them.
+    Object& common;
+    /// Windows, then what covers even those: the death panel, loading panels, tutorials.
+    Object& windows;
+    Object& covers;
+
+    /// Top left, always there: leaving, restarting, settings, saves.
+    Object& menuRow;
+    /// Top right, on foot: the spawn menu, creative mode, the view.
+    Object& modeRow;
+    /// Below the crosshair, on foot: buttons that show only near something, such as a car or a door.
+    Object& promptRow;
+
+    static inline const Vec2 kMenuButtonSize{64};
+    static inline const Vec2 kModeButtonSize{84};
+    static inline const Vec2 kPromptSize{190, 68};
+};
+
+/// The holders of templates that a saved map is rebuilt from.
+enum class Shelf { Nextbots, Enemies, Allies, Vehicles, Buildings, Props, Portals };
+
+/// How the spawn menu lists a template.
+struct Listing {
+    std::string caption;
+    /// In place of a picture of the template.
+    Sprite icon;
+    bool isNew = false;
+    bool rewarded = false;
+    /// Hidden until it is downloaded, for this many rewards.
+    std::optional<int> downloadPrice;
+    /// A hybrid of this creature: hidden until one has been made.
+    std::string hybridOf;
+};
+
+struct Offer {
+    Ref<Object> original;
+    /// Chooses its page.
+    Shelf shelf;
+    Listing listing;
+};
+
+struct Sandbox {
+    Scene& scene;
+    SandboxOptions options;
+    Object& managers;
+    Object& player;
+    MobsController& registry;
+    Hud hud;
+    /// The inactive parent of the shelves.
+    Object& catalogue;
+    /// What the spawn menu will list, in order.
+    std::vector<Offer> offers;
+
+    /// The player's view, and the parent of the weapons.
+    Ref<Camera> camera;
+    Ref<Object> weaponRack;
+
+    // These three make what they are asked for on first use, so the parts can refer to each other in any order.
+
+    /// The map's one `T`, on an object that is always active.
+    template <class T>
+    T& Manager() const {
+        return managers.GetOrAdd<T>();
+    }
+    template <class T>
+    T& OnPlayer() const {
+        return player.GetOrAdd<T>();
+    }
+    /// The object of a weapon, which starts put away.
+    Object& Weapon(std::string_view name) const;
+
+    Object& ShelfOf(Shelf shelf) const;
+    /// A new template on a shelf. Saves hold its name, so that never changes.
+    Object& AddTemplate(Shelf shelf, std::string name) const;
+    /// The same, listed in the spawn menu.
+    Object& AddTemplate(Shelf shelf, std::string name, Listing listing);
+    /// The template of that name on any shelf; throws if there is none.
+    Object& Template(std::string_view name) const;
+    /// A copy of a template as a part of the map. It is not entered in the registry.
+    Object& Place(std::string_view name, Vec3 position, float heading = 0) const;
+};
+
+Sandbox AddSandbox(Scene& scene, const SandboxOptions& options);
+/// Only the registry, the player, the view and the controls for walking: for a mode with a HUD of its own.
+Sandbox AddWalker(Scene& scene, const SandboxOptions& options);
+
+}  // namespace rubble::content
