@@ -23,3 +23,7 @@ foreach(name Recast Detour DetourCrowd)
   find_library(${name}_LIBRARY ${name} REQUIRED)
   target_link_libraries(system::wrapped INTERFACE ${${name}_LIBRARY})
 endforeach()
+
+# The interface's typeface, which has Cyrillic.
+find_file(FONT_FILE Comfortaa-Bold.ttf PATHS /usr/share/fonts /usr/local/share/fonts
+          PATH_SUFFIXES truetype/comfortaa comfortaa TTF REQUIRED)

@@ -1,11 +1,15 @@
 #include "content/content.h"
 
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/ui.h"
 
 namespace rubble::content {
 
 void Install(Game& game) {
+    game.ui().clickSound = [&audio = game.audio()] { audio.Play(audio.Clip("Click")); };
+
     // A scene's index is its place in this list.
     Scenes& scenes = game.scenes();
     scenes.Register("Boot", [](Scene&) {});

@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/scene/scheduler.h"
 #include "engine/scene/world.h"
+#include "engine/ui/ui.h"
 
 namespace rubble {
 namespace {
@@ -56,6 +57,7 @@ struct Game::Systems {
     Tweens tweens{game.clock(), game.log()};
 
     Graphics graphics{game};
+    Ui ui{game};
     Resources resources{game};
     Container services;
 };
@@ -86,7 +88,7 @@ void Game::Step(float realSeconds) {
     }
 
     input().BeginFrame();
-    // The interface's events go here.
+    ui().Step();
     world().Step(Callback::Frame);
     world().StartPending();
     scheduler().MakeDueCalls();
@@ -122,6 +124,7 @@ Audio& Game::audio() { return systems_->audio; }
 World& Game::world() { return systems_->world; }
 Scheduler& Game::scheduler() { return systems_->scheduler; }
 Scenes& Game::scenes() { return systems_->scenes; }
+Ui& Game::ui() { return systems_->ui; }
 Graphics& Game::graphics() { return systems_->graphics; }
 Animations& Game::animations() { return systems_->animations; }
 Tweens& Game::tweens() { return systems_->tweens; }

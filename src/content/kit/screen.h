@@ -69,6 +69,9 @@ Object& AddArea(Parent parent, std::string name, const Anchoring& at = Fill());
 Object& MakeArea(Object& object, const Anchoring& at);
 /// Nothing to see, but it takes fingers.
 Object& AddTouchArea(Parent parent, std::string name, const Anchoring& at = Fill());
+/// A shape of your own design, which fingers pass through. The second form is for an object that exists.
+Picture& AddShape(Parent parent, std::string name, const Anchoring& at, Color color, const Relief& relief = {});
+Picture& MakeShape(Object& object, const Anchoring& at, Color color, const Relief& relief = {});
 /// A raised, outlined slab that stops fingers.
 Picture& AddPanel(Parent parent, std::string name, const Anchoring& at, Color color = theme::kPaper);
 /// A flat rounded patch that fingers pass through: `theme::kWell` on paper, `theme::kGlass` over the game.

@@ -28,6 +28,10 @@ inline constexpr float kBodyText = 24;
 inline constexpr float kLargeText = 32;
 inline constexpr float kTitleText = 52;
 
+inline constexpr float kOutline = 3.5f;
+/// A corner radius that makes a pill or a disc of anything.
+inline constexpr float kRound = 10'000;
+
 /// From the edge of the screen or of a window, and between neighbours.
 inline constexpr float kMargin = 24;
 inline constexpr float kGap = 16;

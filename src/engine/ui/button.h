@@ -11,6 +11,8 @@ class Control : public Component, public PressHandler {
 public:
     /// If not, it is drawn grey and does nothing.
     bool interactable = true;
+    /// Its clicks make no sound.
+    bool silent = false;
     /// The size at which it is drawn while it is held.
     float pressedScale = 0.93f;
 
@@ -24,7 +26,8 @@ public:
     void OnPointerUp(const PointerEvent& event) override;
 
 protected:
-    void PlayClickSound(const PointerEvent& event) const;
+    /// Whether a click counts. If it does, this plays its sound.
+    bool AcceptClick() const;
 
 private:
     Native<int> fingers_;

@@ -12,6 +12,7 @@ class Camera;
 /// `Widget` too. Canvases do not nest; among screen canvases the greater `sortingOrder` lies on top.
 class Canvas : public Painter {
 public:
+    static constexpr int kOrder = -1001;
     /// A screen canvas is at least this large; on a screen of another shape it is wider or higher.
     static inline const Vec2 kReferenceSize{1280, 720};
 
@@ -38,11 +39,13 @@ public:
     std::optional<Vec2> LocalToScreen(Vec2 local) const;
     /// Pixels to a unit of a screen canvas.
     float pixelsPerUnit() const;
+    static float ScaleFor(IVec2 screenSize);
     void FitToScreen();
 
     bool paintsInWorld() const override { return space_ == Space::World; }
     Mat4 paintMatrix() const override;
     void Paint(DrawList& list) override;
+    void OnCreate() override { FitToScreen(); }
     void OnEnable() override { FitToScreen(); }
 
 private:

@@ -17,6 +17,8 @@ public:
 
     /// Within the unit circle; zero when it is let go.
     Vec2 direction() const { return direction_; }
+    /// Of the base, in its own units.
+    float radius() const;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -30,7 +30,7 @@ enum class FillMode { Rightwards, Upwards, Clockwise };
 class Picture : public Graphic {
 public:
     Sprite sprite;
-    /// Shrinks the sprite to its own shape instead of stretching it.
+    /// Shrinks the sprite to its own shape instead of stretching it, and shows nothing without one.
     bool keepsAspect = false;
     Relief relief;
     /// A clockwise fill starts at the top.

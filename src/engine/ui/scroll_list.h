@@ -31,6 +31,7 @@ private:
     /// The part of a vector that points towards the end of the content.
     float Along(Vec2 vector) const { return horizontal ? vector.x : -vector.y; }
     float FingerAt(const PointerEvent& event) const;
+    float Extent(const Widget& widget) const;
     /// How far the window is from the start of the content, and how far it can go.
     float travel() const;
     float range() const;

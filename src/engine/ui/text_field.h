@@ -38,7 +38,7 @@ public:
     void OnDisable() override { Unfocus(); }
 
 private:
-    void Type(std::string_view typed);
+    void Type(std::string_view letter);
     void EraseLastLetter();
     void Show() const;
 

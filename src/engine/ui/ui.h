@@ -11,10 +11,13 @@
 
 namespace rubble {
 
+class Fingers;
 class Font;
 class Game;
+class KeyFinger;
 class Layout;
 class Object;
+class OpenWindow;
 class TextField;
 
 /// An object that a finger would press or drag if it came down at `point`, which is in screen pixels.
@@ -51,7 +54,7 @@ public:
     std::optional<ReachableControl> FindControl(std::string_view pathTail);
 
     /// Whether the player has freed the mouse with `kFreePointerKey`.
-    bool pointerFreed() const;
+    bool pointerFreed() const { return pointerFreed_; }
     /// The field that is being typed in, or none.
     Ref<TextField> focus() const { return focus_; }
     /// The control under the mouse, or none.
@@ -63,18 +66,24 @@ private:
     friend class Layout;
     friend class OpenWindow;
     friend class TextField;
-    struct Parts;
 
     void FitCanvases();
+    void CaptureMouse();
     void RouteTouches();
     void RouteMouse();
+    void RouteKeys();
 
     Game& game_;
-    std::unique_ptr<Parts> parts_;
+    std::unique_ptr<Fingers> fingers_;
+    std::unique_ptr<Font> font_;
     std::vector<Ref<Layout>> unsettled_;
+    // The live ones.
+    std::vector<Ref<KeyFinger>> keyFingers_;
+    std::vector<Ref<OpenWindow>> windows_;
     Ref<TextField> focus_;
     Ref<Object> hovered_;
     IVec2 screenSize_;
+    bool pointerFreed_ = false;
 };
 
 }  // namespace rubble

@@ -27,6 +27,8 @@ struct Anchoring {
 /// widget. On a screen canvas the object's world position is a point of the screen, in pixels.
 class Widget : public Component {
 public:
+    static constexpr int kOrder = -1002;
+
     /// Keeps its own place under a `Layout`.
     bool ignoresLayout = false;
 
@@ -55,6 +57,7 @@ private:
     static void FitChildren(const Object& object);
     Ref<Widget> FindParent() const;
     Vec2 AnchorPoint() const;
+    Vec2 AnchorSpan() const;
     /// Follows the parent's rectangle, keeping the offset.
     void Fit();
     void Resize(Vec2 size);
@@ -78,6 +81,15 @@ public:
     /// If not, fingers pass through it.
     bool blocksPointer = true;
 };
+
+/// Whether `holds` is true of every group on `object` and above it.
+template <class Predicate>
+bool EveryGroupAbove(const Object& object, Predicate holds) {
+    const Ref<CanvasGroup> group = object.GetInParents<CanvasGroup>();
+    if (!group) return true;
+    const Ref<Object> further = group->object().parent();
+    return holds(*group) && (!further || EveryGroupAbove(*further, holds));
+}
 
 /// Its object's tree shows and can be touched only inside the widget's rectangle.
 class RectClip : public Component {};
