@@ -40,6 +40,7 @@ void Driver::Launch() {
 
 void Driver::Relaunch() {
     game_.reset();
+    fingers_.clear();
     errorsReported_ = 0;
     Launch();
 }
@@ -78,6 +79,12 @@ void Driver::KeyUp(Key key) {
 
 void Driver::Type(std::string_view text) {
     game_->input().Type(std::string(text));
+    Frames(1);
+}
+
+void Driver::MoveMouse(Vec2 motion) {
+    Input& input = game_->input();
+    input.MoveMouse(input.pointer().position + motion, motion);
     Frames(1);
 }
 

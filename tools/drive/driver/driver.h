@@ -1,6 +1,8 @@
 // Plays the real game without a window, on a virtual clock of 60 frames a second.
 #pragma once
 
+#include <fmt/core.h>
+
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -14,6 +16,7 @@
 
 #include "content/content.h"
 #include "driver/frame_times.h"
+#include "driver/monkey.h"
 #include "engine/core/result.h"
 #include "engine/core/temp_folder.h"
 #include "engine/game.h"
@@ -56,6 +59,12 @@ struct DriveOptions {
 
 class Driver {
 public:
+    /// A control's name or the end of its path ("Close", "Settings/Close"), or else a point of the screen in pixels
+    /// from the bottom left ("640,360").
+    using Target = std::string;
+
+    static Target Point(Vec2 point) { return fmt::format("{},{}", point.x, point.y); }
+
     /// Boots the game.
     explicit Driver(DriveOptions options = {});
     ~Driver();
@@ -72,10 +81,23 @@ public:
     /// Plays until `condition` holds, for `seconds` at most, and returns whether it does.
     bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
 
-    // The keyboard. Each plays one frame.
+    // Fingers, which go through the real hit test: a control that a player could not touch is a failure.
+    void Tap(const Target& target);
+    void Press(const Target& target);
+    void Release(const Target& target);
+    /// By `offset` pixels, y up. A target that is pressed is dragged by that finger, which stays down.
+    void Drag(const Target& target, Vec2 offset, float seconds);
+    /// The paths of the controls that a finger can reach now, topmost first.
+    std::vector<std::string> Controls();
+    bool CanReach(std::string_view control);
+    /// Random taps, drags and keys.
+    void PlayMonkey(float seconds);
+
+    // The keyboard and the mouse. Each plays one frame.
     void KeyDown(Key key);
     void KeyUp(Key key);
     void Type(std::string_view text);
+    void MoveMouse(Vec2 motion);
 
     /// JSON that describes every object.
     std::string Dump();
@@ -85,12 +107,21 @@ public:
     std::string Stats();
 
 private:
+    struct Finger {
+        int id = 0;
+        Vec2 position;
+    };
+
     void Launch();
+    Vec2 Locate(const Target& target);
 
     DriveOptions options_;
     std::optional<TempFolder> ownFolder_;
     std::unique_ptr<Window> context_;
     std::unique_ptr<Game> game_;
+    std::map<Target, Finger> fingers_;
+    int nextFinger_ = 0;
+    Monkey monkey_{options_.seed};
     FrameTimes frameTimes_;
     int errorsReported_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/json.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 
 namespace rubble {
 namespace {
@@ -77,6 +79,7 @@ std::vector<const Object*> AllObjects(Game& game) {
 ObjectRecord Describe(const Object& object) {
     ObjectRecord record{object.path(), object.active(), object.tag(), object.position()};
     for (const auto& component : object.componentList()) record.components.push_back(component->type().name());
+    if (const Ref<Text> text = object.Get<Text>()) record.text = text->text();
     return record;
 }
 
@@ -98,10 +101,11 @@ Result<std::string> DumpObjects(Game& game) {
 }
 
 Result<std::string> StatsLine(Game& game, const FrameTimes& times, int errors) {
+    const auto milliseconds = [&](int percent) { return std::round(times.Percentile(percent) * 1000) / 1000; };
     return ToJson(StatsRecord{.frames = times.count(),
-                              .p50 = times.Percentile(50),
-                              .p99 = times.Percentile(99),
-                              .max = times.Percentile(100),
+                              .p50 = milliseconds(50),
+                              .p99 = milliseconds(99),
+                              .max = milliseconds(100),
                               .objects = static_cast<int>(AllObjects(game).size()),
                               .errors = errors,
                               .residentMegabytes = ResidentMegabytes()});

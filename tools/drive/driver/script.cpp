@@ -30,6 +30,7 @@ struct Call {
         if (const std::optional<float> number = ParseFloat(words[index])) return *number;
         throw DriveError(fmt::format("\"{}\" is not a number", words[index]));
     }
+    Vec2 Offset(int index) const { return {Number(index), Number(index + 1)}; }
     float Seconds(int index) const {
         const float seconds = Number(index);
         if (seconds < 0 || seconds > kLongestWait) throw DriveError(fmt::format("cannot wait {} seconds", seconds));
@@ -51,10 +52,21 @@ struct Command {
 constexpr Command kCommands[] = {
     {"load SCENE", "open a scene", [](const Call& call) { call.driver.Load(call[1]); }},
     {"wait SECONDS", "let frames pass", [](const Call& call) { call.driver.Wait(call.Seconds(1)); }},
+    {"tap NAME", "tap a control, or the point X,Y", [](const Call& call) { call.driver.Tap(call[1]); }},
+    {"press NAME", "put a finger on it", [](const Call& call) { call.driver.Press(call[1]); }},
+    {"release NAME", "lift that finger", [](const Call& call) { call.driver.Release(call[1]); }},
+    {"drag NAME DX DY SECONDS", "drag it by pixels, y up; if it is pressed, it stays so",
+     [](const Call& call) { call.driver.Drag(call[1], call.Offset(2), call.Seconds(4)); }},
     {"key down KEY", "hold a key: W, 1, Space, Enter, Escape, Shift, Left, MouseLeft...",
      [](const Call& call) { call.driver.KeyDown(call.KeyAt(2)); }},
     {"key up KEY", "let it go", [](const Call& call) { call.driver.KeyUp(call.KeyAt(2)); }},
     {"type TEXT", "type text", [](const Call& call) { call.driver.Type(call[1]); }},
+    {"mouse DX DY", "move the mouse", [](const Call& call) { call.driver.MoveMouse(call.Offset(1)); }},
+    {"monkey SECONDS", "tap, drag and type at random", [](const Call& call) { call.driver.PlayMonkey(call.Seconds(1)); }},
+    {"controls", "print the controls that a finger can reach",
+     [](const Call& call) {
+         for (const std::string& path : call.driver.Controls()) call.output << path << std::endl;
+     }},
     {"dump FILE", "write every object as JSON",
      [](const Call& call) { Require(WriteFile(call[1], call.driver.Dump() + '\n')); }},
     {"shot FILE", "write a PNG of the screen", [](const Call& call) { call.driver.Shot(call[1]); }},

@@ -1,0 +1,90 @@
+#include "driver/monkey.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/game.h"
+#include "engine/ui/ui.h"
+
+namespace rubble {
+namespace {
+
+/// About six actions a second.
+constexpr float kActionChance = 0.1f;
+constexpr std::size_t kMostFingers = 3;
+constexpr std::size_t kMostKeys = 3;
+constexpr int kLongestTap = 5;
+constexpr int kLongestHold = 90;
+
+enum class Action { Tap, Hold, Drag, DragAnywhere, Key, Type, Mouse };
+
+/// Each as often as it is listed.
+constexpr Action kActions[] = {Action::Tap,  Action::Tap,  Action::Tap,          Action::Tap, Action::Tap, Action::Tap,
+                               Action::Hold, Action::Drag, Action::DragAnywhere, Action::Key, Action::Key, Action::Type,
+                               Action::Mouse};
+
+/// Half of all key presses go to these, so that it gets about.
+constexpr Key kBusyKeys[] = {Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::MouseLeft};
+
+constexpr const char* kTexts[] = {"a", "Tower", "my map", "12", "-0.5", "../..", "savers", "Город", "<color=", "\"\\", "\b\b\b"};
+
+}  // namespace
+
+void Monkey::Act(Game& game) {
+    MoveFingers(game.input());
+    if (random_.Chance(kActionChance)) TryNewThing(game);
+}
+
+void Monkey::LetGo(Input& input) {
+    for (const auto& [id, finger] : std::exchange(fingers_, {})) input.EndTouch(id);
+    for (const Key key : std::exchange(heldKeys_, {})) input.ReleaseKey(key);
+}
+
+void Monkey::MoveFingers(Input& input) {
+    for (auto& [id, finger] : fingers_) {
+        input.MoveTouch(id, finger.position += finger.stepPerFrame);
+        if (--finger.framesLeft == 0) input.EndTouch(id);
+    }
+    std::erase_if(fingers_, [](const auto& entry) { return entry.second.framesLeft == 0; });
+}
+
+void Monkey::TryNewThing(Game& game) {
+    Input& input = game.input();
+    switch (random_.Pick(kActions)) {
+        case Action::Tap: return Touch(input, {PointOnControl(game), {}, random_.Int(1, kLongestTap)});
+        case Action::Hold: return Touch(input, {PointOnControl(game), {}, random_.Int(1, kLongestHold)});
+        case Action::Drag: return Touch(input, {PointOnControl(game), Stroke(), random_.Int(1, kLongestHold)});
+        case Action::DragAnywhere: return Touch(input, {PointOnScreen(game), Stroke(), random_.Int(1, kLongestHold)});
+        case Action::Key: return FlipKey(input);
+        case Action::Type: return input.Type(random_.Pick(kTexts));
+        case Action::Mouse:
+            input.TurnWheel(random_.Float(-2, 2));
+            const Vec2 motion = Stroke() * kFastestStroke;
+            return input.MoveMouse(PointOnScreen(game), motion);
+    }
+}
+
+void Monkey::Touch(Input& input, const Finger& finger) {
+    if (fingers_.size() == kMostFingers) return;
+    fingers_[nextFinger_] = finger;
+    input.BeginTouch(nextFinger_++, finger.position);
+}
+
+Vec2 Monkey::PointOnControl(Game& game) {
+    const std::vector<ReachableControl> controls = game.ui().ReachableControls();
+    return controls.empty() ? PointOnScreen(game) : random_.Pick(controls).point;
+}
+
+Vec2 Monkey::PointOnScreen(const Game& game) { return Vec2{random_.Value(), random_.Value()} * Vec2(game.screenSize()); }
+
+void Monkey::FlipKey(Input& input) {
+    if (heldKeys_.size() == kMostKeys) {
+        const auto held = std::next(heldKeys_.begin(), random_.Int(0, kMostKeys));
+        return input.ReleaseKey(heldKeys_.extract(held).value());
+    }
+    const Key key = random_.Chance(0.5f) ? random_.Pick(kBusyKeys) : static_cast<Key>(random_.Int(0, kKeyCount));
+    heldKeys_.insert(key);
+    input.PressKey(key);
+}
+
+}  // namespace rubble
