@@ -65,10 +65,10 @@ TEST(Drive, AScriptWorksTheControlsAndItsProgressOutlastsARelaunch) {
 
 TEST(Drive, ACommandThatCannotBeCarriedOutFailsWithItsLineAndReason) {
     const std::pair<std::string, const char*> cases[] = {
-        {"tap Covered", "covered"},        {"tap Nothing", "does not exist"},   {"release Slider", "not pressed"},
-        {"load Nowhere", "no scene"},      {"wait soon", "not a number"},       {"wait -1", "cannot wait"},
-        {"key down Hyper", "no key"},      {"drag Slider 1", "DX DY SECONDS"},  {"jump", "no such command"},
-        {"type \"open", "not closed"},     {"dump /proc/none/x", "cannot write"},
+        {"tap Covered", "covered"},    {"tap Nothing", "does not exist"},     {"release Slider", "not pressed"},
+        {"load Nowhere", "no scene"},  {"wait soon", "not a number"},         {"wait -1", "cannot wait"},
+        {"key down Hyper", "no key"},  {"drag Slider 1", "DX DY SECONDS"},    {"jump", "no such command"},
+        {"type \"open", "not closed"}, {"dump /proc/none/x", "cannot write"},
     };
     PlayedGame play(Desk());
     for (const auto& [command, reason] : cases) {

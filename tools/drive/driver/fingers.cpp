@@ -23,8 +23,8 @@ Vec2 Driver::Locate(const Target& target) {
     if (const std::optional<Vec2> point = ParsePoint(target)) return *point;
     if (const std::optional<ReachableControl> control = game_->ui().FindControl(target)) return control->point;
     const bool exists = !!game_->FindObject(target.substr(target.rfind('/') + 1), Search::Everything);
-    throw DriveError(fmt::format("\"{}\" {}", target,
-                                 exists ? "is hidden, covered, disabled, off the screen or no control" : "does not exist"));
+    throw DriveError(fmt::format(
+        "\"{}\" {}", target, exists ? "is hidden, covered, disabled, off the screen or no control" : "does not exist"));
 }
 
 void Driver::Press(const Target& target) {

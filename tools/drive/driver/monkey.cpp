@@ -19,14 +19,15 @@ constexpr int kLongestHold = 90;
 enum class Action { Tap, Hold, Drag, DragAnywhere, Key, Type, Mouse };
 
 /// Each as often as it is listed.
-constexpr Action kActions[] = {Action::Tap,  Action::Tap,  Action::Tap,          Action::Tap, Action::Tap, Action::Tap,
-                               Action::Hold, Action::Drag, Action::DragAnywhere, Action::Key, Action::Key, Action::Type,
-                               Action::Mouse};
+constexpr Action kActions[] = {Action::Tap, Action::Tap,  Action::Tap,  Action::Tap,          Action::Tap,
+                               Action::Tap, Action::Hold, Action::Drag, Action::DragAnywhere, Action::Key,
+                               Action::Key, Action::Type, Action::Mouse};
 
 /// Half of all key presses go to these, so that it gets about.
 constexpr Key kBusyKeys[] = {Key::W, Key::W, Key::A, Key::S, Key::D, Key::Space, Key::MouseLeft};
 
-constexpr const char* kTexts[] = {"a", "Tower", "my map", "12", "-0.5", "../..", "savers", "Город", "<color=", "\"\\", "\b\b\b"};
+constexpr const char* kTexts[] = {"a",      "Tower", "my map",  "12",   "-0.5",  "../..",
+                                  "savers", "Город", "<color=", "\"\\", "\b\b\b"};
 
 }  // namespace
 
@@ -75,7 +76,9 @@ Vec2 Monkey::PointOnControl(Game& game) {
     return controls.empty() ? PointOnScreen(game) : random_.Pick(controls).point;
 }
 
-Vec2 Monkey::PointOnScreen(const Game& game) { return Vec2{random_.Value(), random_.Value()} * Vec2(game.screenSize()); }
+Vec2 Monkey::PointOnScreen(const Game& game) {
+    return Vec2{random_.Value(), random_.Value()} * Vec2(game.screenSize());
+}
 
 void Monkey::FlipKey(Input& input) {
     if (heldKeys_.size() == kMostKeys) {

@@ -62,7 +62,8 @@ constexpr Command kCommands[] = {
     {"key up KEY", "let it go", [](const Call& call) { call.driver.KeyUp(call.KeyAt(2)); }},
     {"type TEXT", "type text", [](const Call& call) { call.driver.Type(call[1]); }},
     {"mouse DX DY", "move the mouse", [](const Call& call) { call.driver.MoveMouse(call.Offset(1)); }},
-    {"monkey SECONDS", "tap, drag and type at random", [](const Call& call) { call.driver.PlayMonkey(call.Seconds(1)); }},
+    {"monkey SECONDS", "tap, drag and type at random",
+     [](const Call& call) { call.driver.PlayMonkey(call.Seconds(1)); }},
     {"controls", "print the controls that a finger can reach",
      [](const Call& call) {
          for (const std::string& path : call.driver.Controls()) call.output << path << std::endl;
