@@ -4,6 +4,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/container.h"
@@ -50,6 +51,7 @@ struct Game::Systems {
     Preferences prefs{game.dataFolder(), game.log()};
     Input input;
     Audio audio{game};
+    Physics physics;
     World world{game};
     Scheduler scheduler{game};
     Scenes scenes{game};
@@ -82,10 +84,12 @@ void Game::Step(float realSeconds) {
     world().StartPending();
 
     while (clock_.NextFixedStep()) {
+        physics().BeginStep();
         world().Step(Callback::FixedStep);
-        // The physics step goes here.
+        physics().Step();
         scheduler().ResumeAt(Wait::For::FixedStep);
     }
+    physics().Interpolate(clock_.fixedStepFraction());
 
     input().BeginFrame();
     ui().Step();
@@ -121,6 +125,7 @@ void Game::SetPaused(bool paused) {
 Preferences& Game::prefs() { return systems_->prefs; }
 Input& Game::input() { return systems_->input; }
 Audio& Game::audio() { return systems_->audio; }
+Physics& Game::physics() { return systems_->physics; }
 World& Game::world() { return systems_->world; }
 Scheduler& Game::scheduler() { return systems_->scheduler; }
 Scenes& Game::scenes() { return systems_->scenes; }

@@ -130,6 +130,8 @@ private:
         std::vector<Ref<Joint>> joints;
     };
 
+    /// Whether it can take `amount` as a push or a velocity, in which case it is woken.
+    bool Accept(Vec3 amount);
     Body& Reweigh();
     Body& Refilter();
 

@@ -51,6 +51,8 @@ public:
 protected:
     /// To be called when `geometry()` has changed for another reason than a move.
     void Reshaped();
+    /// Its record in the simulation, while it is live.
+    physics::Proxy* proxy() const { return *proxy_; }
 
 private:
     friend class Physics;

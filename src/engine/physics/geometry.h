@@ -23,8 +23,6 @@ struct Geometry {
 
     /// True for a mesh collider that has no shape yet.
     bool empty() const { return !shape && radius == 0 && halfSize == Vec3(); }
-    /// The box around it, along the axes of `pose` and measured from there.
-    Bounds localBounds() const;
     Bounds bounds() const;
 };
 

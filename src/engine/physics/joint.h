@@ -25,6 +25,7 @@ public:
     void Connect(Ref<Body> body);
 
     void OnEnable() override;
+    void OnStart() override;
     void OnDisable() override;
 
 private:

@@ -1,0 +1,197 @@
+// Finds which colliders are near each other, which of those touch, and what they should be told.
+#include <algorithm>
+
+#include "engine/physics/body.h"
+#include "engine/physics/detail/parts.h"
+#include "engine/physics/detail/simulation.h"
+
+namespace rubble::physics {
+namespace {
+
+/// How many pairs of parts are looked at: enough to carry a fallen house, and enough to know of a touch.
+constexpr int kPatchesToSolve = 128;
+constexpr int kPatchesToReport = 1;
+/// A character stands on a body if their contact's normal is at least this upright.
+constexpr float kUnderfoot = 0.7f;
+
+std::uint64_t KeyOf(const Proxy& a, const Proxy& b) {
+    return std::uint64_t{std::min(a.id, b.id)} << 32 | std::max(a.id, b.id);
+}
+
+bool Holds(const Proxy& character, const Proxy& other) {
+    return character.role == Role::Character && other.collider->object().IsWithin(character.collider->object());
+}
+
+/// Nothing can move a character, so it would pin down whatever it stands on.
+bool IsUnderfoot(const Pair& pair) {
+    if (pair.a->role == Role::Character) return pair.contacts.deepest().normal.y > kUnderfoot;
+    return pair.b->role == Role::Character && pair.contacts.deepest().normal.y < -kUnderfoot;
+}
+
+}  // namespace
+
+bool Rides(const Proxy& rider, const Proxy& carrier) {
+    return carrier.dynamic() && rider.motion && !rider.dynamic() &&
+           rider.motion->body->object().IsWithin(carrier.motion->body->object());
+}
+
+void Simulation::SetLayersMeet(Layer a, Layer b, bool meet) {
+    if (LayersMeet(a, b) == meet) return;
+    for (const auto& [own, other] : {std::pair(a, b), std::pair(b, a)}) {
+        LayerMask& apart = keptApart_[static_cast<int>(own)];
+        apart = meet ? apart.Without(other) : apart | other;
+    }
+    for (auto& [id, proxy] : proxies_) {
+        if (proxy.layer == a) Refilter(proxy);
+    }
+}
+
+bool Simulation::MayMeet(const Proxy& a, const Proxy& b) const {
+    if (&a == &b || (a.motion && a.motion == b.motion)) return false;
+    bool layersMeet = LayersMeet(a.layer, b.layer);
+    for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
+        if (Holds(*own, *other)) return false;
+        if (!own->motion) continue;
+        if (own->motion->body->excludedLayers().Has(other->layer)) return false;
+        layersMeet |= own->motion->body->includedLayers().Has(other->layer);
+    }
+    return layersMeet && !a.collider->Ignores(*b.collider) && !(a.motion && b.motion && Joined(*a.motion, *b.motion));
+}
+
+Meeting Simulation::MeetingOf(const Proxy& a, const Proxy& b) const {
+    const auto either = [&](Role role) { return a.role == role || b.role == role; };
+    const bool anyBody = a.motion || b.motion;
+    Meeting meeting = Meeting::None;
+    if (either(Role::Wheel)) {
+        if (either(Role::Solid)) meeting = Meeting::Support;
+    } else if (either(Role::Trigger)) {
+        if (anyBody || either(Role::Character)) meeting = Meeting::Trigger;
+    } else if (anyBody) {
+        meeting = Meeting::Contact;
+    }
+    return meeting != Meeting::None && MayMeet(a, b) ? meeting : Meeting::None;
+}
+
+void Simulation::FindPairs() {
+    std::vector<Proxy*> found;
+    for (Proxy* proxy : seeking_) {
+        if (!proxy->leaf) continue;
+        found.clear();
+        tree_.ForEachIn(proxy->roomyBounds, [&](Proxy& other) {
+            const bool sameBody = proxy->motion && proxy->motion == other.motion;
+            if (!sameBody && !pairs_.contains(KeyOf(*proxy, other))) found.push_back(&other);
+        });
+        std::ranges::sort(found, {}, &Proxy::id);
+        for (Proxy* other : found) {
+            const Meeting meeting = MeetingOf(*proxy, *other);
+            if (meeting == Meeting::None) continue;
+            Pair& pair = pairs_[KeyOf(*proxy, *other)];
+            pair.a = proxy->id < other->id ? proxy : other;
+            pair.b = proxy->id < other->id ? other : proxy;
+            pair.meeting = meeting;
+            pair.slots = {static_cast<int>(pair.a->pairs.size()), static_cast<int>(pair.b->pairs.size())};
+            pair.a->pairs.push_back(&pair);
+            pair.b->pairs.push_back(&pair);
+        }
+    }
+    seeking_.Clear();
+}
+
+void Simulation::Drop(Pair& pair) {
+    WakeIfLeaning(pair);
+    overlaps_.Remove(pair);
+    for (Proxy* proxy : {pair.a, pair.b}) {
+        const int slot = pair.slots[proxy == pair.b];
+        Pair& last = *proxy->pairs.back();
+        last.slots[proxy == last.b] = slot;
+        proxy->pairs[slot] = &last;
+        proxy->pairs.pop_back();
+    }
+    pairs_.erase(KeyOf(*pair.a, *pair.b));
+}
+
+void Simulation::DropParted() {
+    for (Pair* pair : parted_) Drop(*pair);
+    parted_.clear();
+}
+
+void Simulation::WakeIfLeaning(const Pair& pair) {
+    if (pair.meeting == Meeting::Support || (pair.meeting == Meeting::Contact && pair.touching)) {
+        Wake(pair.a->motion);
+        Wake(pair.b->motion);
+    }
+}
+
+/// False if the pair has been examined in this step already.
+bool Simulation::BeginExamining(Pair& pair) {
+    if (std::exchange(pair.examinedInStep, step_) == step_) return false;
+    if (!pair.a->roomyBounds.Intersects(pair.b->roomyBounds)) parted_.push_back(&pair);
+    pair.wasTouching = pair.touching;
+    return true;
+}
+
+void Simulation::FindContacts() {
+    for (Proxy* proxy : newToContacts_) {
+        for (Pair* pair : proxy->pairs) {
+            if (pair->meeting == Meeting::Trigger || Rides(*proxy, pair->other(*proxy))) continue;
+            ExamineContact(*pair);
+            if (pair->wasTouching || pair->touching || pair->meeting == Meeting::Support) {
+                Wake(pair->other(*proxy).motion);
+            }
+        }
+    }
+    newToContacts_.Clear();
+
+    // An awake body wakes those that it touches or is joined to, so the list grows while it is walked.
+    for (int i = 0; i < awake_.size(); ++i) {
+        WakeJoined(awake_[i]);
+        for (Proxy* proxy : awake_[i].proxies) {
+            for (Pair* pair : proxy->pairs) {
+                if (pair->meeting == Meeting::Trigger) continue;
+                ExamineContact(*pair);
+                const Proxy& other = pair->other(*proxy);
+                const bool leans = pair->touching || pair->wasTouching;
+                if (leans && other.dynamic()) awake_.Add(*other.motion);
+            }
+        }
+    }
+}
+
+void Simulation::ExamineContact(Pair& pair) {
+    if (!BeginExamining(pair) || pair.meeting != Meeting::Contact) return;
+    const Proxy& a = *pair.a;
+    const Proxy& b = *pair.b;
+    const bool solved = a.dynamic() || b.dynamic();
+    if (Grown(a.bounds, Vec3(kContactRange)).Intersects(b.bounds) && !Rides(a, b) && !Rides(b, a)) {
+        pair.contacts.Update(a.geometry, b.geometry, solved ? kPatchesToSolve : kPatchesToReport, scratch_);
+    } else {
+        pair.contacts.Clear();
+    }
+    pair.touching = !pair.contacts.empty();
+    if (pair.touching || pair.wasTouching) contacts_.push_back(&pair);
+    if (pair.touching && solved && !IsUnderfoot(pair)) pressing_.push_back(&pair);
+}
+
+void Simulation::FindOverlaps() {
+    for (Proxy* proxy : newToTriggers_) {
+        for (Pair* pair : proxy->pairs) {
+            if (pair->meeting == Meeting::Trigger) ExamineOverlap(*pair);
+        }
+    }
+    newToTriggers_.Clear();
+    for (const Pair* pair : overlaps_) callbacks_.Add(*pair, Phase::Stay);
+}
+
+void Simulation::ExamineOverlap(Pair& pair) {
+    if (!BeginExamining(pair)) return;
+    pair.touching = pair.a->bounds.Intersects(pair.b->bounds) && Overlap(pair.a->geometry, pair.b->geometry);
+    if (pair.touching == pair.wasTouching) return;
+    callbacks_.Add(pair, pair.touching ? Phase::Enter : Phase::Exit);
+    if (pair.touching) {
+        overlaps_.Add(pair);
+    } else {
+        overlaps_.Remove(pair);
+    }
+}
+
+}  // namespace rubble::physics

@@ -1,0 +1,72 @@
+// The simulation's records of a live collider and of two that are near each other.
+#pragma once
+
+#include <array>
+
+#include "engine/physics/collider.h"
+#include "engine/physics/detail/bounds_tree.h"
+#include "engine/physics/detail/motion.h"
+#include "engine/physics/detail/solver.h"
+
+namespace rubble::physics {
+
+struct Pair;
+
+enum class Role { Solid, Character, Trigger, Wheel };
+
+struct Proxy {
+    Collider* collider = nullptr;
+    /// Counts up in order of enabling, and settles every question of order.
+    std::uint32_t id = 0;
+    Role role = Role::Solid;
+    Layer layer = Layer::Default;
+    Motion* motion = nullptr;
+
+    Geometry geometry;
+    Bounds bounds;
+    /// What the tree holds: room to move in before the leaf and the pairs have to be renewed.
+    Bounds roomyBounds;
+    BoundsTree::Leaf leaf = nullptr;
+    std::vector<Pair*> pairs;
+
+    // What has changed besides its pose since it was last read from the scene.
+    bool reshaped = true;
+    bool refiltered = true;
+
+    int staleSlot = kNoSlot;
+    int seekingSlot = kNoSlot;
+    int contactSlot = kNoSlot;
+    int triggerSlot = kNoSlot;
+
+    bool blocks() const { return role == Role::Solid || role == Role::Character; }
+    bool dynamic() const { return motion && motion->dynamic; }
+};
+
+enum class Meeting {
+    None,
+    Contact,
+    Trigger,
+    /// A wheel and what it may stand on, whose changes must wake the vehicle.
+    Support,
+};
+
+/// Two colliders that may meet and whose roomy bounds overlap. `a` is the older.
+struct Pair {
+    Proxy* a = nullptr;
+    Proxy* b = nullptr;
+    Meeting meeting = Meeting::None;
+    bool touching = false;
+    bool wasTouching = false;
+    std::uint64_t examinedInStep = 0;
+    /// Of `b` against `a`, before the solver.
+    Vec3 relativeVelocity;
+    ContactCache contacts;
+
+    /// Its places in the lists of `a` and `b`.
+    std::array<int, 2> slots{};
+    int overlapSlot = kNoSlot;
+
+    Proxy& other(const Proxy& one) const { return &one == a ? *b : *a; }
+};
+
+}  // namespace rubble::physics
