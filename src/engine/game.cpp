@@ -4,6 +4,7 @@
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
+#include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
 #include "engine/render/graphics.h"
@@ -55,6 +56,7 @@ struct Game::Systems {
     World world{game};
     Scheduler scheduler{game};
     Scenes scenes{game};
+    Navigation navigation{game};
     Animations animations;
     Tweens tweens{game.clock(), game.log()};
 
@@ -98,8 +100,7 @@ void Game::Step(float realSeconds) {
     scheduler().MakeDueCalls();
     scheduler().ResumeTimed();
 
-    // Navigation goes here.
-
+    navigation().Step();
     animations().Step();
     tweens().Step();
 
@@ -131,6 +132,7 @@ Scheduler& Game::scheduler() { return systems_->scheduler; }
 Scenes& Game::scenes() { return systems_->scenes; }
 Ui& Game::ui() { return systems_->ui; }
 Graphics& Game::graphics() { return systems_->graphics; }
+Navigation& Game::navigation() { return systems_->navigation; }
 Animations& Game::animations() { return systems_->animations; }
 Tweens& Game::tweens() { return systems_->tweens; }
 Resources& Game::resources() { return systems_->resources; }

@@ -1,6 +1,7 @@
+#include "engine/nav/nav_mesh.h"
+
 #include <gtest/gtest.h>
 
-#include "engine/nav/nav_mesh.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
