@@ -51,11 +51,12 @@ TEST_F(Files, AFailedWriteIsReportedAndLeavesOnlyTheOldFile) {
     EXPECT_FALSE(WriteFile(folder / "a" / "below a file", "new"));
 }
 
-TEST_F(Files, ReadingRefusesWhatIsTooLargeOrNotAFile) {
+TEST_F(Files, WhatIsTooLargeOrNotAFileIsRefused) {
     ASSERT_TRUE(WriteFile(folder / "a", "12\0 45"s));
     ASSERT_EQ(mkfifo((folder / "pipe").c_str(), 0600), 0);
     EXPECT_EQ(*ReadFile(folder / "a", 6), "12\0 45"s);
     EXPECT_FALSE(ReadFile(folder / "a", 5));
+    EXPECT_FALSE(WriteFile(folder / "pipe", ""));
     for (const fs::path& path : {folder, folder / "pipe", folder / "missing", fs::path("/dev/zero")}) {
         EXPECT_FALSE(ReadFile(path)) << path;
     }

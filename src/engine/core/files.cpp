@@ -100,6 +100,8 @@ Status WriteFile(const fs::path& path, std::string_view contents) {
     // If the folder cannot be made, creating the file reports it.
     std::error_code ignored;
     fs::create_directories(path.parent_path(), ignored);
+    // The rename would put a file in the place of a device or a pipe.
+    if (fs::is_other(path, ignored)) return Cannot("write", path, "not a file");
 
     // The process id keeps two running games from filling the same temporary file.
     const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());

@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "driver/reports.h"
-#include "engine/core/files.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
@@ -92,7 +91,7 @@ std::string Driver::Dump() { return Require(DumpObjects(*game_)); }
 
 void Driver::Shot(const std::filesystem::path& file) {
     if (!context_) throw DriveError("this game was started without pictures");
-    Require(WriteFile(file, game_->graphics().Screenshot().EncodePng()));
+    Require(WriteReport(file, game_->graphics().Screenshot().EncodePng()));
 }
 
 std::string Driver::Stats() {

@@ -9,6 +9,7 @@
 
 #include "engine/core/json.h"
 #include "engine/game.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/text.h"
 
@@ -107,8 +108,16 @@ Result<std::string> StatsLine(Game& game, const FrameTimes& times, int errors) {
                               .p99 = milliseconds(99),
                               .max = milliseconds(100),
                               .objects = static_cast<int>(AllObjects(game).size()),
+                              .bodies = game.physics().bodyCount(),
                               .errors = errors,
                               .residentMegabytes = ResidentMegabytes()});
+}
+
+Status WriteReport(const std::filesystem::path& file, std::string_view contents) {
+    std::error_code ignored;
+    std::filesystem::create_directories(file.parent_path(), ignored);
+    if (!(std::ofstream(file, std::ios::binary) << contents).flush()) return Failure{"cannot write " + file.string()};
+    return {};
 }
 
 void CollectComponentNames(Game& game, std::set<std::string>& names) {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "driver/driver.h"
-#include "engine/core/files.h"
+#include "driver/reports.h"
 #include "engine/core/float_text.h"
 
 namespace rubble {
@@ -69,7 +69,7 @@ constexpr Command kCommands[] = {
          for (const std::string& path : call.driver.Controls()) call.output << path << std::endl;
      }},
     {"dump FILE", "write every object as JSON",
-     [](const Call& call) { Require(WriteFile(call[1], call.driver.Dump() + '\n')); }},
+     [](const Call& call) { Require(WriteReport(call[1], call.driver.Dump() + '\n')); }},
     {"shot FILE", "write a PNG of the screen", [](const Call& call) { call.driver.Shot(call[1]); }},
     {"stats", "print frame times and counts since the last stats",
      [](const Call& call) { call.output << call.driver.Stats() << std::endl; }},
@@ -111,6 +111,7 @@ void RunScript(Driver& driver, std::istream& script, std::ostream& output) {
             throw DriveError(fmt::format("line {}: {}: {}", number, line, error.what()));
         }
     }
+    if (script.bad()) throw DriveError("the script cannot be read");
 }
 
 std::string ScriptHelp() {
