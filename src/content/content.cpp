@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "engine/audio/audio.h"
+#include "content/voxel/voxel_demo.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
@@ -13,6 +14,7 @@ void Install(Game& game) {
     // A scene's index is its place in this list.
     Scenes& scenes = game.scenes();
     scenes.Register("Boot", [](Scene&) {});
+    scenes.Register("VoxelDemo", BuildVoxelDemo);
 }
 
 void Boot(Game& game) {

@@ -75,21 +75,5 @@ TEST(MergedBoxes, CoverEachSolidCellOnce) {
     }
 }
 
-TEST(HullPoints, ReachAsFarAsTheCellsInEveryDirection) {
-    Random random;
-    for (const CellGrid& grid : SampleGrids()) {
-        const std::vector<Vec3> points = HullPoints(grid);
-        const Vec3 direction = glm::round(random.InsideUnitSphere() * 20.0f);
-        float reach = -kInfinity;
-        for (const Vec3& point : points) reach = std::max(reach, Dot(point, direction));
-        float expected = -kInfinity;
-        grid.box().ForEach([&](IVec3 p) {
-            if (grid.At(p)) expected = std::max(expected, Dot(Vec3(p) + glm::sign(direction) / 2.0f, direction));
-        });
-        EXPECT_EQ(reach, expected);
-    }
-    EXPECT_EQ(HullPoints(CellGrid({4, 5, 6}, CellOfColor(0))).size(), 8);
-}
-
 }  // namespace
 }  // namespace rubble

@@ -5,7 +5,7 @@
 #include "content/kit/models.h"
 #include "content/kit/skies.h"
 #include "content/voxel/dynamic_models.h"
-#include "engine/audio/audio.h"
+#include "engine/audio/audio_source.h"
 #include "engine/game.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
@@ -106,6 +106,7 @@ Object& AddCannonball(Scene& scene) {
 Object& AddCharge(Scene& scene, std::string name, std::string_view model, float voxels, float seconds) {
     Object& blast = scene.AddTemplate(name + " Blast");
     AddExplosion(blast, {.scale = voxels / 8});
+    AddSound(blast, "Explosion").playOnEnable = true;
     Object& charge = scene.AddTemplate(std::move(name));
     AddModel(charge, model, {.centered = true});
     AddSizzle(charge.AddChild("Spark", {0, OwnBounds(charge).max.y, 0}), {.scale = 0.6f});

@@ -1,7 +1,5 @@
 #include "voxel/jobs/cell_solids.h"
 
-#include <limits>
-
 #include "voxel/jobs/bit_rows.h"
 
 namespace rubble {
@@ -28,37 +26,6 @@ void Grow(bits::Volume& open, CellBox& box, int axis, int limit) {
     }
 }
 
-/// How far the solid reaches in one direction along x, at each corner of the grid's y-z face.
-class Relief {
-public:
-    explicit Relief(IVec3 size) : columns_(size.y + 3), heights_(columns_ * (size.z + 3), kNone) {}
-
-    /// Takes in the four corners of row (y, z).
-    void Raise(int y, int z, int height) {
-        for (const int index : {Index(y, z), Index(y + 1, z), Index(y, z + 1), Index(y + 1, z + 1)}) {
-            heights_[index] = std::max(heights_[index], height);
-        }
-    }
-
-    /// A corner that does not stand out from between two opposite neighbours is no vertex of the hull.
-    bool IsPeak(int y, int z) const {
-        const int index = Index(y, z);
-        const auto standsOut = [&](int step) {
-            return 2 * heights_[index] > heights_[index - step] + heights_[index + step];
-        };
-        return heights_[index] != kNone && standsOut(1) && standsOut(columns_);
-    }
-    int height(int y, int z) const { return heights_[Index(y, z)]; }
-
-private:
-    static constexpr int kNone = std::numeric_limits<int>::min() / 4;
-
-    int Index(int y, int z) const { return y + 1 + columns_ * (z + 1); }
-
-    int columns_;
-    std::vector<int> heights_;
-};
-
 }  // namespace
 
 std::vector<CellBox> MergedBoxes(const CellGrid& grid) {
@@ -80,28 +47,6 @@ std::vector<CellBox> MergedBoxes(const CellGrid& grid) {
         }
     }
     return boxes;
-}
-
-std::vector<Vec3> HullPoints(const CellGrid& grid, float edge) {
-    const IVec3 size = grid.size();
-    Relief left(size);
-    Relief right(size);
-    for (int z = 0; z < size.z; ++z) {
-        for (int y = 0; y < size.y; ++y) {
-            bits::ForEachRun(grid.SolidBits(y, z), [&](int first, int end) {
-                left.Raise(y, z, -first);
-                right.Raise(y, z, end);
-            });
-        }
-    }
-    std::vector<Vec3> points;
-    for (int z = 0; z <= size.z; ++z) {
-        for (int y = 0; y <= size.y; ++y) {
-            if (left.IsPeak(y, z)) points.push_back((Vec3(-left.height(y, z), y, z) - 0.5f) * edge);
-            if (right.IsPeak(y, z)) points.push_back((Vec3(right.height(y, z), y, z) - 0.5f) * edge);
-        }
-    }
-    return points;
 }
 
 }  // namespace rubble

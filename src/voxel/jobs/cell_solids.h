@@ -10,7 +10,4 @@ namespace rubble {
 /// Few, large boxes that cover exactly the solid cells and do not overlap.
 std::vector<CellBox> MergedBoxes(const CellGrid& grid);
 
-/// Cell corners whose convex hull is that of the solid cells, when each is `edge` wide.
-std::vector<Vec3> HullPoints(const CellGrid& grid, float edge = 1);
-
 }  // namespace rubble
