@@ -4,11 +4,16 @@
 #include "content/kit/effects.h"
 #include "content/kit/models.h"
 #include "content/kit/skies.h"
+#include "content/voxel/classic_models.h"
+#include "content/voxel/classic_yard.h"
 #include "content/voxel/dynamic_models.h"
 #include "engine/audio/audio_source.h"
 #include "engine/game.h"
 #include "engine/physics/body.h"
+#include "engine/physics/physics.h"
 #include "engine/render/camera.h"
+#include "voxel/classic/voxel_collider.h"
+#include "voxel/classic/voxel_object.h"
 #include "voxel/debris.h"
 #include "voxel/dynamic/data_providers.h"
 #include "voxel/dynamic/demo_controls.h"
@@ -20,6 +25,12 @@ using dynamic::DestructionMode;
 
 constexpr float kSceneryVoxel = 0.5f;
 constexpr float kPlazaRadius = 30;
+/// The classic engine's yard stands on a low mound behind the plaza, and no tree within this distance of its middle.
+const Vec3 kYard{15, 4, -130};
+constexpr float kYardClearing = 66;
+const Vec3 kEyeLevel{0, 12, 0};
+constexpr float kPlazaHeading = 205;
+constexpr float kYardHeading = 20;
 
 /// Sets off the explosive beside it after a while, and goes up with it.
 class Fuse : public Component {
@@ -32,8 +43,15 @@ public:
 
 private:
     void BlowUp() {
-        Get<Explosive>()->Explode();
-        blast_->Copy(object().position()).DestroyAfter(kBlastLifetime);
+        const Vec3 center = object().position();
+        Explosive& explosive = *Get<Explosive>();
+        explosive.Explode();
+        for (const Ref<Collider>& collider : game().physics().OverlapSphere(center, explosive.explosionRadius)) {
+            if (const Ref<VoxelObject> model = collider ? collider->object().GetInParents<VoxelObject>() : nullptr) {
+                model->AddDestruction(explosive.explosionForce, center, kUp);
+            }
+        }
+        blast_->Copy(center).DestroyAfter(kBlastLifetime);
         object().Destroy();
     }
 
@@ -56,6 +74,7 @@ void AddGreen(Scene& scene) {
     Object& wood = scene.Add("Wood");
     for (int i = 0; i < kPlantCount; ++i) {
         const Vec3 place = Euler(0, i * kGoldenAngle, 0) * kForward * (72 + i * 1.3f);
+        if (Distance(place, kYard) < kYardClearing) continue;
         Object& plant = wood.AddChild("Plant", WithY(place, -0.2f)).SetLocalEulerAngles({0, i * 90.0f, 0});
         AddModel(plant, fmt::format("dynamic/nature/{}.vox", kPlants[i % std::size(kPlants)]),
                  {.voxelSize = kSceneryVoxel});
@@ -96,6 +115,7 @@ Object& AddCannonball(Scene& scene) {
     ball.Add<SphereCollider>(1);
     ball.Add<Body>().SetMass(30).SetSwept(true);
     ball.Add<ObjectDestruction>().time_until_destroy = 6;
+    ball.Add<VoxelCollider>().collisionScale = 0.1f;
     auto& breaker = ball.Add<VoxCollider>();
     breaker.destructionType = dynamic::DestructionType::Line;
     breaker.useRelativeVelocity = true;
@@ -133,13 +153,13 @@ Object& AddCamera(Scene& scene) {
     thrower.cam = lens;
     thrower.items = AddItems(scene);
     auto& orbit = camera.Add<CameraOrbit>();
-    orbit.target = scene.Add("Focus", {0, 12, 0});
+    orbit.target = scene.Add("Focus", kEyeLevel);
     orbit.controller = thrower;
     orbit.distance = 60;
     orbit.rotationSpeed = 2.5f;
     orbit.minVerticalAngle = -5;
     orbit.currentRotationX = 14;
-    orbit.currentRotationY = 205;
+    orbit.currentRotationY = kPlazaHeading;
     return camera;
 }
 
@@ -204,12 +224,21 @@ void AddPanelOfSettings(Object& screen, Object& camera, VoxFileDataProvider& mod
         .onClick.Add(drill, &ClickToDestroyDemo::ResetB);
 }
 
+void SwitchView(CameraOrbit& orbit) {
+    const bool toYard = orbit.target->position() == kEyeLevel;
+    orbit.target->SetPosition(toYard ? kYard + kEyeLevel / 2.0f : kEyeLevel);
+    orbit.currentRotationY = toYard ? kYardHeading : kPlazaHeading;
+    // The camera does not follow in item mode.
+    orbit.TakePlace();
+}
+
 void AddDemoScreen(Scene& scene, Object& camera, VoxFileDataProvider& model) {
     Object& screen = AddScreen(scene, "Demo");
     AddPanelOfSettings(screen, camera, model);
     AddToolBar(screen, camera);
-    Object& actions = AddRow(screen, "Actions", At(Anchor::TopRight, Vec2(-theme::kMargin), {320, 92}), Anchor::Right);
+    Object& actions = AddRow(screen, "Actions", At(Anchor::TopRight, Vec2(-theme::kMargin), {420, 92}), Anchor::Right);
     const Anchoring size = Sized(Vec2(92));
+    AddButton(actions, "View", size, {"View", Icon::Eye, theme::kPurple}).onClick.Add(camera.Get<CameraOrbit>(), SwitchView);
     AddButton(actions, "Mend", size, {"Mend", Icon::Wand, theme::kGreen})
         .onClick.Add(screen.Get<UIControl>(), &UIControl::ReloadB);
     AddButton(actions, "Restart", size, {"Restart", Icon::Restart}).onClick.Add(screen.Get<UIControl>(), &UIControl::ResetB);
@@ -224,6 +253,8 @@ void BuildVoxelDemo(Scene& scene) {
     AddVoxelManager(scene);
     AddGreen(scene);
     AddProps(scene);
+    AddClassicVoxelServices(scene);
+    AddClassicYard(scene, kYard);
     VoxFileDataProvider& model = AddShowpiece(scene);
     AddDemoScreen(scene, AddCamera(scene), model);
 }

@@ -87,11 +87,11 @@ public:
     float currentRotationX = 0;
     float currentRotationY = 0;
 
+    /// Goes to where its angles and distance say.
+    void TakePlace() const;
+
     void OnStart() override;
     void OnLateFrame() override;
-
-private:
-    void TakePlace() const;
 };
 
 /// Lets the player pick a model of the "demo" folder and the way it breaks.

@@ -5,11 +5,22 @@
 namespace rubble {
 namespace {
 
+int CountRuns(const CellGrid& grid) {
+    int count = 0;
+    for (int z = 0; z < grid.size().z; ++z) {
+        for (int y = 0; y < grid.size().y; ++y) bits::ForEachRun(grid.SolidBits(y, z), [&](int, int) { ++count; });
+    }
+    return count;
+}
+
 /// The runs of a grid, joined into sets whose root is their earliest run.
 class RunSets {
 public:
     explicit RunSets(const CellGrid& grid) {
         const IVec3 size = grid.size();
+        const int runCount = CountRuns(grid);
+        runs_.reserve(runCount);
+        parents_.reserve(runCount);
         rowStarts_.reserve(size.y * size.z + 1);
         rowStarts_.push_back(0);
         for (int z = 0; z < size.z; ++z) {
@@ -62,14 +73,16 @@ private:
 std::vector<CellGroup> FindGroups(const CellGrid& grid) {
     RunSets sets(grid);
     std::vector<CellGroup> groups;
-    std::vector<std::uint32_t> groupOfRoot(sets.count());
+    // A root's entry is first the number of runs in its set, and then the place of its group.
+    std::vector<std::uint32_t> ofRoot(sets.count());
+    for (int index = 0; index < sets.count(); ++index) ++ofRoot[sets.Root(index)];
     for (int index = 0; index < sets.count(); ++index) {
         const int root = sets.Root(index);
         if (root == index) {
-            groupOfRoot[root] = groups.size();
-            groups.emplace_back();
+            groups.emplace_back().runs.reserve(ofRoot[root]);
+            ofRoot[root] = groups.size() - 1;
         }
-        CellGroup& group = groups[groupOfRoot[root]];
+        CellGroup& group = groups[ofRoot[root]];
         const CellRun& run = sets.run(index);
         group.runs.push_back(run);
         group.count += run.length;
