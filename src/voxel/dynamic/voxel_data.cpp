@@ -71,4 +71,10 @@ std::shared_ptr<BuiltModel> VoxelData::Built(float edge) const {
     return built;
 }
 
+IVec3 GetMinV3(const VoxModel& model) {
+    IVec3 least = model.size;
+    for (const VoxVoxel voxel : model.voxels) least = glm::min(least, voxel.position());
+    return least;
+}
+
 }  // namespace rubble::dynamic

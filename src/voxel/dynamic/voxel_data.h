@@ -77,6 +77,9 @@ private:
     std::shared_ptr<Builds> builds_ = std::make_shared<Builds>();
 };
 
+/// The least x, y and z among a model's voxels, or its size if it has none.
+IVec3 GetMinV3(const VoxModel& model);
+
 /// A piece cut out of a grid.
 struct Fragment {
     VoxelData data;
