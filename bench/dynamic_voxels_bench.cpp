@@ -43,9 +43,8 @@ void DynamicVoxelHits(benchmark::State& state) {
     constexpr int kHitsInARow = 5;
     constexpr int kSpacing = 6;
     constexpr float kBulletRadius = 2;
-    PlayedGame play({.jobTiming = JobTiming::Free, .install = [](Game& game) {
-                         game.scenes().Register("Empty", [](Scene&) {});
-                     }});
+    PlayedGame play(
+        {.jobTiming = JobTiming::Free, .install = [](Game& game) { game.scenes().Register("Empty", [](Scene&) {}); }});
     DynamicVoxelObj& building = content::AddDynamicBuilding(play.game().Create("Building"), {});
     building.Get<VoxDataProvider>()->RemoveNow();
     building.AssignVoxelData(dynamic::VoxelData(BuildingGrid(static_cast<int>(state.range(0))), {kWhite}));

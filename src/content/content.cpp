@@ -1,7 +1,7 @@
 #include "content/content.h"
 
-#include "engine/audio/audio.h"
 #include "content/voxel/voxel_demo.h"
+#include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"

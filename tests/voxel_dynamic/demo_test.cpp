@@ -33,11 +33,12 @@ protected:
 TEST_F(VoxelDemo, HoldingDrillsOnAndOnButWithShiftOnlyOnce) {
     int requests = 0;
     model().onVoxelsRemoved.Add(model(), [&](DynamicVoxelObj&) { ++requests; });
-    HoldOnModel(0.5f);
-    EXPECT_GT(std::exchange(requests, 0), 5);
     play.KeyDown(Key::Shift);
     HoldOnModel(0.5f);
     EXPECT_EQ(requests, 1);
+    play.KeyUp(Key::Shift);
+    HoldOnModel(0.5f);
+    EXPECT_GT(requests, 5);
 }
 
 TEST_F(VoxelDemo, EveryItemBreaksTheModelAndMendingClearsThemAway) {

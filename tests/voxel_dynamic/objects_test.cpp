@@ -113,7 +113,8 @@ TEST_F(DynamicVoxels, RefusesRequestsThatAreTinyBlockedOrUntimely) {
     block.SetEnabled(false);
     EXPECT_FALSE(block.AddDestruction_Sphere({}, 2));
     block.SetEnabled(true);
-    block.onVoxDestruction.Add(block, [](auto&, auto&, VoxDestructionEventArgs& args) { args.BlockDestruction = true; });
+    block.onVoxDestruction.Add(block,
+                               [](auto&, auto&, VoxDestructionEventArgs& args) { args.BlockDestruction = true; });
     EXPECT_FALSE(block.AddDestruction_Sphere(kUp, 2));
     EXPECT_EQ(block.lastDestructionPoint, Vec3());
     block.onVoxDestruction.Clear();

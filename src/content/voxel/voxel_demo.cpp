@@ -210,8 +210,8 @@ void AddPanelOfSettings(Object& screen, Object& camera, VoxFileDataProvider& mod
     auto& drill = screen.Add<ClickToDestroyDemo>();
     drill.clickToDestroy = camera.Get<ClickToDestroy>();
     drill.targetProvider = model;
-    drill.radiusTxt = AddLabel(addCaption("Drill radius"), "Value", "", Fill(),
-                               {.color = theme::kInk, .align = Anchor::BottomRight});
+    drill.radiusTxt =
+        AddLabel(addCaption("Drill radius"), "Value", "", Fill(), {.color = theme::kInk, .align = Anchor::BottomRight});
     drill.radiusSlider = AddSlider(column, "Radius", Sized({kWidth, 44}));
     drill.radiusSlider->SetRange(1, 6);
     drill.radiusSlider->SetValue(3);
@@ -238,10 +238,12 @@ void AddDemoScreen(Scene& scene, Object& camera, VoxFileDataProvider& model) {
     AddToolBar(screen, camera);
     Object& actions = AddRow(screen, "Actions", At(Anchor::TopRight, Vec2(-theme::kMargin), {420, 92}), Anchor::Right);
     const Anchoring size = Sized(Vec2(92));
-    AddButton(actions, "View", size, {"View", Icon::Eye, theme::kPurple}).onClick.Add(camera.Get<CameraOrbit>(), SwitchView);
+    AddButton(actions, "View", size, {"View", Icon::Eye, theme::kPurple})
+        .onClick.Add(camera.Get<CameraOrbit>(), SwitchView);
     AddButton(actions, "Mend", size, {"Mend", Icon::Wand, theme::kGreen})
         .onClick.Add(screen.Get<UIControl>(), &UIControl::ReloadB);
-    AddButton(actions, "Restart", size, {"Restart", Icon::Restart}).onClick.Add(screen.Get<UIControl>(), &UIControl::ResetB);
+    AddButton(actions, "Restart", size, {"Restart", Icon::Restart})
+        .onClick.Add(screen.Get<UIControl>(), &UIControl::ResetB);
     AddButton(actions, "Leave", size, {"Leave", Icon::Home, theme::kRed})
         .onClick.Add(camera.Get<ClickToDestroy>(), &ClickToDestroy::SwitchToMovement);
 }
