@@ -1,0 +1,175 @@
+// Loading, set-up, meshing, reset, nanites and colour.
+#include "classic_test.h"
+#include "content/voxel/classic_models.h"
+#include "voxel/classic/pieces.h"
+#include "voxel/dynamic/destruction_tools.h"
+#include "voxel/tags.h"
+
+namespace rubble {
+namespace {
+
+using ClassicModel = ClassicTest;
+using enum VoxelObject::PivotType;
+
+TEST_F(ClassicModel, CopiesOfAFileShareTheirMeshUntilOneIsHit) {
+    VoxelObject& original = NewModel();
+    original.path = "buildings/cottage.vox";
+    VoxelObject& twin = *original.object().Copy().Get<VoxelObject>();
+    Settle(original);
+    const int whole = twin.data().GetVoxelCount();
+    EXPECT_EQ(RendererOf(original.object()).mesh, RendererOf(twin.object()).mesh);
+
+    HitAt(original, {4, 4, 4}, 2);
+    Settle(original);
+    VoxelObject& third = *original.object().Copy().Get<VoxelObject>();
+    Settle(third);
+    EXPECT_LT(original.data().GetVoxelCount(), whole);
+    EXPECT_EQ(twin.data().GetVoxelCount(), whole);
+    EXPECT_EQ(third.data().GetVoxelCount(), whole);
+    EXPECT_EQ(third.object().childCount(), 1);
+    EXPECT_EQ(RendererOf(third.object()).mesh, RendererOf(twin.object()).mesh);
+    EXPECT_NE(RendererOf(original.object()).mesh, RendererOf(twin.object()).mesh);
+}
+
+TEST_F(ClassicModel, FurtherModelsOfAFileBecomeSiblingsThatShareSettings) {
+    Object& holder = game.Create("Holder", {5, 0, 0});
+    VoxelObject& first = AddBareModel(holder.AddChild("Rock"));
+    first.path = "nature/rocks.vox";
+    VoxelObject& single = *first.object().Copy().Get<VoxelObject>();
+    single.buildEntire = false;
+    single.buildModel = 2;
+    Settle(first);
+
+    ASSERT_EQ(holder.childCount(), 3);
+    EXPECT_EQ(holder.Find("Rock 3")->position(), Vec3(5, 0, 0));
+    EXPECT_TRUE(holder.Find("Rock 3/VoxelModel 2"));
+    EXPECT_EQ(single.object().child(0).name(), "VoxelModel 2");
+    first.destructionGS->collisionForce = 9;
+    EXPECT_EQ(holder.child(1).Get<VoxelObject>()->destructionGS->collisionForce, 9);
+    EXPECT_EQ(single.destructionGS->collisionForce, 0.1f);
+}
+
+TEST_F(ClassicModel, AMissingFileLeavesAModelThatIgnoresEverything) {
+    VoxelObject& model = NewModel(tags::kBlock);
+    model.path = "nowhere.vox";
+    game.Frames(1);
+    model.ComputeCollision(5, {}, kUp);
+    model.ChangeColorOfBlock(kWhite);
+    model.Run(model.DeleteModelStepByStep({}));
+    model.Run(model.ChangeColorInASchedule());
+    game.Frames(3);
+    EXPECT_FALSE(model.VoxelInArea(5, {}, kUp));
+    EXPECT_TRUE(game.Logged("File with path nowhere.vox not found!"));
+    EXPECT_EQ(model.object().childCount(), 0);
+}
+
+TEST_F(ClassicModel, TheTagPicksTheBodyAndTheCollider) {
+    enum Kind { None, Kinematic, Dynamic };
+    const std::tuple<std::string_view, Kind, bool, Layer> rules[] = {
+        {tags::kSmallBuilding, Kinematic, false, Layer::Default}, {tags::kBlock, Kinematic, false, layers::kBlock},
+        {tags::kGround, Kinematic, false, Layer::Default},        {tags::kBigMob, None, false, Layer::Default},
+        {tags::kVoxelVehicle, None, true, Layer::Default},        {tags::kAirBalloon, None, true, Layer::Default},
+        {tags::kCarBlock, Kinematic, true, layers::kCarBlock},    {tags::kMultiColorBlock, None, true, Layer::Default},
+        {tags::kBuilding, Dynamic, true, Layer::Default}};
+    for (const auto& [tag, kind, convex, layer] : rules) {
+        SCOPED_TRACE(tag);
+        VoxelObject& model = NewModel(tag);
+        model.startWithPhysics = true;
+        Load(model, SolidGrid({2, 2, 2}));
+        const Object& mesh = *model.meshObject();
+        const Ref<Body> body = mesh.Get<Body>();
+        EXPECT_EQ(!body ? None : body->kinematic() ? Kinematic : Dynamic, kind);
+        EXPECT_EQ(mesh.Get<MeshCollider>()->convex(), convex);
+        EXPECT_EQ(mesh.Get<MeshCollider>()->enabled(), tag != tags::kMultiColorBlock);
+        EXPECT_EQ(mesh.layer(), layer);
+        EXPECT_EQ(mesh.tag(), tag);
+        EXPECT_EQ(mesh.Has<VoxCollider>(), tag == tags::kBigMob);
+        EXPECT_EQ(RendererOf(mesh).mesh == nullptr, tag == tags::kCarBlock);
+        model.object().DestroyNow();
+    }
+}
+
+TEST_F(ClassicModel, StandsOnItsParentWithEveryPivotAndStaysThereWhenRemeshed) {
+    for (const auto pivot : {Standard, Center, Min}) {
+        Object& plot = game.Create("Plot", {100, 7, 0});
+        VoxelObject& model =
+            content::AddStandingModel(plot, content::Classic::Building, "buildings/barn.vox", {.pivot = pivot});
+        Settle(model);
+        const Bounds bounds = RendererOf(plot).bounds();
+        EXPECT_LT(Distance(WithY(bounds.center(), bounds.min.y), plot.position()), 1e-3f);
+
+        const Vec3 place = model.meshObject()->position();
+        HitAt(model, {}, 10);
+        Settle(model);
+        EXPECT_EQ(model.meshObject()->position(), place);
+    }
+}
+
+TEST_F(ClassicModel, AResetEndsRunningHitsAndTakesBackTheirPieces) {
+    VoxelObject& model = NewModel();
+    model.isResetable = true;
+    Load(model, SolidGrid({8, 8, 8}));
+    for (int round = 0; round < 2; ++round) {
+        HitAt(model, {}, 10);
+        game.Frames(5);
+        model.ResetModel(true);
+        Settle(model);
+        EXPECT_EQ(model.data().GetVoxelCount(), 512);
+        EXPECT_TRUE(Loose("House Fragment").empty());
+    }
+}
+
+TEST_F(ClassicModel, AModelSwitchedOffInMidHitCatchesUpWhenItIsBack) {
+    VoxelObject& model = NewModel();
+    Load(model, SolidGrid({8, 8, 8}));
+    HitAt(model, {}, 10);
+    game.Frames(5);
+    model.object().SetActive(false);
+    game.Frames(2);
+    model.object().SetActive(true);
+    Settle(model);
+    EXPECT_GT(RendererOf(model.object()).mesh->triangleCount(), 12);
+    for (const Ref<Object>& piece : Loose("House Fragment")) EXPECT_TRUE(piece->active());
+}
+
+TEST_F(ClassicModel, ABlockEndsInTheLastColorAndOtherModelsKeepTheirs) {
+    VoxelObject& block = NewModel(tags::kBlock);
+    VoxelObject& building = NewModel(tags::kBuilding);
+    Load(block, SolidGrid({4, 4, 4}));
+    Load(building, SolidGrid({4, 4, 4}));
+    Color color;
+    for (int step = 1; step <= 30; ++step) {
+        color = {step / 30.0f, 0.3f, 0.123f};
+        block.ChangeColorOfBlock(color);
+        building.ChangeColorOfBlock(color);
+        if (step % 3 == 1) game.Frames(1);
+    }
+    game.Frames(5);
+    EXPECT_EQ(block.data().Blocks[5].color, color);
+    EXPECT_EQ(RendererOf(block.object()).mesh->vertices()[0].color, color.ToBytes());
+    EXPECT_EQ(building.data().Blocks[5].color, kClassicColors[0]);
+}
+
+TEST_F(ClassicModel, NanitesEatInBatchesThenInGridOrderAndDestroyTheObject) {
+    const Ref<VoxelObject> model = NewModel();
+    Load(*model, SolidGrid({40, 2, 2}));
+    game.Create("Nanites").Add<Component>().Run(model->DeleteModelStepByStep({}));
+
+    ASSERT_TRUE(game.PlayUntil([&] { return model->data().GetVoxelCount() < 160; }));
+    EXPECT_GE(160 - model->data().GetVoxelCount(), 36);
+    EXPECT_LE(160 - model->data().GetVoxelCount(), 35 + 9);
+    EXPECT_GE(game.time(), 4 * 0.05f);
+    EXPECT_TRUE(game.PlayUntil([&] { return !model; }));
+}
+
+TEST_F(ClassicModel, NanitesOutliveAModelThatGoesUnderThem) {
+    VoxelObject& model = NewModel();
+    Load(model, SolidGrid({8, 8, 8}));
+    const RoutineHandle eating = game.Create("Nanites").Add<Component>().Run(model.DeleteModelStepByStep({}));
+    game.Frames(4);
+    model.object().Destroy();
+    EXPECT_TRUE(game.PlayUntil([&] { return !eating.running(); }, 1));
+}
+
+}  // namespace
+}  // namespace rubble
