@@ -1,20 +1,27 @@
 #include "content/content.h"
 
 #include "content/voxel/voxel_demo.h"
+#include "content/maps.h"
+#include "content/sandbox/menus/menu_scenes.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
+#include "sandbox/menus/scene_flow.h"
+#include "sandbox/services/analytics.h"
 
 namespace rubble::content {
 
 void Install(Game& game) {
     game.ui().clickSound = [&audio = game.audio()] { audio.Play(audio.Clip("Click")); };
+    MetricsActivator::Activate(game);
 
     // A scene's index is its place in this list.
     Scenes& scenes = game.scenes();
-    scenes.Register("Boot", [](Scene&) {});
     scenes.Register("VoxelDemo", BuildVoxelDemo);
+    scenes.Register("Boot", BuildBootScene);
+    scenes.Register(std::string(kMenuSceneName), BuildMenuScene);
+    for (const MapEntry& map : Maps()) scenes.Register(map.name, map.build);
 }
 
 void Boot(Game& game) {
