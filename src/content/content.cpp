@@ -1,8 +1,8 @@
 #include "content/content.h"
 
-#include "content/voxel/voxel_demo.h"
 #include "content/maps.h"
 #include "content/sandbox/menus/menu_scenes.h"
+#include "content/voxel/voxel_demo.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
@@ -18,10 +18,10 @@ void Install(Game& game) {
 
     // A scene's index is its place in this list.
     Scenes& scenes = game.scenes();
-    scenes.Register("VoxelDemo", BuildVoxelDemo);
     scenes.Register("Boot", BuildBootScene);
     scenes.Register(std::string(kMenuSceneName), BuildMenuScene);
     for (const MapEntry& map : Maps()) scenes.Register(map.name, map.build);
+    scenes.Register("VoxelDemo", BuildVoxelDemo);
 }
 
 void Boot(Game& game) {

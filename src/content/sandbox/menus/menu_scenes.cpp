@@ -53,8 +53,8 @@ void AddVillageView(Scene& scene) {
     constexpr float kSwaySeconds = 18;
     scene.Add("Sky").Add<Environment>(Sky{.sunHeight = 42, .sunHeading = 35});
     AddVillage(scene.Add("Village"));
-    Object& boom = scene.Add("CameraBoom", {0, 15, -14}).SetEulerAngles({0, 171, 0});
-    boom.AddChild("Camera", {0, -3, -62}).Add<Camera>().fieldOfView = 46;
+    Object& boom = scene.Add("CameraBoom", {0, 0, -14}).SetEulerAngles({0, 171, 0});
+    boom.AddChild("Camera", {0, 13, -80}).SetLocalEulerAngles({-5.5f, 0, 0}).Add<Camera>().fieldOfView = 50;
     scene.game().tweens().Rotate(boom, Euler(0, 189, 0), kSwaySeconds,
                                  {.ease = Ease::InOutQuad, .loops = kForever, .yoyo = true});
 }
@@ -119,8 +119,7 @@ StoryTellingScript& AddStory(Object& screen) {
     AddSlide(story, {AddVillage, {-10, 12, 46}, {0, 12, -20}, sky},
              "Welcome to Rubbleyard: a quiet little town, built by hand from a million tiny bricks.", "Next");
     AddSlide(story, {AddWreckedVillage, {12, 7, 40}, {0, 14, -20}, sky},
-             "Nobody remembered the glue. Open the box, let something loose and see what is left standing!",
-             "Let's go");
+             "Nobody remembered the glue. Let something loose and see what is left standing!", "Let's go");
     return story;
 }
 

@@ -34,7 +34,7 @@ const Piece kGreenery[] = {
     {"pine", {14, -96}},
     {"oak", {-62, -104}},
     {"bush_flowering", {-22, 15}},
-    {"bush", {26, 16}},
+    {"bush", {40, 24}},
     {"rock_medium", {-40, 20}},
     {"flowers", {-8, 18}, 0, 0.3f},
     {"flowers", {12, 22}, 90, 0.3f},
@@ -42,7 +42,7 @@ const Piece kGreenery[] = {
 
 const Piece kStreetFurniture[] = {
     {"lamp", {-41, -8}, 0, 0.25f}, {"lamp", {-12, -8}, 0, 0.25f},   {"lamp", {31, -8}, 0, 0.25f},
-    {"hydrant", {9, -8}, 0, 0.2f}, {"bench", {-2, 11}, 0, 0.2f},    {"mailbox", {25, -8}, 0, 0.2f},
+    {"hydrant", {9, -8}, 0, 0.2f}, {"bench", {-16, 11}, 0, 0.2f},   {"mailbox", {25, -8}, 0, 0.2f},
     {"cone", {16, 4}, 0, 0.2f},    {"crate", {-30, 12}, 20, 0.25f}, {"barrel_explosive", {-26, 11}, 0, 0.25f},
 };
 
@@ -86,8 +86,8 @@ void AddVillage(Object& set) {
     AddPieces(set, "buildings", kHouses);
     AddPieces(set, "nature", kGreenery);
     AddPieces(set, "street", kStreetFurniture);
-    AddFigure(set.AddChild("Citizen", {3, 0, 3}).SetLocalEulerAngles({0, 15, 0}), "townsfolk/citizen.vox");
-    AddFigure(set.AddChild("Dog", {-3, 0, 5}).SetLocalEulerAngles({0, 50, 0}), "townsfolk/dog.vox");
+    AddFigure(set.AddChild("Citizen", {23, 0, 6}).SetLocalEulerAngles({0, 15, 0}), "townsfolk/citizen.vox");
+    AddFigure(set.AddChild("Dog", {33, 0, 8}).SetLocalEulerAngles({0, -40, 0}), "townsfolk/dog.vox");
 }
 
 void AddWreckedVillage(Object& set) {
@@ -95,7 +95,7 @@ void AddWreckedVillage(Object& set) {
     set.Find("shop_toys")->Move({0, 9, 0}).Rotate({-10, 12, 16});
     set.Find("townhouse")->Move({3, 1, 0}).Rotate({0, 0, -12});
     set.Find("hydrant")->Move({2, 14, 8}).Rotate({20, 0, -50});
-    set.Find("Citizen")->Move({5, 4, 4}).Rotate({25, 0, -30});
+    set.Find("Citizen")->Move({-12, 4, 4}).Rotate({25, 0, -30});
     set.Find("Citizen/Torso/ArmL")->Rotate({-160, 0, 0});
     set.Find("Citizen/Torso/ArmR")->Rotate({-140, 0, 0});
     AddFlyingBricks(set, {-1, 1, -12});
