@@ -1,6 +1,8 @@
 // The shared voxel jobs on a building of a given side, and what a hit on a dynamic one costs the main thread.
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 #include "content/voxel/dynamic_models.h"
 #include "engine/scene/scenes.h"
 #include "frames.h"
@@ -37,27 +39,36 @@ BENCHMARK(VoxelQuads)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(VoxelShape)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(VoxelIsolation)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
-/// A bullet every half second, with its chips, the new mesh and the new collider.
+/// A hit of a given radius every half second, with its chips, the new mesh and the new collider. The CPU column is
+/// the main thread's share.
 void DynamicVoxelHits(benchmark::State& state) {
     constexpr int kFramesBetweenHits = 30;
-    constexpr int kHitsInARow = 5;
-    constexpr int kSpacing = 6;
-    constexpr float kBulletRadius = 2;
-    PlayedGame play(
-        {.jobTiming = JobTiming::Free, .install = [](Game& game) { game.scenes().Register("Empty", [](Scene&) {}); }});
+    constexpr int kHitsInARow = 4;
+    constexpr int kSpacing = 8;
+    constexpr std::chrono::milliseconds kRestOfFrame{6};
+    PlayedGame play({.install = [](Game& game) { game.scenes().Register("Empty", [](Scene&) {}); }});
     DynamicVoxelObj& building = content::AddDynamicBuilding(play.game().Create("Building"), {});
     building.Get<VoxDataProvider>()->RemoveNow();
     building.AssignVoxelData(dynamic::VoxelData(BuildingGrid(static_cast<int>(state.range(0))), {kWhite}));
     play.Wait(1);
-    PlayFrames(state, play.game(), [&](int frame) {
-        if (frame % kFramesBetweenHits != 0) return;
-        const int hit = frame / kFramesBetweenHits;
-        const Vec3 cell(0, 3 + hit / kHitsInARow * kSpacing, 3 + hit % kHitsInARow * kSpacing);
-        building.AddDestruction_Sphere(building.VoxelToWorld(cell), kBulletRadius);
-    });
+
+    FrameTimes times;
+    for (auto _ : state) {
+        const auto [hit, frame] = std::div(times.count(), kFramesBetweenHits);
+        const Vec3 cell = IVec3(0, hit / kHitsInARow, hit % kHitsInARow) * kSpacing + IVec3(-1, 4, 4);
+        times.Measure([&, fires = frame == 0] {
+            if (fires) building.AddDestruction_Sphere(building.VoxelToWorld(cell), static_cast<float>(state.range(1)));
+            play.game().Step();
+        });
+        // Without a pause the next frame would find the workers' jobs not begun, and do them itself.
+        state.PauseTiming();
+        std::this_thread::sleep_for(kRestOfFrame);
+        state.ResumeTiming();
+    }
+    ReportFrames(state, times);
 }
 
-BENCHMARK(DynamicVoxelHits)->Arg(32)->Arg(128)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(DynamicVoxelHits)->ArgsProduct({{32, 128}, {3, 6}})->Iterations(360)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rubble

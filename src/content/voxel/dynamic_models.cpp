@@ -5,6 +5,7 @@
 #include "engine/game.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/resources.h"
 #include "voxel/debris.h"
@@ -23,7 +24,7 @@ constexpr float kPropVoxel = 0.25f;
 /// Mass for each cubic unit of voxels, and the least that any piece has, since very light bodies jitter.
 constexpr float kDensity = 0.4f;
 constexpr float kLeastMass = 0.2f;
-constexpr float kDebrisSpeed = 8;
+constexpr float kDebrisSpeed = 12;
 /// By then every chip has hidden itself, and all that is left of it is an inactive object.
 constexpr float kChipLifetime = 2.5f;
 constexpr float kEffectLifetime = 2;
@@ -53,11 +54,15 @@ Ref<Object> PoofTemplate(Game& game) {
 void BuildChip(Object& chip);
 void BuildLoosePart(Object& part);
 
+/// Debris starts out packed tight. Passing through each other, it bursts apart and costs little; and it stops no shot.
+void MakeDebris(Object& piece) { piece.SetLayerOfTree(kIgnoreRaysLayer).Get<Body>()->SetExcludedLayers(kIgnoreRaysLayer); }
+
 void BuildLooseVoxel(Object& voxel) {
     voxel.Add<MeshRenderer>(UnitCube());
     voxel.Add<BoxCollider>();
     voxel.Add<Body>().SetMass(kLeastMass);
     voxel.Add<ObjectDestruction>();
+    MakeDebris(voxel);
 }
 
 std::shared_ptr<const IsoSettings> IsolationSettings(Game& game, IsolationMode mode) {
@@ -117,7 +122,10 @@ DynamicVoxelObj& AddBreakable(Object& object, Build build, float voxelSize, cons
     voxels.calculateVoxelCount = true;
     voxels.onVoxelsRemoved.Add(voxels, ShowHit);
     voxels.onFragmentSpawned.Add(voxels, [](DynamicVoxelObj&, Object& chip) { chip.DestroyAfter(kChipLifetime); });
-    object.Add<DestructionForce>().destructionForce = kDebrisSpeed;
+    // What a hit takes lies behind the point of the hit. Pushed away from it, the debris would vanish into the wall.
+    auto& spray = object.Add<DestructionForce>();
+    spray.inverseDirection = true;
+    spray.destructionForce = kDebrisSpeed;
     auto& farewell = object.Add<Mod_DestroyParticleEffect>();
     farewell.particleEffect = PoofTemplate(object.game());
     farewell.setParticleColor = true;
@@ -127,6 +135,7 @@ DynamicVoxelObj& AddBreakable(Object& object, Build build, float voxelSize, cons
 void BuildChip(Object& chip) {
     const DynamicOptions plain{.mode = DestructionMode::Remove, .isolation = IsolationMode::None};
     AddVoxels(chip, Build::LooseHull, kBuildingVoxel, plain).setPivot = false;
+    MakeDebris(chip);
 }
 
 void BuildLoosePart(Object& part) {

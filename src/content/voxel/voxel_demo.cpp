@@ -26,11 +26,13 @@ using dynamic::DestructionMode;
 constexpr float kSceneryVoxel = 0.5f;
 constexpr float kPlazaRadius = 30;
 /// The classic engine's yard stands on a low mound behind the plaza, and no tree within this distance of its middle.
-const Vec3 kYard{15, 4, -130};
+const Vec3 kYard{-120, 4, -70};
 constexpr float kYardClearing = 66;
-const Vec3 kEyeLevel{0, 12, 0};
+const Vec3 kEyeLevel{0, 9, 0};
 constexpr float kPlazaHeading = 205;
-constexpr float kYardHeading = 20;
+constexpr float kYardHeading = 325;
+/// The sun is behind the camera in both views.
+constexpr float kSunHeading = 75;
 
 /// Sets off the explosive beside it after a while, and goes up with it.
 class Fuse : public Component {
@@ -87,14 +89,14 @@ void AddProps(Scene& scene) {
         const Vec3 place = Euler(0, heading, 0) * kForward * (kPlazaRadius - 5);
         return scene.Add(std::move(name), WithY(place, height)).SetEulerAngles({0, heading, 0});
     };
-    AddDynamicProp(at("Statue", 265), "street/statue.vox");
-    AddDynamicProp(at("Crate", 232), "street/crate.vox", {.mode = DestructionMode::SingleFragment});
-    AddDynamicProp(at("Hay", 180), "street/hay_bale.vox", {.mode = DestructionMode::VoxelFragment});
-    AddDynamicProp(at("Barrel", 243), "street/barrel.vox",
+    AddDynamicProp(at("Statue", 322), "street/statue.vox");
+    AddDynamicProp(at("Crate", 338), "street/crate.vox", {.mode = DestructionMode::SingleFragment});
+    AddDynamicProp(at("Hay", 66), "street/hay_bale.vox", {.mode = DestructionMode::VoxelFragment});
+    AddDynamicProp(at("Barrel", 347), "street/barrel.vox",
                    {.mode = DestructionMode::Remove, .isolation = dynamic::IsolationMode::Remove});
-    AddDynamicCube(at("Cube", 165, 1.5f), Color::Hex(0xa24bd1), 12).object().Add<VoxCreator>();
-    AddDynamicBlock(at("Block", 148, 2), Color::Hex(0xff8c26));
-    for (const float heading : {20.0f, 110.0f, 290.0f}) {
+    AddDynamicCube(at("Cube", 79, 1.5f), Color::Hex(0xa24bd1), 12).object().Add<VoxCreator>();
+    AddDynamicBlock(at("Block", 94, 2), Color::Hex(0xff8c26));
+    for (const float heading : {115.0f, 205.0f, 295.0f}) {
         AddDynamicBuilding(at("Lamp", heading), "street/lamp.vox", {.voxelSize = 0.25f});
     }
 }
@@ -155,7 +157,7 @@ Object& AddCamera(Scene& scene) {
     auto& orbit = camera.Add<CameraOrbit>();
     orbit.target = scene.Add("Focus", kEyeLevel);
     orbit.controller = thrower;
-    orbit.distance = 60;
+    orbit.distance = 64;
     orbit.rotationSpeed = 2.5f;
     orbit.minVerticalAngle = -5;
     orbit.currentRotationX = 14;
@@ -251,7 +253,7 @@ void AddDemoScreen(Scene& scene, Object& camera, VoxFileDataProvider& model) {
 }  // namespace
 
 void BuildVoxelDemo(Scene& scene) {
-    scene.Add("Sky").Add<Environment>(skies::Noon());
+    scene.Add("Sky").Add<Environment>(skies::Noon()).sky.sunHeading = kSunHeading;
     AddVoxelManager(scene);
     AddGreen(scene);
     AddProps(scene);
