@@ -55,7 +55,9 @@ void BuildChip(Object& chip);
 void BuildLoosePart(Object& part);
 
 /// Debris starts out packed tight. Passing through each other, it bursts apart and costs little; and it stops no shot.
-void MakeDebris(Object& piece) { piece.SetLayerOfTree(kIgnoreRaysLayer).Get<Body>()->SetExcludedLayers(kIgnoreRaysLayer); }
+void MakeDebris(Object& piece) {
+    piece.SetLayerOfTree(kIgnoreRaysLayer).Get<Body>()->SetExcludedLayers(kIgnoreRaysLayer);
+}
 
 void BuildLooseVoxel(Object& voxel) {
     voxel.Add<MeshRenderer>(UnitCube());
