@@ -31,8 +31,8 @@ protected:
 };
 
 TEST_F(NavAgentTest, HasItsPathAtOnceAndLosesItOnArrival) {
-    EXPECT_EQ(walker.position(), Vec3());
     ASSERT_TRUE(agent.SetDestination({60, 1, 0}));
+    EXPECT_EQ(walker.position(), Vec3());
     EXPECT_TRUE(agent.hasPath());
     EXPECT_NEAR(agent.remainingDistance(), 60, 0.01f);
     ASSERT_TRUE(Arrives(2.7f));
@@ -178,6 +178,34 @@ TEST_F(NavAgentTest, PassesOncomersAndObstacles) {
         return !agent.hasPath() && !oncomer.hasPath();
     }));
     EXPECT_GT(closest, 3);
+}
+
+TEST(NavCrowd, NobodyGetsStuckOrGoesFarOutOfTheWay) {
+    TestGame game;
+    AddTown(game);
+    game.Create("Surface").Add<NavSurface>().Build();
+    // Multiples of 8 often lie on the edges and corners of tiles.
+    const auto anywhere = [&] {
+        const Vec3 point = Vec3(game.random().Int(-20, 21), 0, game.random().Int(-20, 21)) * 8.0f;
+        return game.navigation().FindPath({}, point).corners.back();
+    };
+    std::vector<std::pair<Ref<NavAgent>, float>> deadlines;
+    for (int index = 0; index < 300; ++index) {
+        NavAgent& agent = AddWalker(game, anywhere(), index % 2 ? 30 : 10);
+        agent.radius = 0;
+        agent.SetDestination(anywhere());
+        deadlines.emplace_back(agent,
+                               1.5f + 1.3f * Distance(agent.object().position(), agent.destination()) / agent.speed);
+    }
+    while (!deadlines.empty()) {
+        game.Frames(10);
+        std::erase_if(deadlines, [&](const auto& entry) {
+            const auto& [agent, deadline] = entry;
+            if (agent->hasPath() && game.time() < deadline) return false;
+            EXPECT_LT(Distance(agent->object().position(), agent->destination()), 0.2f);
+            return true;
+        });
+    }
 }
 
 /// Sends 50 agents across a town, bars all but its northern street after a second, and returns where they end.

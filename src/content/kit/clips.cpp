@@ -178,7 +178,7 @@ Clip Punch(const Figure& figure) {
 
 Clip Chop(const Figure& figure) {
     return Timed(figure, 0.6f)
-        .Turn("ArmR", Blow({-175, 0, -18}, {-58, 0, 0}))
+        .Turn("ArmR", Blow({-165, 0, 28}, {-85, 0, 0}))
         .Turn("ArmL", Blow({-30, 0, -15}, {25, 0, -15}))
         .Turn("Torso", Blow({-12, 16, 0}, {20, -16, 0}))
         .Turn("Head", Blow({6, -12, 0}, {-12, 12, 0}));
@@ -201,8 +201,8 @@ Clip Smash(const Figure& figure) {
             .Move(figure.body, Blow(kUp * (figure.height * 0.2f), {}))
             .Turn("Head", Blow({-10, 0, 0}, {20, 0, 0}));
     }
-    const Vec3 raised{-170, 0, -16};
-    const Vec3 lowered{-72, -14, 0};
+    const Vec3 raised{-160, 0, 28};
+    const Vec3 lowered{-98, -14, 0};
     return clip.Turn("ArmR", Blow(raised, lowered))
         .Turn("ArmL", Blow(Mirrored(raised), Mirrored(lowered)))
         .Turn("Torso", Blow({-18, 0, 0}, {32, 0, 0}))

@@ -50,7 +50,8 @@ bool LayerPlayer::IsSettled() const {
     const Take& take = takes_.back();
     if (!state().still && (state().ending == Ending::Loop || take.at < 1)) return false;
     return std::ranges::none_of(layer_->transitions, [&](const auto& way) {
-        return way.exitTime > 0 && (way.from == take.state || way.from == AnimatorController::kNone);
+        const bool waiting = take.played - take.stride < way.exitTime;
+        return waiting && (way.from == take.state || way.from == AnimatorController::kNone);
     });
 }
 

@@ -61,9 +61,10 @@ void Route::MoveGoal(const NavSpot& goal) {
 
 void Route::MoveTo(Vec3 position) {
     here_ = mesh_->Slide(here_, position, passed_);
-    if (here_.polygon == corridor_.front()) return;
-    std::ranges::reverse(passed_);
-    JoinFront(corridor_, passed_);
+    const auto reached = std::ranges::find(corridor_, here_.polygon);
+    // Patching the way back in could lead round the wrong side of a vertex that lies in the open.
+    if (reached == corridor_.end()) return Plan(goal_);
+    corridor_.erase(corridor_.begin(), reached);
 }
 
 void Route::Straighten() {

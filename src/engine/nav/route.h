@@ -6,7 +6,7 @@
 
 namespace rubble {
 
-/// The way between two spots of an island. Either end may move, and the corridor is patched instead of searched anew.
+/// The way between two spots of an island. Either end may move, and seldom is a new search needed.
 class Route {
 public:
     /// The next point to make for.

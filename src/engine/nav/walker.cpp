@@ -123,7 +123,7 @@ void Walker::FollowMesh() {
     meshVersion_ = mesh_.version();
     if (crossing_.valid) return;
     if (!mesh_.IsValid(spot().polygon)) return Land();
-    if (route_.IsValid()) return route_.MarkStale();
+    if (hasPath_ && route_.IsValid()) return route_.MarkStale();
     Replan();
 }
 
@@ -226,9 +226,10 @@ void Walker::Walk(float seconds, const Neighbourhood& neighbourhood, int index) 
     const float distance = Length(way);
 
     float speed = std::max(agent_.speed, 0.0f);
-    if (next.isGoal) {
-        const float left = distance - (linkEnd_ ? 0 : agent_.stoppingDistance);
-        if (left <= std::max(kThere, Length(velocity) * seconds)) {
+    if (walks) {
+        const float beyond = next.isGoal ? 0 : Distance(next.position, route_.goal().position);
+        const float left = distance + beyond - (linkEnd_ ? 0 : agent_.stoppingDistance);
+        if (left <= (next.isGoal ? std::max(kThere, Length(velocity) * seconds) : 0)) {
             if (left > 0) route_.MoveTo(spot().position + way * (left / distance));
             Place(spot().position);
             return Arrive();
