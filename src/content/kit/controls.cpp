@@ -11,6 +11,8 @@ constexpr Color kChosenTab = kYellow;
 constexpr Color kOtherTab = kSlate;
 /// A button at least this much wider than high has its icon beside its text.
 constexpr float kWide = 1.6f;
+/// From here on there is room to keep the text in the middle.
+constexpr float kVeryWide = 4;
 
 /// Lights the tab that was clicked last.
 class TabLights : public Component {
@@ -59,7 +61,8 @@ void AddButtonContent(Object& button, const ButtonLook& look, Vec2 size, float l
     } else if (size.x >= size.y * kWide) {
         const float iconSide = side * 0.66f;
         addIcon(At(Anchor::Left, {inset * 0.8f, lip / 2}, Vec2(iconSide)));
-        addLabel(Fill({inset * 1.2f + iconSide, inset, 6, lip + 6}), textSize);
+        const float beside = inset * 1.2f + iconSide;
+        addLabel(Fill({beside, size.x >= size.y * kVeryWide ? beside : inset, 6, lip + 6}), textSize);
     } else {
         addIcon(At(Anchor::Center, {0, lip / 2 + side * 0.11f}, Vec2(side * 0.54f)));
         const float width = look.round ? size.x * 0.64f : size.x - 18;

@@ -10,6 +10,8 @@ using namespace theme;
 
 constexpr float kStickSide = 190;
 constexpr float kCapHeight = 26;
+/// From the corner around a disc to its rim, as a fraction of its size.
+const Vec2 kRimInset{0.2f, 0.08f};
 
 /// Tells a player with a mouse how to free it, or how to look around with it again.
 class MouseNote : public Component {
@@ -115,8 +117,10 @@ void BindKeys(Parent control, std::vector<Key> keys) {
     const Ref<Picture> shape = control.object.Get<Picture>();
     // The corner of a disc is empty, so the cap sits on its rim instead.
     const bool isRound = shape && shape->relief.radius >= kRound;
-    const float inset = (isRound ? control.object.Get<Widget>()->size().y * 0.1f : 0) - 8;
-    AddCap(control, CapText(keys.at(0)), Anchor::TopRight, Vec2(-inset));
+    const Vec2 size = control.object.Get<Widget>()->size();
+    const Vec2 corner = isRound ? -size * kRimInset : Vec2(-4);
+    const std::string_view text = CapText(keys.at(0));
+    AddCap(control, text, Anchor::TopRight, corner + Vec2(isRound ? CapSize(text).x : kCapHeight, kCapHeight) / 2.0f);
     control.object.Add<KeyBinding>(std::move(keys));
 }
 

@@ -107,7 +107,9 @@ std::optional<Shape> MenuThing(Icon icon) {
         case Icon::Lock:
             return Box({0, 8}, {38, 54}, 19).Stroked(11).Behind(Box({0, -15}, {66, 48}, 9)) - Disc({0, -10}, 7.5f) -
                    Line({{0, -10}, {0, -25}}, 7);
-        case Icon::Video: return Box({}, {82, 62}, 14) - Polygon({{-9, 14}, {15, 0}, {-9, -14}});
+        case Icon::Video:
+            return (Polygon({{18, -12}, {39, 2}, {39, -30}, {18, -16}}, 2) + Disc({-25, 23}, 14) + Disc({3, 23}, 14) -
+                    Disc({-25, 23}, 4.5f) - Disc({3, 23}, 4.5f)).Behind(Box({-11, -14}, {60, 42}, 8));
         case Icon::Picture:
             return Box({}, {80, 68}, 9) - Polygon({{-29, -23}, {-12, 4}, {2, -14}, {13, -4}, {29, -23}}, 2) - Disc({17, 15}, 8);
         case Icon::SoundOn: return Speaker() + Arc({2, 0}, 17, -42, 42, 9) + Arc({2, 0}, 35, -46, 46, 9);
@@ -127,7 +129,7 @@ std::optional<Shape> MenuThing(Icon icon) {
 std::optional<Shape> Tool(Icon icon) {
     switch (icon) {
         case Icon::Jump: return (Box({0, 0}, {24, 34}) + Arrowhead({0, 9}, 90, 27)) + Box({0, -33}, {64, 13}, 6.5f);
-        case Icon::Crosshair: return Disc({}, 28).Stroked(9) + Line({{0, 20}, {0, 38}}, 9).Around(4) + Disc({}, 6.5f);
+        case Icon::Crosshair: return Disc({}, 30).Stroked(9) + Line({{0, 26}, {0, 38}}, 10).Around(4) + Disc({}, 6);
         case Icon::Bullet: return Cartridge() + Cartridge().Moved(26, 0).Paired();
         case Icon::Pistol:
             return Box({0, 17}, {80, 22}, 5) + Polygon({{-31, 10}, {-14, 10}, {-20, -30}, {-37, -30}}, 4) +
@@ -181,7 +183,7 @@ std::optional<Shape> WorldThing(Icon icon) {
         case Icon::Swords: return Sword().Turned(45).Behind(Sword().Turned(-45));
         case Icon::Shield:
             return Polygon({{0, 33}, {27, 24}, {26, -4}, {17, -22}, {0, -34}, {-17, -22}, {-26, -4}, {-27, 24}}, 7) -
-                   StarShape().Scaled(0.46f).Moved(0, 3);
+                   Line({{-13, 3}, {-3, -8}, {14, 12}}, 9);
         case Icon::Building: {
             const Shape floor = Box({-23, 0}, {9, 10}, 2) + Box({-6, 0}, {9, 10}, 2);
             return Box({22, -15}, {34, 48}).Behind(Box({-14.5f, 0}, {46, 78})) - floor.Moved(0, 23) - floor.Moved(0, 5) -
@@ -199,14 +201,14 @@ std::optional<Shape> Vehicle(Icon icon) {
                     Polygon({{-21, 9}, {-17, 21}, {8, 21}, {17, 9}}, 1) + Box({-4, 15}, {5, 20}, 0))
                 .Behind(Disc({23, -20}, 11).Paired());
         case Icon::SteeringWheel:
-            return Disc({}, 35).Stroked(13) + Line({{-32, 3}, {0, 0}, {32, 3}}, 12) + Line({{0, 0}, {0, -32}}, 12) + Disc({}, 14) -
+            return Disc({}, 37).Stroked(10) + Line({{-34, 0}, {34, 0}}, 9) + Line({{0, 0}, {0, -34}}, 9) + Disc({}, 11) -
                    Disc({}, 5);
         case Icon::Pedal:
             return Box({}, {48, 82}, 12) - Box({0, 24}, {28, 6}, 3) - Box({0, 8}, {28, 6}, 3) - Box({0, -8}, {28, 6}, 3) -
                    Box({0, -24}, {28, 6}, 3);
         case Icon::Brake:
             return Disc({}, 28) + Arc({}, 38, -42, 42, 8).Paired() - Line({{0, 14}, {0, -2}}, 9) - Disc({0, -15}, 5);
-        case Icon::Flame: return FlameShape() - (Disc({0, -20}, 12) + Polygon({{-9, -15}, {2, 3}, {10, -17}}, 1));
+        case Icon::Flame: return FlameShape() - Arc({0, -12}, 17, 190, 285, 6);
         case Icon::Rocket:
             return (Polygon({{0, 2}, {25, -16}, {25, -30}, {0, -18}}, 2).Paired().Behind(Oval({0, 8}, {17, 41}) & Box({0, 16}, {60, 80})) -
                     Disc({0, 16}, 8) + Polygon({{-6, -33}, {6, -33}, {0, -47}})).Turned(-45);

@@ -179,7 +179,7 @@ Text& AddLabel(Parent parent, std::string name, std::string text, const Anchorin
 Text& AddBadge(Parent parent, std::string name, std::string text, const Anchoring& at, Color color) {
     Picture& pill = AddShape(parent, std::move(name), at, color,
                              {.radius = kRound, .outline = 3, .outlineColor = kInk, .shading = 0.12f});
-    return AddLabel(pill, "Label", std::move(text), Fill({9, 9, 7, 9}), {.size = kSmallText + 2});
+    return AddLabel(pill, "Label", std::move(text), Fill({12, 12, 8, 10}), {.size = kSmallText});
 }
 
 Object& AddRow(Parent parent, std::string name, const Anchoring& at, Anchor align, float spacing) {

@@ -39,6 +39,10 @@ void Dropdown::Open() {
 
     // It is copied in place first, so that it takes its size and position from here.
     Object& list = menu->Copy(object()).SetActive(true).SetParent(cover);
+    const float bottom = list.localPosition().y + list.Get<Widget>()->rect().min.y * list.localScale().y;
+    const float belowCanvas = cover.Get<Widget>()->rect().min.y - bottom;
+    if (belowCanvas > 0) list.SetLocalPosition(list.localPosition() + kUp * belowCanvas);
+
     Object& content = list.GetInChildren<ScrollList>()->content->object();
     for (int index = 0; index < std::ssize(options_); ++index) {
         Object& option = item->Copy(content).SetName(options_[index]).SetActive(true);

@@ -1,0 +1,199 @@
+// What fingers do to controls.
+#include "engine/render/camera.h"
+#include "screen_test.h"
+
+namespace rubble::content {
+namespace {
+
+using Touches = ScreenTest;
+
+const Vec2 kMiddle{640, 360};
+
+TEST_F(Touches, AButtonClicksOnlyWhenTheFingerLiftsOnIt) {
+    Button& button = AddButton(screen, "Go", Sized({200, 50}), {.text = "Go"});
+    Note(button.onClick, "first");
+    Note(button.onClick, "second");
+    game.ui().clickSound = [&] { notes.push_back("sound"); };
+
+    Tap(kMiddle);
+    EXPECT_EQ(TakeNotes(), (Lines{"sound", "first", "second"}));
+    Down(kMiddle);
+    Move({10, 10});
+    Up();
+    Down(kMiddle);
+    Feed(&Input::LoseFocus);
+    EXPECT_EQ(TakeNotes(), Lines{});
+    EXPECT_FALSE(button.held());
+
+    button.object().SetLocalEulerAngles({0, 0, 90}).SetLocalScale(2);
+    EXPECT_EQ(game.ui().ObjectAt(kMiddle + Vec2(0, 190)), button.object());
+    EXPECT_FALSE(game.ui().ObjectAt(kMiddle + Vec2(60, 0)));
+}
+
+TEST_F(Touches, OnlyWhatAFingerCanWorkIsReachable) {
+    const std::pair<const char*, std::function<void(Button&)>> obstacles[] = {
+        {"hidden", [](Button& b) { b.object().SetActive(false); }},
+        {"switched off", [](Button& b) { b.interactable = false; }},
+        {"off the screen",
+         [](Button& b) {
+             b.object().SetPosition({-200, 0, 0});
+         }},
+        {"squashed", [](Button& b) { b.object().SetLocalScale(0); }},
+        {"covered", [](Button& b) { AddDimmer(*b.object().parent(), "Dimmer"); }},
+        {"in a dead group", [](Button& b) { b.object().parent()->Add<CanvasGroup>().interactable = false; }},
+        {"in a passable group", [](Button& b) { b.object().parent()->Add<CanvasGroup>().blocksPointer = false; }},
+    };
+    for (const auto& [why, obstruct] : obstacles) {
+        Object& page = AddArea(screen, "Page");
+        Button& button = AddButton(page, "Go", Sized(Vec2(100)), {});
+        Note(button.onClick, why);
+        ASSERT_TRUE(CanReach("Page/Go"));
+        EXPECT_FALSE(CanReach("age/Go"));
+        obstruct(button);
+        EXPECT_FALSE(CanReach("Go")) << why;
+        Tap(kMiddle);
+        page.DestroyNow();
+    }
+    EXPECT_EQ(TakeNotes(), Lines{});
+}
+
+TEST_F(Touches, ASpotlightLetsOnlyItsHoleThrough) {
+    AddButton(screen, "Lit", Sized(Vec2(100)), {});
+    AddButton(screen, "Dark", At(Anchor::Left, {}, Vec2(100)), {});
+    AddSpotlight(screen, "Spotlight", Sized(Vec2(120)));
+    EXPECT_TRUE(CanReach("Lit"));
+    EXPECT_FALSE(CanReach("Dark"));
+}
+
+TEST_F(Touches, AWorldButtonWinsOverATapCatcher) {
+    game.Create("Camera", {0, 0, -10}).Add<Camera>();
+    AddButton(AddWorldCanvas(game.Create("Hero"), "Canvas", {3, 1, 0}, Vec2(100), 2), "Sell", Fill(), {});
+    AddTouchArea(screen, "Catcher").Add<Button>();
+    EXPECT_FALSE(CanReach("Sell"));
+    screen.Get<Canvas>()->behindWorld = true;
+    ASSERT_TRUE(CanReach("Sell"));
+    EXPECT_CLOSE(game.ui().FindControl("Sell")->point, game.Find<Camera>()->WorldToScreenPoint({3, 1, 0}));
+}
+
+TEST_F(Touches, FingersKeepTheirControlsUntilTheseHide) {
+    FloatingJoystick& stick = AddFloatingJoystick(screen, "Stick");
+    HoldButton& fire = AddHoldButton(screen, "Fire", Sized(Vec2(100)), {});
+    Note(fire.onPress, "press");
+    Note(fire.onRelease, "release");
+
+    Down({200, 200}, 1);
+    Down(kMiddle, 2);
+    EXPECT_EQ(stick.direction(), Vec2());
+    Move({1200, 200}, 1);
+    Move({100, 100}, 2);
+    EXPECT_CLOSE(stick.direction(), 1, 0);
+    EXPECT_EQ(TakeNotes(), Lines{"press"});
+
+    fire.object().SetActive(false);
+    stick.FakeOnPointerUp();
+    Move({1200, 300}, 1);
+    EXPECT_EQ(TakeNotes(), Lines{"release"});
+    EXPECT_EQ(stick.direction(), Vec2());
+    Up(2);
+    EXPECT_EQ(TakeNotes(), Lines{});
+}
+
+struct Card : Component, DragHandler {
+    void OnBeginDrag(const PointerEvent&) override {
+        object().Add<CanvasGroup>().blocksPointer = false;
+        object().SetParent(object().root());
+    }
+    void OnDrag(const PointerEvent& event) override { object().SetPosition({event.position, 0}); }
+    void OnEndDrag(const PointerEvent&) override { object().SetParent(home); }
+    Ref<Object> home;
+};
+
+struct Cell : Component, DropHandler {
+    void OnDrop(const PointerEvent& event) override { event.dragged->Get<Card>()->home = object(); }
+};
+
+TEST_F(Touches, ADragOutlivesReparentingAndDropsBeforeItEnds) {
+    Object& card = AddTouchArea(AddRow(screen, "Hand", Sized(Vec2(200))), "Card", Sized(Vec2(80)));
+    card.Add<Card>();
+    Object& cell = AddRow(screen, "Cell", At(Anchor::Left, {}, Vec2(200)));
+    cell.Add<Cell>();
+    AddTouchArea(cell, "Old card").Get<Widget>()->ignoresLayout = true;
+
+    Down(kMiddle);
+    Move(kMiddle + 3.0f);
+    EXPECT_CLOSE(card.position(), kMiddle);
+    Move({400, 300});
+    Move({150, 300});
+    EXPECT_CLOSE(card.position(), 150, 300);
+    Up();
+    game.Frames(1);
+    EXPECT_EQ(card.parent(), cell);
+    EXPECT_CLOSE(card.position(), 100, 360);
+}
+
+TEST_F(Touches, AListTakesTheFingerFromItsButtonGlidesAndSpringsBack) {
+    ScrollList& list = AddScrollColumn(screen, "List", Sized(Vec2(300)));
+    for (int i = 0; i < 30; ++i) {
+        Note(AddButton(*list.content, std::to_string(i), Sized({0, 60}), {}).onClick, std::to_string(i));
+    }
+    EXPECT_FALSE(CanReach("5"));
+    Down(kMiddle);
+    for (int step = 1; step <= 6; ++step) Move(kMiddle + Vec2(0, 15 * step));
+    Up();
+    const float released = list.normalizedPosition();
+    game.Play(3);
+    EXPECT_GT(list.normalizedPosition(), 2 * released);
+    EXPECT_EQ(TakeNotes(), Lines{});
+
+    list.SetNormalizedPosition(1);
+    Tap("29");
+    EXPECT_EQ(TakeNotes(), Lines{"29"});
+    Down(kMiddle);
+    Move({640, 400});
+    Move({640, 700});
+    EXPECT_GT(list.normalizedPosition(), 1);
+    Up();
+    game.Play(2);
+    EXPECT_NEAR(list.normalizedPosition(), 1, 0.001f);
+}
+
+TEST_F(Touches, ASliderReportsOnlyChanges) {
+    Slider& slider = AddSlider(screen, "Size", Sized({448, 48}));
+    slider.SetRange(0, 8);
+    slider.wholeNumbers = true;
+    Note(slider.onChange, "change");
+    Down(kMiddle + Vec2(105, 0));
+    EXPECT_EQ(slider.value(), 6);
+    EXPECT_CLOSE(MiddleOf(*slider.handle), 740, 360);
+    slider.SetValue(6);
+    Move({2000, 0});
+    EXPECT_EQ(slider.value(), 8);
+    EXPECT_EQ(TakeNotes().size(), 2u);
+}
+
+TEST_F(Touches, ADropdownOpensOnTheScreenAndClosesOnAChoice) {
+    Dropdown& dropdown = AddDropdown(screen, "Model", At(Anchor::Bottom, {}, {300, 56}));
+    dropdown.SetOptions({"Castle", "Mill"});
+    Note(dropdown.onChange, "change");
+    Tap("Model");
+    Tap("Mill");
+    EXPECT_EQ(dropdown.label->text(), "Mill");
+    EXPECT_EQ(TakeNotes(), Lines{"change"});
+    EXPECT_FALSE(CanReach("Castle"));
+}
+
+TEST_F(Touches, AControlMayDestroyItsScreenFromAnyEvent) {
+    for (const auto event : {&PointerRelay::onDown, &PointerRelay::onDrag, &PointerRelay::onUp}) {
+        Object& doomed = AddScreen(game.scenes().active(), "Doomed");
+        Button& button = AddButton(doomed, "Go", Fill(), {});
+        (button.object().Add<PointerRelay>().*event).Add(doomed, &Object::DestroyNow);
+        Down(kMiddle);
+        Move({100, 100});
+        Up();
+        EXPECT_FALSE(game.FindObject("Doomed"));
+        EXPECT_EQ(game.ui().fingerCount(), 0);
+    }
+}
+
+}  // namespace
+}  // namespace rubble::content
