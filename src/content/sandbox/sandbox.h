@@ -18,7 +18,12 @@
 
 namespace rubble {
 class Camera;
+class FloatingJoystick;
+class GravityMoveButtonScript;
+class HoldButton;
+class LookAroundScript;
 class MobsController;
+class Text;
 }  // namespace rubble
 
 namespace rubble::content {
@@ -65,6 +70,37 @@ struct Hud {
     static inline const Vec2 kPromptSize{190, 68};
 };
 
+/// The parts of the on-foot panel that weapons, builders, vehicles and modes work with. A walker has the first three.
+struct OnFootControls {
+    Ref<LookAroundScript> look;
+    Ref<FloatingJoystick> stick;
+    Ref<Object> crosshair;
+
+    Ref<HoldButton> fire;
+    /// Hidden until the gravity gun shows it. Its icon has the triggers "lightOn" and "lightOff".
+    Ref<GravityMoveButtonScript> take;
+    Ref<Object> takeIcon;
+    /// Shown in the building modes, and bound by the builders.
+    Ref<HoldButton> erase;
+    /// Hidden but for the weapons that it is shown with.
+    Ref<Object> reload;
+    /// The ammunition of the two slots.
+    Ref<Text> weaponCounter;
+    Ref<Text> toolCounter;
+    /// At the right edge, for a weapon's own options.
+    Ref<Object> optionColumn;
+
+    /// What `AddWeapon` fills in for a slot.
+    struct Slot {
+        Ref<Object> icons;
+        Ref<Object> highlight;
+        Ref<Object> window;
+        Ref<Object> cards;
+    };
+    Slot weaponSlot;
+    Slot toolSlot;
+};
+
 /// The holders of templates that a saved map is rebuilt from.
 enum class Shelf { Nextbots, Enemies, Allies, Vehicles, Buildings, Props, Portals };
 
@@ -100,9 +136,10 @@ struct Sandbox {
     /// What the spawn menu will list, in order.
     std::vector<Offer> offers;
 
-    /// The player's view, and the parent of the weapons.
+    /// The player's view, which is a root that follows the eyes, and the parent of the weapons.
     Ref<Camera> camera;
     Ref<Object> weaponRack;
+    OnFootControls controls;
 
     // These three make what they are asked for on first use, so the parts can refer to each other in any order.
 

@@ -1,0 +1,55 @@
+// How a weapon gets into the player's hands and onto the HUD.
+//
+//     Object& rifle = AddWeapon(sandbox, {.name = "ak", .caption = "Rifle", .iconModel = "weapons/rifle.vox"});
+//     ShootBehaviour& firearm = BuildRifle(rifle);
+//     firearm.bullets_counter = sandbox.controls.weaponCounter;
+//     AddHand(sandbox, *rifle.Find("Model"));
+//     ShowWithWeapon(sandbox, "ak", *sandbox.controls.reload);
+//
+// A weapon is drawn at its size in the world, where the player is 4 tall and a rifle about 2.2 long, with its grip on
+// the origin and pointing along +z. The views pose the weapon's own object, so its clips move its children.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "content/sandbox/sandbox.h"
+#include "engine/render/photo.h"
+
+namespace rubble::content {
+
+/// How a weapon lies, measured from the right hand.
+struct Grip {
+    Vec3 offset;
+    Vec3 angles;
+    float scale = 1;
+};
+
+struct WeaponEntry {
+    /// It also decides the slot; see `SlotOf`.
+    std::string_view name;
+    /// On its card in the weapon or tool list. Without one it is not listed.
+    std::string caption;
+    /// The .vox file that its icon is a picture of.
+    std::string iconModel;
+    IconSettings icon{.heading = 70, .height = 15};
+    /// Keep the two close: a map that starts in third person uses the first until the view is switched.
+    Grip firstPerson;
+    Grip thirdPerson;
+    /// Whether it points at the crosshair in third person, whatever its angles there.
+    bool aims = true;
+};
+
+/// Where the right hand is in first person, seen from the eyes.
+inline const Vec3 kFirstPersonHand{0.85f, -0.85f, 1.45f};
+
+/// Enters a weapon in the selector, both views and the HUD, and returns its object for the model and components.
+Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry);
+
+/// Adds the player's gloved hand and sleeve, closed around `position` of a weapon's part. Only first person shows it.
+Object& AddHand(const Sandbox& sandbox, Object& part, Vec3 position = {}, bool left = false);
+
+/// Shows a part of the HUD only while that weapon is in hand, or another that it is also shown with.
+void ShowWithWeapon(const Sandbox& sandbox, std::string_view weaponName, Object& part);
+
+}  // namespace rubble::content

@@ -1,0 +1,65 @@
+#include "sandbox/hud/control_panels.h"
+
+#include "engine/anim/animator.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/joystick.h"
+#include "engine/ui/widget.h"
+#include "sandbox/player/control_fields.h"
+
+namespace rubble {
+
+void PlayerVehicleControllerPanelManagerScript::SetOffJoystic() {
+    if (float_joyst) float_joyst->FakeOnPointerUp();
+}
+
+void PlayerVehicleControllerPanelManagerScript::SetUpShootButtinInGetOut() {
+    // JOIN shoot
+}
+
+void PanelSwitcher::PlayerToVehicle(bool turn) {
+    PlayerPanel->SetActive(!turn);
+    VehiclePanel->SetActive(turn);
+}
+
+void PanelSwitcher::PlayerToBoat(bool turn) {
+    PlayerPanel->SetActive(!turn);
+    BoatPanel->SetActive(turn);
+}
+
+void PanelSwitcher::OnFrame() {
+    const bool wasActive = std::exchange(wasPlayerPanelActive, PlayerPanel->active());
+    if (!wasActive || PlayerPanel->active()) return;
+    if (const auto manager = PlayerPanel->Get<PlayerVehicleControllerPanelManagerScript>()) manager->SetOffJoystic();
+}
+
+void ButtonDragging::DragHandler(const PointerEvent& event) {
+    if (!is_init_pos_settedUp) return;
+    if (const std::optional<Vec2> point = canvas->ScreenToLocal(event.position)) {
+        object().SetPosition(canvas->object().PointToWorld({*point, 0}));
+    }
+}
+
+void ButtonDragging::FinishMoving() {
+    if (is_init_pos_settedUp) Get<Widget>()->SetOffset(initPosition);
+}
+
+void ButtonDragging::OnStart() {
+    initPosition = Get<Widget>()->offset();
+    is_init_pos_settedUp = true;
+    button_look_around_script = Get<LookAroundScript>();
+}
+
+void ButtonDragging::OnDisable() {
+    FinishMoving();
+    if (button_look_around_script) button_look_around_script->isPressed = false;
+}
+
+void GravityMoveButtonScript::TakeMode(bool turn) {
+    if (!turn) but_drag_script->FinishMoving();
+    // JOIN take
+    anim->SetTrigger(turn ? "take" : "put");
+    weaponBut->interactable = non_weaponBut->interactable = !turn;
+}
+
+}  // namespace rubble

@@ -1,0 +1,53 @@
+#include "sandbox/hud/readouts.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/game.h"
+#include "engine/ui/picture.h"
+#include "engine/ui/text.h"
+#include "sandbox/hud/hud_hub.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/player/views.h"
+#include "sandbox/weapons/choosing_weapon.h"
+
+namespace rubble {
+
+void HealthBarScript::StopTime() {
+    if (player->Get<PlayerManager>()->_uimanager->DeathPanel->active()) game().clock().timeScale = 0;
+}
+
+void HealthBarScript::OnFrame() {
+    PlayerManager& manager = *player->Get<PlayerManager>();
+    Show(std::max(manager._health, 0.0f));
+    if (manager._health <= 0 && !manager.isDead) Die(manager);
+}
+
+void HealthBarScript::Show(float health) {
+    if (health == shown_) return;
+    if (health < shown_) hurtFlash->SetTrigger("hurt");
+    shown_ = health;
+    _health_text->SetText(std::to_string(static_cast<int>(health)));
+    bar->SetFillAmount(health / PlayerManager::kFullHealth);
+}
+
+void HealthBarScript::Die(PlayerManager& manager) {
+    manager.isDead = true;
+    manager._health = 0;
+    player->Get<PlayerCamViewController>()->PlayDeath();
+    manager.death_sound->Play();
+    manager._choosing_weapons_script->StopHitting();
+    manager._uimanager->DeathPanelOn();
+}
+
+void WeaponHud::ShowWith(Object& weapon, Object& part) { pairings_.push_back({weapon, part.SetActive(false)}); }
+
+void WeaponHud::OnLateFrame() {
+    if (inHand_ == selector->cur_Weapon) return;
+    inHand_ = selector->cur_Weapon;
+    for (const Pairing& pairing : pairings_) {
+        pairing.part->SetActive(std::ranges::any_of(
+            pairings_, [&](const Pairing& other) { return other.part == pairing.part && other.weapon == inHand_; }));
+    }
+}
+
+}  // namespace rubble

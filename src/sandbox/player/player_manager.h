@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "engine/scene/component.h"
+
+namespace rubble {
+
+class AudioSource;
+class ChoosingWeapon;
+class Picture;
+class UImanagerScript;
+
+/// The player's health and what pickups give. It also marks the player's object, which carries the collider.
+class PlayerManager : public Component {
+public:
+    static constexpr float kFullHealth = 100;
+    static constexpr float kHeight = 4;
+    /// The player's object is at the eyes, this far above the feet, because it pitches with the view.
+    static constexpr float kEyeHeight = 3.4f;
+
+    /// Its fill is the jetpack's fuel.
+    Ref<Picture> jetpack_radial_image;
+    float _health = kFullHealth;
+    Ref<UImanagerScript> _uimanager;
+    /// Set from the death until the controls come back.
+    bool isDead = false;
+    Ref<AudioSource> death_sound;
+    Ref<AudioSource> hitted_sound;
+    Ref<ChoosingWeapon> _choosing_weapons_script;
+    bool isPlayerInCreativeMode = false;
+
+    /// Ignored in creative mode and while the player is inactive, as in a vehicle.
+    void Hitted(float damage);
+    /// Silent, and never ignored.
+    void HittedOnBoat(float damage) { _health = std::max(_health - damage, 0.0f); }
+    bool IsThisBulletKillPlayer(float damage) const { return _health > 0 && _health - damage <= 0; }
+    /// Gives the bonus of one of the `BonusesNames`.
+    void FacedBonus(const std::string& bonus_name);
+    void SetTimeTo1();
+    void SetIsInCreativeMode(bool turn) { isPlayerInCreativeMode = turn; }
+
+private:
+    void OnFrame() override { _health = std::max(_health, 0.0f); }
+};
+
+}  // namespace rubble
