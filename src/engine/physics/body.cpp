@@ -106,7 +106,7 @@ void Body::AddExplosionForce(float force, Vec3 origin, float radius, float lift,
     AddForce((away == Vec3() ? kUp : away) * (force * strength), mode);
 }
 
-bool Body::sleeping() const { return !state_->motion || state_->motion->awakeSlot == physics::kNoSlot; }
+bool Body::sleeping() const { return !state_->motion || !state_->motion->awake(); }
 
 void Body::WakeUp() {
     if (state_->motion) game().physics().simulation().Wake(state_->motion);

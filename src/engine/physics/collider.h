@@ -26,6 +26,9 @@ struct Surface {
 /// Two colliders meet if they belong to different bodies, at least one has a body or is a character controller, and
 /// neither their layers nor `Physics::Ignore` keep them apart. If one is a trigger they get the trigger callbacks,
 /// otherwise the contact callbacks. A collider that is switched off or destroyed leaves without an exit.
+///
+/// A trigger whose callbacks must not reach the body above it gets a kinematic body of its own. It still does not
+/// meet that body's triggers.
 class Collider : public Component {
 public:
     /// A trigger notices what overlaps it and stops nothing.

@@ -31,17 +31,25 @@ void Tell(Component& component, bool trigger, Phase phase, const Contact& contac
 }  // namespace
 
 void Callbacks::Add(const Pair& pair, Phase phase) {
-    Add(pair, phase, *pair.a);
-    Add(pair, phase, *pair.b);
+    for (Proxy* own : {pair.a, pair.b}) {
+        if (phase != Phase::Stay || WantsStay(pair, *own)) Add(pair, phase, *own);
+    }
+}
+
+bool Callbacks::WantsStay(const Pair& pair, Proxy& own) const {
+    if (own.listeners.step != step_) {
+        const auto wants = [&](Callback stay) {
+            return Listens(own.collider->object(), stay) || Listens(OwnerOf(own), stay);
+        };
+        own.listeners = {step_, wants(Callback::ContactStay), wants(Callback::TriggerStay)};
+    }
+    return pair.meeting == Meeting::Trigger ? own.listeners.triggerStays : own.listeners.contactStays;
 }
 
 void Callbacks::Add(const Pair& pair, Phase phase, const Proxy& own) {
     const bool trigger = pair.meeting == Meeting::Trigger;
     Object& object = own.collider->object();
     Object& owner = OwnerOf(own);
-    const Callback stay = trigger ? Callback::TriggerStay : Callback::ContactStay;
-    if (phase == Phase::Stay && !Listens(object, stay) && (&owner == &object || !Listens(owner, stay))) return;
-
     const Proxy& other = pair.other(own);
     Call call{.phase = phase,
               .size = LengthSquared(own.bounds.size()),
@@ -63,6 +71,7 @@ void Callbacks::Add(const Pair& pair, Phase phase, const Proxy& own) {
 }
 
 void Callbacks::Deliver() {
+    ++step_;
     std::ranges::stable_sort(triggerEnters_, std::greater(), &Call::size);
     for (std::vector<Call>* calls : {&triggerEnters_, &otherTriggers_, &contacts_}) {
         const bool trigger = calls != &contacts_;

@@ -28,7 +28,9 @@ private:
     };
 
     void Add(const Pair& pair, Phase phase, const Proxy& own);
+    bool WantsStay(const Pair& pair, Proxy& own) const;
 
+    std::uint64_t step_ = 1;
     std::vector<Call> triggerEnters_;
     std::vector<Call> otherTriggers_;
     std::vector<Call> contacts_;

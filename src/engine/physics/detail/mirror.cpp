@@ -12,9 +12,13 @@ namespace rubble::physics {
 namespace {
 
 /// How far a collider that has moved once may move again before the tree is told.
-constexpr float kRoom = 0.15f;
+constexpr float kRoom = 0.08f;
 /// A moving body also gets room for this many steps ahead, and for the one behind that interpolation goes back into.
 constexpr float kStepsOfRoom = 3;
+/// Room that was made for a higher speed is given up once it is this much more than is needed.
+constexpr float kSpareRoom = 0.4f;
+/// What is woken from outside may be about to move at any speed; this one wakes a heap of its equals.
+constexpr float kUnknownSpeed = 1000;
 
 // Poses come back from the scene a little rounded.
 bool Differ(Vec3 a, Vec3 b) { return Distance(a, b) > 1e-5f + 2e-6f * Length(a); }
@@ -34,6 +38,14 @@ Bounds RoomFor(const Proxy& proxy) {
     room.min += glm::min(travel * kStepsOfRoom, -travel);
     room.max += glm::max(travel * kStepsOfRoom, -travel);
     return room;
+}
+
+/// Whether the room that it has will still do, given what it would get now.
+bool Suits(const Proxy& proxy, const Bounds& fresh) {
+    const Bounds& room = proxy.roomyBounds;
+    const Bounds needed = Grown(proxy.bounds, Vec3(kContactRange));
+    return room.Contains(needed.min) && room.Contains(needed.max) &&
+           Dot(room.size() - fresh.size(), Vec3(1)) < kSpareRoom;
 }
 
 std::optional<Gap> CastAt(const Proxy& proxy, const Convex& moving, Vec3 direction, float maxDistance) {
@@ -135,6 +147,7 @@ void Simulation::Reweigh(Motion& motion) {
 void Simulation::Wake(Motion* motion) {
     if (!motion || !motion->dynamic) return;
     motion->restTime = 0;
+    motion->shove = motion->body->mass() * kUnknownSpeed;
     awake_.Add(*motion);
 }
 
@@ -197,9 +210,9 @@ void Simulation::Read(Proxy& proxy) {
     if (reshaped) {
         for (Pair* pair : proxy.pairs) pair->contacts.Clear();
     }
-    const Bounds needed = Grown(proxy.bounds, Vec3(kContactRange));
-    if (reshaped || !proxy.leaf || !proxy.roomyBounds.Contains(needed.min) || !proxy.roomyBounds.Contains(needed.max)) {
-        proxy.roomyBounds = RoomFor(proxy);
+    const Bounds room = RoomFor(proxy);
+    if (reshaped || !proxy.leaf || !Suits(proxy, room)) {
+        proxy.roomyBounds = room;
         tree_.Place(proxy.leaf, proxy.roomyBounds, proxy);
         seeking_.Add(proxy);
     }

@@ -14,6 +14,9 @@ namespace rubble::physics {
 
 struct Proxy;
 
+/// A body is at rest while no point of it is faster than this.
+inline constexpr float kRestSpeed = 0.25f;
+
 /// The simulation's record of a live body.
 struct Motion {
     Body* body = nullptr;
@@ -48,6 +51,8 @@ struct Motion {
     glm::mat3 inverseInertia{0};
 
     float restTime = 0;
+    /// The momentum that it may be about to pass on, which decides whom it wakes.
+    float shove = 0;
     bool movedLastStep = false;
     bool queuedToShow = false;
     int solverSlot = kNoSlot;
@@ -55,6 +60,7 @@ struct Motion {
     int staleSlot = kNoSlot;
     int drivenSlot = kNoSlot;
 
+    bool awake() const { return awakeSlot != kNoSlot; }
     /// 1 for each world axis that is not frozen.
     Vec3 freeMoves() const;
     Vec3 freeTurns() const;

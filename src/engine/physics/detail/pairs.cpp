@@ -22,6 +22,14 @@ bool Holds(const Proxy& character, const Proxy& other) {
     return character.role == Role::Character && other.collider->object().IsWithin(character.collider->object());
 }
 
+/// Such as a rocket's own trigger and the blast volume that it carries.
+bool AreTriggersOfOneThing(const Proxy& a, const Proxy& b) {
+    if (a.role != b.role || !a.motion || !b.motion) return false;
+    const Object& first = a.motion->body->object();
+    const Object& second = b.motion->body->object();
+    return first.IsWithin(second) || second.IsWithin(first);
+}
+
 /// Nothing can move a character, so it would pin down whatever it stands on.
 bool IsUnderfoot(const Pair& pair) {
     if (pair.a->role == Role::Character) return pair.contacts.deepest().normal.y > kUnderfoot;
@@ -65,7 +73,7 @@ Meeting Simulation::MeetingOf(const Proxy& a, const Proxy& b) const {
     if (either(Role::Wheel)) {
         if (either(Role::Solid)) meeting = Meeting::Support;
     } else if (either(Role::Trigger)) {
-        if (anyBody || either(Role::Character)) meeting = Meeting::Trigger;
+        if ((anyBody || either(Role::Character)) && !AreTriggersOfOneThing(a, b)) meeting = Meeting::Trigger;
     } else if (anyBody) {
         meeting = Meeting::Contact;
     }
@@ -90,8 +98,10 @@ void Simulation::FindPairs() {
             pair.b = proxy->id < other->id ? other : proxy;
             pair.meeting = meeting;
             pair.slots = {static_cast<int>(pair.a->pairs.size()), static_cast<int>(pair.b->pairs.size())};
-            pair.a->pairs.push_back(&pair);
-            pair.b->pairs.push_back(&pair);
+            for (Proxy* side : {pair.a, pair.b}) {
+                side->pairs.push_back(&pair);
+                side->triggerPairCount += meeting == Meeting::Trigger;
+            }
         }
     }
     seeking_.Clear();
@@ -106,6 +116,7 @@ void Simulation::Drop(Pair& pair) {
         last.slots[proxy == last.b] = slot;
         proxy->pairs[slot] = &last;
         proxy->pairs.pop_back();
+        proxy->triggerPairCount -= pair.meeting == Meeting::Trigger;
     }
     pairs_.erase(KeyOf(*pair.a, *pair.b));
 }
@@ -142,16 +153,28 @@ void Simulation::FindContacts() {
     }
     newToContacts_.Clear();
 
-    // An awake body wakes those that it touches or is joined to, so the list grows while it is walked.
-    for (int i = 0; i < awake_.size(); ++i) {
-        WakeJoined(awake_[i]);
-        for (Proxy* proxy : awake_[i].proxies) {
-            for (Pair* pair : proxy->pairs) {
-                if (pair->meeting == Meeting::Trigger) continue;
-                ExamineContact(*pair);
-                const Proxy& other = pair->other(*proxy);
-                const bool leans = pair->touching || pair->wasTouching;
-                if (leans && other.dynamic()) awake_.Add(*other.motion);
+    // Awake bodies wake others, so the list grows while it is walked.
+    for (int i = 0; i < awake_.size(); ++i) FindContacts(awake_[i]);
+}
+
+/// A shove fades as it spreads, so a twitching piece wakes only its neighbours while a car wakes the whole heap.
+void Simulation::FindContacts(Motion& motion) {
+    WakeJoined(motion);
+    const float shove = std::exchange(motion.shove, 0);
+    for (Proxy* proxy : motion.proxies) {
+        for (Pair* pair : proxy->pairs) {
+            if (pair->meeting == Meeting::Trigger) continue;
+            ExamineContact(*pair);
+            if (!pair->touching && !pair->wasTouching) continue;
+            Motion* const other = pair->other(*proxy).motion;
+            if (!other || !other->dynamic) continue;
+            if (shove > other->body->mass() * kRestSpeed) {
+                other->shove = std::max(other->shove, shove / 2);
+                other->restTime = 0;
+                awake_.Add(*other);
+            } else if (!pair->touching) {
+                // It may have been lying on this one.
+                awake_.Add(*other);
             }
         }
     }
@@ -164,7 +187,7 @@ void Simulation::ExamineContact(Pair& pair) {
     const bool solved = a.dynamic() || b.dynamic();
     if (Grown(a.bounds, Vec3(kContactRange)).Intersects(b.bounds) && !Rides(a, b) && !Rides(b, a)) {
         pair.contacts.Update(a.geometry, b.geometry, solved ? kPatchesToSolve : kPatchesToReport, scratch_);
-    } else {
+    } else if (pair.touching) {
         pair.contacts.Clear();
     }
     pair.touching = !pair.contacts.empty();
@@ -174,6 +197,7 @@ void Simulation::ExamineContact(Pair& pair) {
 
 void Simulation::FindOverlaps() {
     for (Proxy* proxy : newToTriggers_) {
+        if (proxy->triggerPairCount == 0) continue;
         for (Pair* pair : proxy->pairs) {
             if (pair->meeting == Meeting::Trigger) ExamineOverlap(*pair);
         }

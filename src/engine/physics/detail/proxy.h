@@ -28,6 +28,14 @@ struct Proxy {
     Bounds roomyBounds;
     BoundsTree::Leaf leaf = nullptr;
     std::vector<Pair*> pairs;
+    int triggerPairCount = 0;
+
+    /// Whether its object or its body's has a component that wants the stay callbacks, as of one step.
+    struct {
+        std::uint64_t step = 0;
+        bool contactStays = false;
+        bool triggerStays = false;
+    } listeners;
 
     // What has changed besides its pose since it was last read from the scene.
     bool reshaped = true;

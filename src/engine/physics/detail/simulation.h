@@ -88,6 +88,7 @@ private:
     void WakeIfLeaning(const Pair& pair);
     bool BeginExamining(Pair& pair);
     void FindContacts();
+    void FindContacts(Motion& motion);
     void ExamineContact(Pair& pair);
     void FindOverlaps();
     void ExamineOverlap(Pair& pair);
@@ -139,7 +140,7 @@ private:
     std::vector<Pair*> contacts_;
     std::vector<Pair*> pressing_;
     std::vector<Pair*> parted_;
-    /// Bodies that can only sleep together.
+    /// Joined bodies, which can only sleep together.
     std::vector<std::pair<Motion*, Motion*>> ties_;
     std::vector<Gap> scratch_;
     std::vector<Motion*> toShow_;

@@ -53,7 +53,10 @@ struct ContactCache::Patch {
 ContactCache::ContactCache() = default;
 ContactCache::~ContactCache() = default;
 
-void ContactCache::Clear() { patches_.clear(); }
+void ContactCache::Clear() {
+    patches_.clear();
+    deepest_ = {};
+}
 
 void ContactCache::Update(const Geometry& a, const Geometry& b, int maxPatches, std::vector<Gap>& scratch) {
     const btTransform frameA = ToBullet(a.pose);
@@ -75,18 +78,15 @@ void ContactCache::Update(const Geometry& a, const Geometry& b, int maxPatches, 
         patch->manifold.refreshContactPoints(frameA, frameB);
         return !std::exchange(patch->found, false) || patch->manifold.getNumContacts() == 0;
     });
-}
 
-Gap ContactCache::deepest() const {
-    Gap deepest;
+    deepest_ = {};
     for (const auto& patch : patches_) {
         for (int i = 0; i < patch->manifold.getNumContacts(); ++i) {
             const btManifoldPoint& point = patch->manifold.getContactPoint(i);
-            if (point.getDistance() >= deepest.distance) continue;
-            deepest = {point.getDistance(), FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)};
+            if (point.getDistance() >= deepest_.distance) continue;
+            deepest_ = {point.getDistance(), FromBullet(point.m_positionWorldOnB), FromBullet(point.m_normalWorldOnB)};
         }
     }
-    return deepest;
 }
 
 Vec3 ContactCache::impulse() const {
@@ -116,7 +116,7 @@ struct Solver::Work {
 };
 
 btRigidBody& Solver::Work::StandIn(Motion* motion) {
-    if (!motion || (!motion->dynamic && motion->drivenSlot == kNoSlot)) return world;
+    if (!motion || (!motion->awake() && motion->drivenSlot == kNoSlot)) return world;
     if (motion->solverSlot != kNoSlot) return standIns[motion->solverSlot];
 
     motion->solverSlot = static_cast<int>(motions.size());

@@ -26,7 +26,7 @@ public:
     void Clear();
 
     bool empty() const { return patches_.empty(); }
-    Gap deepest() const;
+    const Gap& deepest() const { return deepest_; }
     /// What the solver last gave the first collider.
     Vec3 impulse() const;
 
@@ -35,6 +35,7 @@ private:
     struct Patch;
 
     std::vector<std::unique_ptr<Patch>> patches_;
+    Gap deepest_;
 };
 
 /// A joint in the world's terms. `b` is null for the world.
@@ -46,7 +47,8 @@ struct Link {
     Pose onB;
 };
 
-/// Finds the velocities that respect one step's contacts and joints. A null motion is the immovable world.
+/// Finds the velocities that respect one step's contacts and joints. A null motion is the immovable world, and
+/// a sleeping body is a part of that.
 class Solver {
 public:
     Solver();

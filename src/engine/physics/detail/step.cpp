@@ -14,8 +14,6 @@ constexpr float kStep = Clock::kFixedStep;
 constexpr float kMaxSpeed = 1000;
 /// In radians a second.
 constexpr float kMaxSpin = 25;
-/// A body falls asleep once no point of it has been faster than this for this long.
-constexpr float kRestSpeed = 0.25f;
 constexpr float kTimeToSleep = 0.5f;
 /// A fast solid is stopped when a ball of this share of its thickness meets something, which leaves it deep enough
 /// to be in contact. The second ball serves when the first starts inside what it meets.
@@ -104,7 +102,6 @@ void Simulation::Solve() {
         const Proxy& a = *pair->a;
         const Proxy& b = *pair->b;
         solver_.AddContacts(pair->contacts, a.motion, b.motion, Between(a.collider->surface(), b.collider->surface()));
-        if (a.dynamic() && b.dynamic()) ties_.emplace_back(a.motion, b.motion);
     }
     pressing_.clear();
     solver_.Solve();
@@ -149,7 +146,9 @@ void Simulation::Advance(Motion& motion) {
     motion.departure = pose;
     if (std::exchange(motion.positionSet, false)) motion.previous.position = pose.position;
     if (std::exchange(motion.rotationSet, false)) motion.previous.rotation = pose.rotation;
-    motion.restTime = Length(motion.velocity) + spin * motion.reach < kRestSpeed ? motion.restTime + kStep : 0;
+    const float speed = Length(motion.velocity) + spin * motion.reach;
+    motion.restTime = speed < kRestSpeed ? motion.restTime + kStep : 0;
+    if (speed >= kRestSpeed) motion.shove = std::max(motion.shove, motion.body->mass() * speed);
 }
 
 /// The part of `travel` that takes no solid of the body through another. Its velocity is left for the contact to stop.
@@ -227,7 +226,7 @@ void Simulation::PutIslandsToSleep() {
     for (Motion* motion : sleepers) {
         awake_.Remove(*motion);
         motion->previous = motion->pose;
-        motion->restTime = 0;
+        motion->restTime = motion->shove = 0;
         motion->velocity = motion->body->state_->velocity = {};
         motion->angularVelocity = motion->body->state_->angularVelocity = {};
     }
