@@ -1,6 +1,7 @@
 // The shared voxel jobs on a building of a given side, and what a hit on a dynamic one costs the main thread.
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <thread>
 
 #include "content/voxel/dynamic_models.h"
@@ -39,6 +40,13 @@ BENCHMARK(VoxelQuads)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(VoxelShape)->Arg(128)->Unit(benchmark::kMillisecond);
 BENCHMARK(VoxelIsolation)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
 
+/// Unlike wall time, this does not count the turns that other programs take.
+double ThreadMilliseconds() {
+    timespec time;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return time.tv_sec * 1e3 + time.tv_nsec / 1e6;
+}
+
 /// A hit of a given radius every half second, with its chips, the new mesh and the new collider. The CPU column is
 /// the main thread's share.
 void DynamicVoxelHits(benchmark::State& state) {
@@ -53,19 +61,23 @@ void DynamicVoxelHits(benchmark::State& state) {
     play.Wait(1);
 
     FrameTimes times;
+    double costliest = 0;
     for (auto _ : state) {
         const auto [hit, frame] = std::div(times.count(), kFramesBetweenHits);
         const Vec3 cell = IVec3(0, hit / kHitsInARow, hit % kHitsInARow) * kSpacing + IVec3(-1, 4, 4);
+        const double before = ThreadMilliseconds();
         times.Measure([&, fires = frame == 0] {
             if (fires) building.AddDestruction_Sphere(building.VoxelToWorld(cell), static_cast<float>(state.range(1)));
             play.game().Step();
         });
+        costliest = std::max(costliest, ThreadMilliseconds() - before);
         // Without a pause the next frame would find the workers' jobs not begun, and do them itself.
         state.PauseTiming();
         std::this_thread::sleep_for(kRestOfFrame);
         state.ResumeTiming();
     }
     ReportFrames(state, times);
+    state.counters["max_cpu_ms"] = costliest;
 }
 
 BENCHMARK(DynamicVoxelHits)->ArgsProduct({{32, 128}, {3, 6}})->Iterations(360)->Unit(benchmark::kMicrosecond);

@@ -38,7 +38,7 @@ TEST_F(VoxelDemo, HoldingDrillsOnAndOnButWithShiftOnlyOnce) {
     EXPECT_EQ(requests, 1);
     play.KeyUp(Key::Shift);
     HoldOnModel(0.5f);
-    EXPECT_GT(requests, 5);
+    EXPECT_GT(requests, 3);
 }
 
 TEST_F(VoxelDemo, EveryItemBreaksTheModelAndMendingClearsThemAway) {

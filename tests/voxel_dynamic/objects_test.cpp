@@ -74,7 +74,7 @@ TEST_F(DynamicVoxels, ACutPillarDropsItsLargerTopWhichOutlastsTheChips) {
     game.Play(1.75f);
     EXPECT_FALSE(game.Find<DestroyFragmentAfterTime>());
     EXPECT_FALSE(game.Find<DestroyFragmentAfterTime>(Search::Everything)->Get<DynamicVoxelObj>()->voxelData());
-    EXPECT_LT(top->position().y, 6);
+    EXPECT_NEAR(top->position().y, 3.5f, 0.1f);
     game.Play(1);
     EXPECT_FALSE(game.Find<DestroyFragmentAfterTime>(Search::Everything));
 }

@@ -30,6 +30,8 @@ constexpr float kChipLifetime = 2.5f;
 constexpr float kEffectLifetime = 2;
 /// A loose part with no more voxels than this is not worth a body.
 constexpr int kCrumbVoxels = 3;
+/// Debris stops no shot.
+constexpr Layer kDebrisLayer = kIgnoreRaysLayer;
 /// The pivot of what stands on its origin.
 const Vec3 kFoot{0.5f, 0, 0.5f};
 
@@ -54,10 +56,8 @@ Ref<Object> PoofTemplate(Game& game) {
 void BuildChip(Object& chip);
 void BuildLoosePart(Object& part);
 
-/// Debris starts out packed tight. Passing through each other, it bursts apart and costs little; and it stops no shot.
-void MakeDebris(Object& piece) {
-    piece.SetLayerOfTree(kIgnoreRaysLayer).Get<Body>()->SetExcludedLayers(kIgnoreRaysLayer);
-}
+/// Debris starts out packed tight. Passing through each other, it bursts apart and costs little.
+void MakeDebris(Object& piece) { piece.SetLayerOfTree(kDebrisLayer).Get<Body>()->SetExcludedLayers(kDebrisLayer); }
 
 void BuildLooseVoxel(Object& voxel) {
     voxel.Add<MeshRenderer>(UnitCube());
@@ -143,6 +143,8 @@ void BuildChip(Object& chip) {
 void BuildLoosePart(Object& part) {
     AddBreakable(part, Build::LooseHull, kBuildingVoxel, {}).setPivot = false;
     part.Add<Mod_SmallFragment>();
+    // The chips of the cut would prop it up for as long as they last.
+    part.Get<Body>()->SetExcludedLayers(kDebrisLayer);
 }
 
 DynamicVoxelObj& FromFile(DynamicVoxelObj& voxels, std::string_view path) {

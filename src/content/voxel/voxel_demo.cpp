@@ -28,7 +28,7 @@ constexpr float kPlazaRadius = 30;
 /// The classic engine's yard stands on a low mound behind the plaza, and no tree within this distance of its middle.
 const Vec3 kYard{-120, 4, -70};
 constexpr float kYardClearing = 66;
-const Vec3 kEyeLevel{0, 9, 0};
+const Vec3 kEyeLevel{0, 10, 0};
 constexpr float kPlazaHeading = 205;
 constexpr float kYardHeading = 325;
 /// The sun is behind the camera in both views.
@@ -157,7 +157,7 @@ Object& AddCamera(Scene& scene) {
     auto& orbit = camera.Add<CameraOrbit>();
     orbit.target = scene.Add("Focus", kEyeLevel);
     orbit.controller = thrower;
-    orbit.distance = 64;
+    orbit.distance = 67;
     orbit.rotationSpeed = 2.5f;
     orbit.minVerticalAngle = -5;
     orbit.currentRotationX = 14;
