@@ -12,7 +12,7 @@ constexpr float kHeaderHeight = 80;
 constexpr float kPanelLip = 8;
 
 /// Lets a window spring up to its size when it opens.
-class PopIn : public Component {
+class SpringOpen : public Component {
 public:
     void OnEnable() override { seconds_ = 0; }
 
@@ -57,7 +57,7 @@ Widget& AddSpotlight(Parent parent, std::string name, const Anchoring& hole, flo
 WindowParts AddWindow(Parent parent, std::string name, const WindowLook& look) {
     Object& root = AddDimmer(parent, std::move(name));
     Object& frame = AddPanel(root, "Frame", Sized(look.size)).object();
-    frame.Add<PopIn>();
+    frame.Add<SpringOpen>();
     Picture& header =
         AddShape(frame, "Header", Band(Anchor::Top, kHeaderHeight), look.color,
                  {.radius = 28, .outline = 4, .outlineColor = kInk, .lip = 7, .shading = 0.1f, .gloss = 0.26f});
