@@ -74,6 +74,13 @@ TEST(Character, SlidesAlongAWallIntoACornerAndReportsWhatBlocksIt) {
     EXPECT_TRUE(Near(stroll.player.position(), {1.16f, 0.04f, 8.38f}, 0.03f));
 }
 
+TEST(Character, WalksOutOfRubbleThatIsWedgedInIt) {
+    Stroll stroll;
+    for (float side : {-1.0f, 1.0f}) AddCrate(stroll.game, {side, 2, 0}, {1.5f, 4, 3}).SetFrozen(Freeze::Position);
+    stroll.Walk(kRight * 6.0f, 1);
+    EXPECT_GT(stroll.player.position().x, 5);
+}
+
 TEST(Character, IsCarriedUpByARisingBody) {
     for (bool kinematic : {false, true}) {
         Stroll stroll;

@@ -23,6 +23,15 @@ constexpr float kLeastRise = 0.05f;
 /// How far in from an edge, and from how high, the surface beyond it is felt for.
 constexpr float kProbeInset = 0.02f;
 constexpr float kProbeHeight = 0.2f;
+/// A loose body that has come this share of the radius in from the side or from above no longer blocks the way.
+constexpr float kBuriedDepth = 0.25f;
+
+/// Rubble that has fallen on a character must not hold it for ever.
+bool Buries(const Proxy& solid, const Convex& capsule) {
+    if (!solid.dynamic() || !solid.bounds.Intersects(capsule.bounds())) return false;
+    const Gap gap = LeastGap(capsule, solid.geometry, 0);
+    return gap.distance < -kBuriedDepth * capsule.radius && gap.normal.y < 0.5f;
+}
 
 /// A capsule on its way among solids. It is copied to try out a way.
 class Walker {
@@ -83,8 +92,11 @@ private:
         float distance = Length(motion);
         if (distance < 1e-6f) return {};
         const Vec3 direction = motion / distance;
+        Bounds way = capsule_.bounds();
+        way.Add(capsule_.Moved(motion).bounds());
         std::optional<Hit> first;
         for (const Proxy* solid : solids_) {
+            if (!solid->bounds.Intersects(way)) continue;
             if (const auto gap = Sweep(capsule_, direction, distance, solid->geometry)) {
                 first = {solid, *gap};
                 distance = gap->distance;
@@ -142,8 +154,9 @@ void CharacterController::Move(Vec3 motion) {
     Convex capsule = physics::Envelope(proxy()->geometry);
     capsule.radius += skinWidth;
     const Bounds reach = physics::Grown(capsule.bounds(), Vec3(Length(motion) + stepOffset + capsule.radius));
-    const auto solids = simulation.Near(
-        reach, [&](const Proxy& other) { return other.blocks() && simulation.MayMeet(*proxy(), other); });
+    const auto solids = simulation.Near(reach, [&](const Proxy& other) {
+        return other.blocks() && simulation.MayMeet(*proxy(), other) && !Buries(other, capsule);
+    });
 
     Walker walker(capsule, solids, slopeLimit);
     walker.Escape();
