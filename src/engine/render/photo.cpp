@@ -24,7 +24,7 @@ void AddTree(Scenery& scenery, const Object& root) {
 std::vector<Vec3> CornersSeenFrom(const Scenery& scenery, Quat rotation) {
     std::vector<Vec3> corners;
     for (const auto* surfaces : {&scenery.opaque, &scenery.blended}) {
-        for (const Surface& surface : *surfaces) {
+        for (const SeenSurface& surface : *surfaces) {
             const Mat4 toCamera = glm::mat4_cast(Inverse(rotation)) * surface.matrix;
             for (const Vertex& vertex : (*surface.mesh)->vertices())
                 corners.push_back(toCamera * Vec4(vertex.position, 1));

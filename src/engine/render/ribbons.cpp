@@ -73,7 +73,7 @@ Speck SpeckOf(const ParticleSystem::Particle& particle, const ParticleSystem& sy
     return speck;
 }
 
-Surface CubeOf(const Speck& speck, ParticleLook look) {
+SeenSurface CubeOf(const Speck& speck, ParticleLook look) {
     const float ownLight = look == ParticleLook::Ember ? kEmberLight : look == ParticleLook::Lump ? kLumpLight : 0;
     static const SharedMesh cube = UnitCube();
     static const Material lit;

@@ -41,14 +41,14 @@ void Scenery::Add(const MeshRenderer& renderer) {
     const bool closed = renderer.mesh->data().voxelSize > 0;
     const ShadowCasting casting = closed ? std::min(renderer.shadowCasting, ShadowCasting::On) : renderer.shadowCasting;
     const auto surface = [&](const Material& material) {
-        return Surface{.mesh = &renderer.mesh,
-                       .material = &material,
-                       .matrix = renderer.object().matrix(),
-                       .bounds = bounds,
-                       .color = material.color * renderer.tint,
-                       .emission = material.emission + renderer.emission,
-                       .shadowCasting = casting,
-                       .receivesShadows = renderer.receivesShadows};
+        return SeenSurface{.mesh = &renderer.mesh,
+                           .material = &material,
+                           .matrix = renderer.object().matrix(),
+                           .bounds = bounds,
+                           .color = material.color * renderer.tint,
+                           .emission = material.emission + renderer.emission,
+                           .shadowCasting = casting,
+                           .receivesShadows = renderer.receivesShadows};
     };
     const Material* solid = nullptr;
     for (const Material& material : renderer.materials) {

@@ -12,7 +12,7 @@
 namespace rubble {
 
 /// One mesh in one material.
-struct Surface {
+struct SeenSurface {
     /// Never null, and owned by something that outlasts the view.
     const SharedMesh* mesh = nullptr;
     const Material* material = nullptr;
@@ -51,15 +51,15 @@ struct Painting {
 };
 
 struct OutlinedSurfaces {
-    std::vector<Surface> surfaces;
+    std::vector<SeenSurface> surfaces;
     Color color;
     float width = 0;
 };
 
 /// Things that hide one another by their depth.
 struct Scenery {
-    std::vector<Surface> opaque;
-    std::vector<Surface> blended;
+    std::vector<SeenSurface> opaque;
+    std::vector<SeenSurface> blended;
     std::vector<Ribbon> ribbons;
     std::vector<Painting> paintings;
 

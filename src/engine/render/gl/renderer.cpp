@@ -67,8 +67,8 @@ void Develop(const Frame& frame) {
     std::ranges::for_each(frame.overlays, developList);
     for (const View& view : frame.views) {
         for (const Scenery* scenery : {&view.world, &view.foreground}) {
-            for (const Surface& surface : scenery->opaque) develop(surface.material->texture);
-            for (const Surface& surface : scenery->blended) develop(surface.material->texture);
+            for (const SeenSurface& surface : scenery->opaque) develop(surface.material->texture);
+            for (const SeenSurface& surface : scenery->blended) develop(surface.material->texture);
             for (const Ribbon& ribbon : scenery->ribbons) develop(ribbon.texture);
             for (const Painting& painting : scenery->paintings) developList(painting.list);
         }
@@ -164,8 +164,8 @@ void Renderer::DrawView(const View& view, const Target& target, Quality quality)
 
 void Renderer::DrawOpaque(const Scenery& scenery, const Pass& pass) {
     const float pixelAngle = pass.view.lens.fieldOfView * kDegToRad / static_cast<float>(pass.size.y);
-    std::vector<std::pair<float, const Surface*>> seen;
-    for (const Surface& surface : scenery.opaque) {
+    std::vector<std::pair<float, const SeenSurface*>> seen;
+    for (const SeenSurface& surface : scenery.opaque) {
         const float distance = Distance(surface.bounds.center(), pass.view.eye.position);
         const float span = Length(surface.bounds.size());
         // Ordered by their far ends, so that the ground comes after all that stands on it.
@@ -174,7 +174,7 @@ void Renderer::DrawOpaque(const Scenery& scenery, const Pass& pass) {
         }
     }
     std::ranges::sort(seen);
-    std::vector<const Surface*> surfaces;
+    std::vector<const SeenSurface*> surfaces;
     for (const auto& [distance, surface] : seen) surfaces.push_back(surface);
     DrawSurfaces(surfaces, pass);
 }
@@ -184,7 +184,7 @@ void Renderer::DrawSeeThrough(const Scenery& scenery, const Pass& pass) {
     const auto add = [&](Vec3 place, std::function<void()> draw) {
         if (IsFinite(place)) layers.emplace_back(Distance(place, pass.view.eye.position), std::move(draw));
     };
-    for (const Surface& surface : scenery.blended) {
+    for (const SeenSurface& surface : scenery.blended) {
         if (!pass.frustum.Touches(surface.bounds)) continue;
         // A sheet of water is behind whatever floats over it, wherever its middle may be.
         const Vec3 farCorner = surface.bounds.ClosestPoint(2.0f * surface.bounds.center() - pass.view.eye.position);
@@ -203,7 +203,7 @@ void Renderer::DrawSeeThrough(const Scenery& scenery, const Pass& pass) {
     glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
-void Renderer::DrawSurfaces(std::span<const Surface* const> surfaces, const Pass& pass) {
+void Renderer::DrawSurfaces(std::span<const SeenSurface* const> surfaces, const Pass& pass) {
     batches_.Draw(surfaces, [&](const Material& material) {
         std::string switches = pass.quality == Quality::Fine ? "FINE " : "";
         if (material.blend != Blend::Opaque) switches += "BLENDED ";
@@ -227,8 +227,8 @@ void Renderer::DrawRibbon(const Ribbon& ribbon) {
 
 /// Flat faces would tear apart if they were pushed along their normals, so the silhouette is shifted all around.
 void Renderer::DrawOutline(const OutlinedSurfaces& outline, const Pass& pass) {
-    std::vector<const Surface*> surfaces;
-    for (const Surface& surface : outline.surfaces) surfaces.push_back(&surface);
+    std::vector<const SeenSurface*> surfaces;
+    for (const SeenSurface& surface : outline.surfaces) surfaces.push_back(&surface);
     const Program& program = device_.Use("silhouette");
     program.Set("color", ToVec4(outline.color.Shaded(outline.color.a)));
     program.Set("toClip", pass.worldToClip);

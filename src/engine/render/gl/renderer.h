@@ -41,7 +41,7 @@ private:
     void DrawView(const View& view, const Target& target, Quality quality);
     void DrawOpaque(const Scenery& scenery, const Pass& pass);
     void DrawSeeThrough(const Scenery& scenery, const Pass& pass);
-    void DrawSurfaces(std::span<const Surface* const> surfaces, const Pass& pass);
+    void DrawSurfaces(std::span<const SeenSurface* const> surfaces, const Pass& pass);
     void DrawRibbon(const Ribbon& ribbon);
     void DrawOutline(const OutlinedSurfaces& outline, const Pass& pass);
     ShadowMaps& ShadowMapsFor(Quality quality);

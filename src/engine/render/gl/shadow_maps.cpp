@@ -41,9 +41,9 @@ bool CanStandFor(const ShadowMaps::Cascade& kept, const ShadowMaps::Cascade& wan
            Length(Vec3(kept.worldToMap[3] - wanted.worldToMap[3])) < kMostStray;
 }
 
-std::vector<const Surface*> Casters(const View& view, const Frustum& frustum, float texel, ShadowCasting casting) {
-    std::vector<const Surface*> casters;
-    for (const Surface& surface : view.world.opaque) {
+std::vector<const SeenSurface*> Casters(const View& view, const Frustum& frustum, float texel, ShadowCasting casting) {
+    std::vector<const SeenSurface*> casters;
+    for (const SeenSurface& surface : view.world.opaque) {
         if (surface.shadowCasting == casting && Length(surface.bounds.size()) > texel * kSmallestCaster &&
             frustum.Touches(surface.bounds)) {
             casters.push_back(&surface);

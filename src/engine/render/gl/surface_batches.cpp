@@ -11,9 +11,9 @@ constexpr std::size_t kMostJoinedVertices = 240;
 /// Joining loses the voxel grid, which a mesh no more than this many voxels across can do without.
 constexpr float kMostJoinedVoxels = 5;
 
-bool IsMirrored(const Surface& surface) { return glm::determinant(glm::mat3(surface.matrix)) < 0; }
+bool IsMirrored(const SeenSurface& surface) { return glm::determinant(glm::mat3(surface.matrix)) < 0; }
 
-bool CanJoin(const Surface& surface) {
+bool CanJoin(const SeenSurface& surface) {
     const Mesh& mesh = **surface.mesh;
     const Material& material = *surface.material;
     const Vec3 size = mesh.bounds().size();
@@ -26,10 +26,10 @@ bool CanJoin(const Surface& surface) {
 }
 
 /// Sorts surfaces into those that one call can draw, keeping the order of each group's first.
-std::vector<std::vector<const Surface*>> Group(std::span<const Surface* const> surfaces) {
-    std::vector<std::vector<const Surface*>> groups;
+std::vector<std::vector<const SeenSurface*>> Group(std::span<const SeenSurface* const> surfaces) {
+    std::vector<std::vector<const SeenSurface*>> groups;
     std::unordered_map<const Mesh*, std::size_t> groupOf;
-    for (const Surface* surface : surfaces) {
+    for (const SeenSurface* surface : surfaces) {
         std::size_t index = groups.size();
         if (!surface->material->texture && !IsMirrored(*surface)) {
             index = groupOf.try_emplace(surface->mesh->get(), index).first->second;
@@ -42,16 +42,16 @@ std::vector<std::vector<const Surface*>> Group(std::span<const Surface* const> s
 
 }  // namespace
 
-void SurfaceBatches::Draw(std::span<const Surface* const> surfaces, const Prepare& prepare) {
+void SurfaceBatches::Draw(std::span<const SeenSurface* const> surfaces, const Prepare& prepare) {
     joined_.vertices.clear();
     joined_.indices.clear();
     for (const auto& group : Group(surfaces)) {
-        const Surface& first = *group.front();
+        const SeenSurface& first = *group.front();
         if (group.size() == 1 && CanJoin(first)) {
             Join(first);
             continue;
         }
-        for (const Surface* surface : group) instances_.push_back(InstanceOf(*surface, (*first.mesh)->data()));
+        for (const SeenSurface* surface : group) instances_.push_back(InstanceOf(*surface, (*first.mesh)->data()));
         if (prepare) prepare(*first.material);
         DrawInstances(device_.Bind(*first.mesh), IsMirrored(first));
     }
@@ -64,7 +64,7 @@ void SurfaceBatches::Draw(std::span<const Surface* const> surfaces, const Prepar
     DrawInstances(joinedBuffer_, false);
 }
 
-SurfaceBatches::Instance SurfaceBatches::InstanceOf(const Surface& surface, const MeshData& mesh) {
+SurfaceBatches::Instance SurfaceBatches::InstanceOf(const SeenSurface& surface, const MeshData& mesh) {
     const float lighting = surface.material->unlit ? 2 : surface.receivesShadows ? 0 : 1;
     return {.toWorld = glm::mat3x4(glm::transpose(surface.matrix)),
             .tint = ToVec4(surface.color),
@@ -72,7 +72,7 @@ SurfaceBatches::Instance SurfaceBatches::InstanceOf(const Surface& surface, cons
             .grid = {mesh.voxelOrigin, mesh.voxelSize > 0 ? 1 / mesh.voxelSize : 0}};
 }
 
-void SurfaceBatches::Join(const Surface& surface) {
+void SurfaceBatches::Join(const SeenSurface& surface) {
     const std::size_t first = joined_.vertices.size();
     joined_.Append((*surface.mesh)->data(), surface.matrix);
     if (surface.color == kWhite) return;

@@ -17,7 +17,7 @@ public:
     explicit SurfaceBatches(Device& device) : device_(device) {}
 
     /// Each batch is drawn where its first surface stands in the list.
-    void Draw(std::span<const Surface* const> surfaces, const Prepare& prepare = {});
+    void Draw(std::span<const SeenSurface* const> surfaces, const Prepare& prepare = {});
 
 private:
     /// Mirrored by the inputs of surface.glsl.
@@ -28,8 +28,8 @@ private:
         Vec4 grid;
     };
 
-    static Instance InstanceOf(const Surface& surface, const MeshData& mesh);
-    void Join(const Surface& surface);
+    static Instance InstanceOf(const SeenSurface& surface, const MeshData& mesh);
+    void Join(const SeenSurface& surface);
     void DrawInstances(const MeshBuffer& mesh, bool mirrored);
 
     Device& device_;
