@@ -24,6 +24,8 @@ constexpr float kPropVoxel = 0.25f;
 /// Mass for each cubic unit of voxels, and the least that any piece has, since very light bodies jitter.
 constexpr float kDensity = 0.4f;
 constexpr float kLeastMass = 0.2f;
+/// A part at least this heavy is heard when it comes loose.
+constexpr float kRumblingMass = 5;
 constexpr float kDebrisSpeed = 12;
 /// By then every chip has hidden itself, and all that is left of it is an inactive object.
 constexpr float kChipLifetime = 2.5f;
@@ -96,6 +98,11 @@ void ShowHit(DynamicVoxelObj& voxels) {
     game.audio().PlayAt(game.audio().Clip("Destruction1"), point, sound);
 }
 
+void SoundCollapse(DynamicVoxelObj& voxels, Object& part) {
+    Audio& audio = voxels.game().audio();
+    if (part.Get<Body>()->mass() >= kRumblingMass) audio.PlayAt(audio.Clip("Collapse"), part.position());
+}
+
 /// The voxel object with its mesh child and its body, but no data.
 DynamicVoxelObj& AddVoxels(Object& object, Build build, float voxelSize, const DynamicOptions& options) {
     Object& child = object.AddChild("Voxel Mesh").SetSiblingIndex(0);
@@ -123,6 +130,7 @@ DynamicVoxelObj& AddBreakable(Object& object, Build build, float voxelSize, cons
     DynamicVoxelObj& voxels = AddVoxels(object, build, voxelSize, options);
     voxels.calculateVoxelCount = true;
     voxels.onVoxelsRemoved.Add(voxels, ShowHit);
+    voxels.onIsolationFragmentCreated.Add(voxels, SoundCollapse);
     voxels.onFragmentSpawned.Add(voxels, [](DynamicVoxelObj&, Object& chip) { chip.DestroyAfter(kChipLifetime); });
     // What a hit takes lies behind the point of the hit. Pushed away from it, the debris would vanish into the wall.
     auto& spray = object.Add<DestructionForce>();
