@@ -109,7 +109,8 @@ void AddEffects(VoxelObject& model) {
 }  // namespace
 
 VoxelObject& AddClassicModel(Object& object, Classic kind, std::string_view path, const ClassicOptions& options) {
-    constexpr int kShareThatTopples = 20;
+    // More than a chip, and less than the stump of a lamp post.
+    constexpr int kLargestChip = 15;
     const Tuning tuning = TuningOf(kind);
     VoxelObject& model = object.SetTag(tuning.tag).Add<VoxelObject>();
     model.path = path;
@@ -121,8 +122,7 @@ VoxelObject& AddClassicModel(Object& object, Classic kind, std::string_view path
     // At one piece a frame, the hole of a blast would show a second after its flash.
     model.delayRecalculation = kind == Classic::PassiveProp || kind == Classic::ActiveProp;
 
-    const classic::VoxelData grid = GridOf(object.game(), model.path);
-    model.totalMass = tuning.cellMass * static_cast<float>(grid.Blocks.size());
+    model.totalMass = tuning.cellMass * static_cast<float>(GridOf(object.game(), model.path).Blocks.size());
     model.startWithPhysics = tuning.startWithPhysics;
     model.addVoxelCollider = true;
     model.collisionScale = tuning.collisionScale;
@@ -131,11 +131,13 @@ VoxelObject& AddClassicModel(Object& object, Classic kind, std::string_view path
 
     model.destructible = true;
     model.destructionType = tuning.breaks;
+    // Every piece is a body, so fewer and larger ones keep a blast cheap.
+    model.destructionFNRS->minFragmentSize = 5;
     model.destructionGS->collisionForce = tuning.cellMass * tuning.voxelSpeed;
     model.destructionGS->physicsOnCollision = kind == Classic::PassiveProp;
     model.collapse = tuning.collapse;
     model.physicsOnCollapse = kind == Classic::Toppling;
-    model.collapsePhysicsLimit = grid.GetVoxelCount() / kShareThatTopples;
+    model.collapsePhysicsLimit = kLargestChip;
     AddEffects(model);
     return model;
 }

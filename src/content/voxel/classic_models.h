@@ -16,7 +16,7 @@ namespace rubble::content {
 enum class Classic {
     /// Stays put, sheds debris and drops the parts that are cut off. Voxels of 0.5.
     Building,
-    /// The same, but it topples once a twentieth of it has been cut off: a tower, a tree, a lamp post. Voxels of 0.5.
+    /// The same, but it topples once more than a chip has been cut off: a tower, a tree, a lamp post. Voxels of 0.5.
     Toppling,
     /// Stays put and sheds debris that soon goes. Voxels of 1.
     Ground,

@@ -1,10 +1,28 @@
 #include "engine/core/jobs.h"
 
+#include <sched.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
+#include <tbb/task_scheduler_observer.h>
 
 namespace rubble {
+namespace {
+
+/// Makes the workers batch threads. On a busy machine, an ordinary thread that is woken for a job takes the core of
+/// the thread that woke it, and the frame stalls for as long as the job runs.
+class PoliteWorkers : public tbb::task_scheduler_observer {
+public:
+    explicit PoliteWorkers(tbb::task_arena& arena) : task_scheduler_observer(arena) { observe(true); }
+    ~PoliteWorkers() override { observe(false); }
+
+    void on_scheduler_entry(bool isWorker) override {
+        const sched_param priority{};
+        if (isWorker) sched_setscheduler(0, SCHED_BATCH, &priority);
+    }
+};
+
+}  // namespace
 
 void JobState::Execute() {
     Stage expected = Stage::Queued;
@@ -28,6 +46,7 @@ void JobState::Finish() {
 
 struct Jobs::Workers {
     tbb::task_arena arena;
+    PoliteWorkers polite{arena};
     tbb::task_group group;
 };
 
