@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/kit/screen.h"
+#include "content/sandbox/player/player.h"
 #include "sandbox/menus/widgets.h"
 #include "sandbox/world/mobs_controller.h"
 
@@ -74,8 +75,8 @@ Object& Sandbox::Place(std::string_view name, Vec3 position, float heading) cons
 
 Sandbox AddWalker(Scene& scene, const SandboxOptions& options) {
     Sandbox sandbox = AddFrame(scene, options);
-    // player: the player, the view and the walking controls.
-
+    AddPlayerRig(sandbox);
+    AddWalkingControls(sandbox);
     return sandbox;
 }
 
@@ -83,7 +84,9 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
     Sandbox sandbox = AddWalker(scene, options);
     // maps: voxel services, navigation, layer rules.
 
-    // player: HUD hub, weapon selector, pickups.
+    AddWeaponControls(sandbox);
+    AddHudHub(sandbox);
+    if (options.pickups) AddPickups(sandbox);
 
     // creatures.
 
