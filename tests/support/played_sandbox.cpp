@@ -27,9 +27,9 @@ PlayedSandbox::PlayedSandbox(FlatSandbox options) : PlayedGame(WithFlatScene(std
 DriveOptions PlayedSandbox::WithFlatScene(FlatSandbox options) {
     const auto build = [this, options](Scene& scene) {
         const Vec3 size(400, 20, 400);
-        Object& ground = scene.Add("Ground", {0, -size.y / 2, 0}).SetTag(tags::kGround).SetLayer(layers::kGround);
-        MakeSolid(ground, size, Color::Hex(0x74c442));
         sandbox_.emplace(content::AddSandbox(scene, options.map));
+        Object& ground = sandbox_->scenery.AddChild("Ground", {0, -size.y / 2, 0});
+        MakeSolid(ground.SetTag(tags::kGround).SetLayer(layers::kGround), size, Color::Hex(0x74c442));
         if (options.furnish) options.furnish(*sandbox_);
     };
     options.drive.install = [build, install = options.drive.install](Game& game) {

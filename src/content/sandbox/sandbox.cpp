@@ -4,6 +4,8 @@
 
 #include "content/kit/screen.h"
 #include "content/sandbox/player/player.h"
+#include "content/sandbox/world/world_services.h"
+#include "engine/game.h"
 #include "sandbox/menus/widgets.h"
 #include "sandbox/world/mobs_controller.h"
 
@@ -35,14 +37,16 @@ Hud AddHudLayers(Scene& scene) {
 }
 
 Sandbox AddFrame(Scene& scene, const SandboxOptions& options) {
+    SetLayerRules(scene.game().physics());
     Object& managers = scene.Add("Managers");
     managers.Add<Environment>(options.sky);
+    Object& scenery = scene.Add("Scenery");
     Object& player = scene.Add("Player");
     MobsController& registry = managers.Add<MobsController>();
     registry._player = player;
     Object& catalogue = scene.Add("Catalogue").SetActive(false);
     for (const char* shelf : kShelfNames) catalogue.AddChild(shelf);
-    return {scene, options, managers, player, registry, AddHudLayers(scene), catalogue};
+    return {scene, options, managers, scenery, player, registry, AddHudLayers(scene), catalogue};
 }
 
 }  // namespace
@@ -82,7 +86,7 @@ Sandbox AddWalker(Scene& scene, const SandboxOptions& options) {
 
 Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
     Sandbox sandbox = AddWalker(scene, options);
-    // maps: voxel services, navigation, layer rules.
+    AddWorldServices(sandbox);
 
     AddWeaponControls(sandbox);
     AddHudHub(sandbox);

@@ -3,8 +3,8 @@
 //     Sandbox sandbox = AddSandbox(scene, {.start = {0, 0, -60}, .sky = skies::Morning()});
 //     sandbox.Place("Citizen", {10, 0, 20});
 //
-// A map then adds its ground and scenery. The parts of the rig are built by the folders beside this file, each of
-// which is handed the `Sandbox` so far.
+// A map then adds its ground and buildings below `scenery`. The parts of the rig are built by the folders beside this
+// file, each of which is handed the `Sandbox` so far.
 #pragma once
 
 #include <optional>
@@ -128,6 +128,8 @@ struct Sandbox {
     Scene& scene;
     SandboxOptions options;
     Object& managers;
+    /// The parent of the ground and of all that stands on it: creatures find their way over it from the start.
+    Object& scenery;
     Object& player;
     MobsController& registry;
     Hud hud;

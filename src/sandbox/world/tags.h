@@ -1,8 +1,9 @@
-// The tags and layers of the sandbox, beside those that voxel models go by.
+// The tags, layers and ray masks of the sandbox, beside those that voxel models go by.
 #pragma once
 
 #include <string_view>
 
+#include "engine/physics/physics.h"
 #include "voxel/tags.h"
 
 namespace rubble::tags {
@@ -33,3 +34,15 @@ inline constexpr Layer kRedTeam{18};
 inline constexpr Layer kPlayer{19};
 
 }  // namespace rubble::layers
+
+namespace rubble::masks {
+
+/// What the player's aim can rest on: not the player, the unseen walls, nor anything that only passes through.
+inline constexpr LayerMask kAim = kDefaultQueryLayers.Without(
+    {layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup});
+/// What stands still, for placing things and portals on.
+inline constexpr LayerMask kScenery{Layer::Default, layers::kGround, layers::kBlock};
+/// For probing the floor.
+inline constexpr LayerMask kGround{layers::kGround};
+
+}  // namespace rubble::masks

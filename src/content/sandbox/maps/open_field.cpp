@@ -1,6 +1,8 @@
 #include "content/kit/models.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/voxel/classic_models.h"
+#include "content/voxel/dynamic_models.h"
 #include "sandbox/menus/scene_flow.h"
 #include "sandbox/world/tags.h"
 
@@ -17,8 +19,12 @@ void AddLawn(Object& lawn) {
 }
 
 void BuildMap(Scene& scene) {
-    AddSandbox(scene, {});
-    AddLawn(scene.Add("Ground"));
+    const Sandbox sandbox = AddSandbox(scene, {});
+    AddLawn(sandbox.scenery.AddChild("Ground"));
+    AddStandingModel(sandbox.scenery.AddChild("Barn", {-30, 0, 70}).Rotate({0, 180, 0}), Classic::Building,
+                     "buildings/barn.vox");
+    AddDynamicBuilding(sandbox.scenery.AddChild("Cottage", {30, 0, 70}).Rotate({0, 180, 0}).SetTag(tags::kBuilding),
+                       "buildings/cottage.vox");
 }
 
 void BuildPoster(Object& set) {

@@ -14,6 +14,7 @@
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/views.h"
 #include "sandbox/services/analytics.h"
+#include "sandbox/world/runtime_navigation.h"
 
 namespace rubble::content {
 namespace {
@@ -116,6 +117,8 @@ void AddHudHub(Sandbox& sandbox) {
     hub._player_manager = sandbox.OnPlayer<PlayerManager>();
     hub._player_manager->_uimanager = hub;
     hub.PlayerInputField = sandbox.hud.onFoot.Find("PlayerInput");
+    hub._nav_surface = sandbox.Manager<NavSurface>();
+    hub._nav_meshBuilder_Controller = sandbox.Manager<NavMeshUpdatersController>();
     hub.jump_button = sandbox.hud.onFoot.Find("JumpGroup");
 
     AddHealth(sandbox);
