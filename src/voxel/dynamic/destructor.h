@@ -33,15 +33,25 @@ bool IsPointWithinRadius(Vec3 point, Vec3 start, Vec3 end, float radiusSqr);
 /// The cells of a grid that lie in a shape given in its voxel space, solid or not, in increasing order.
 std::vector<int> CoveredCells(const CellGrid& grid, const DestructionData& shape);
 
-/// Finds the cells of one request at a time, on a worker.
-class VoxelDestructor {
+/// Finds the cells of one request at a time.
+class IDestructor {
+public:
+    virtual ~IDestructor() = default;
+
+    virtual void Prepare(const CellGrid& grid, const DestructionData& data) = 0;
+    virtual bool isFinished() const = 0;
+    /// Once for each request.
+    virtual std::vector<int> GetData() = 0;
+};
+
+/// Finds them on a worker.
+class VoxelDestructor final : public IDestructor {
 public:
     explicit VoxelDestructor(Jobs& jobs) : jobs_(&jobs) {}
 
-    void Prepare(const CellGrid& grid, const DestructionData& data);
-    bool isFinished() const { return job_.done(); }
-    /// Once for each request.
-    std::vector<int> GetData() { return job_.Take(); }
+    void Prepare(const CellGrid& grid, const DestructionData& data) override;
+    bool isFinished() const override { return job_.done(); }
+    std::vector<int> GetData() override { return job_.Take(); }
 
 private:
     Jobs* jobs_;

@@ -64,8 +64,8 @@ void DynamicVoxelObj::OnFrame() {
 void DynamicVoxelObj::CreateJobs() {
     IsolatedVoxelObj::CreateJobs();
     if (destruction_->destructor) return;
-    destruction_->destructor.emplace(game().jobs());
-    destruction_->fragmenter.emplace(game().jobs(), game().random());
+    destruction_->destructor = std::make_unique<VoxelDestructor>(game().jobs());
+    destruction_->fragmenter = MakeFragmenter(dynamicSettings->destructionMode, game().jobs(), game().random());
 }
 
 void DynamicVoxelObj::DisposeAll() {
@@ -82,7 +82,7 @@ bool DynamicVoxelObj::AssertVoxelObject() const {
 Routine DynamicVoxelObj::Destruct(DestructionData request, FragmenterSettings settings) {
     request.start = WorldToVoxel(request.start);
     request.end = WorldToVoxel(request.end);
-    VoxelDestructor& destructor = *destruction_->destructor;
+    IDestructor& destructor = *destruction_->destructor;
     destructor.Prepare(data().voxels(), request);
     // Even the quickest worker takes a frame, so that a second request in this one is always refused.
     do {
@@ -94,7 +94,8 @@ Routine DynamicVoxelObj::Destruct(DestructionData request, FragmenterSettings se
         RequestDestruction();
         co_return;
     }
-    destruction_->fragmenter->StartFragmenting(data(), removed, *dynamicSettings, settings);
+    if (destruction_->fragmenter)
+        destruction_->fragmenter->StartFragmenting(data(), removed, *dynamicSettings, settings);
     data().Erase(removed);
     LockIsolation(false);
     if (!removed.empty()) {
@@ -113,8 +114,11 @@ bool DynamicVoxelObj::TakesWholeObject(int coveredCells, const FragmenterSetting
 
 void DynamicVoxelObj::FinishFragmenting() {
     Fragments fragments = destruction_->fragmenter->CreateFragments();
-    for (Fragment& fragment : fragments.grids) SpawnFragment(std::move(fragment));
-    for (const LooseVoxel& voxel : fragments.voxels) SpawnVoxel(voxel);
+    if (destruction_->fragmenter->UseVoxelFragments()) {
+        for (const LooseVoxel& voxel : fragments.voxels) SpawnVoxel(voxel);
+    } else {
+        for (Fragment& fragment : fragments.grids) SpawnFragment(std::move(fragment));
+    }
 }
 
 void DynamicVoxelObj::SpawnFragment(Fragment fragment) {

@@ -53,8 +53,9 @@ protected:
 
 private:
     struct State {
-        std::optional<dynamic::VoxelDestructor> destructor;
-        std::optional<dynamic::Fragmenter> fragmenter;
+        std::unique_ptr<dynamic::IDestructor> destructor;
+        /// Null in the mode that only removes.
+        std::unique_ptr<dynamic::IFragmenter> fragmenter;
         RoutineHandle routine;
     };
 

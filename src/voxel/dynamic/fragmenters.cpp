@@ -64,6 +64,56 @@ CellGrid TakeOctant(const CellGrid& grid, CellPool& pool, IVec3 center, int radi
     return piece;
 }
 
+class FragmenterBase : public IFragmenter {
+public:
+    FragmenterBase(Jobs& jobs, Random& random) : jobs_(jobs), random_(random) {}
+
+protected:
+    template <class Work, class... More>
+    void Schedule(Work work, const VoxelData& data, std::vector<int> cells, More... more) {
+        fragmenterJob =
+            jobs_.Run([=, cells = std::move(cells)]() mutable { return work(data, std::move(cells), more...); });
+    }
+    std::uint32_t NextSeed() { return static_cast<std::uint32_t>(random_.Value() * kSeedRange); }
+
+private:
+    Jobs& jobs_;
+    Random& random_;
+};
+
+class SingleFragmenter final : public FragmenterBase {
+public:
+    using FragmenterBase::FragmenterBase;
+
+    void StartFragmenting(const VoxelData& data, std::vector<int> removedVoxels, const DynSettings&,
+                          const FragmenterSettings&) override {
+        Schedule(SingleFragmenterJob, data, std::move(removedVoxels));
+    }
+};
+
+class SphereFragmenter final : public FragmenterBase {
+public:
+    using FragmenterBase::FragmenterBase;
+
+    void StartFragmenting(const VoxelData& data, std::vector<int> removedVoxels, const DynSettings& defaults,
+                          const FragmenterSettings& settings) override {
+        Schedule(SphereFragmenterJob, data, std::move(removedVoxels),
+                 SettingsOr(settings, defaults.defaultSphereSettings), NextSeed());
+    }
+};
+
+class VoxelFragmenter final : public FragmenterBase {
+public:
+    using FragmenterBase::FragmenterBase;
+
+    void StartFragmenting(const VoxelData& data, std::vector<int> removedVoxels, const DynSettings& defaults,
+                          const FragmenterSettings& settings) override {
+        Schedule(VoxelFragmenterJob, data, std::move(removedVoxels),
+                 SettingsOr(settings, defaults.defaultVoxelSettings), NextSeed());
+    }
+    bool UseVoxelFragments() const override { return true; }
+};
+
 }  // namespace
 
 int Xorshift::Int(int min, int end) {
@@ -121,22 +171,14 @@ Fragments VoxelFragmenterJob(const VoxelData& data, std::vector<int> removedVoxe
     return fragments;
 }
 
-void Fragmenter::StartFragmenting(const VoxelData& data, std::vector<int> removed, const DynSettings& defaults,
-                                  const FragmenterSettings& settings) {
-    const auto start = [&](auto job, auto... more) {
-        job_ =
-            jobs_->Run([=, removed = std::move(removed)]() mutable { return job(data, std::move(removed), more...); });
-    };
-    switch (defaults.destructionMode) {
-        case DestructionMode::Remove: return;
-        case DestructionMode::SingleFragment: return start(SingleFragmenterJob);
-        case DestructionMode::SphereBasedFragments:
-            return start(SphereFragmenterJob, SettingsOr(settings, defaults.defaultSphereSettings), NextSeed());
-        case DestructionMode::VoxelFragment:
-            return start(VoxelFragmenterJob, SettingsOr(settings, defaults.defaultVoxelSettings), NextSeed());
+std::unique_ptr<IFragmenter> MakeFragmenter(DestructionMode mode, Jobs& jobs, Random& random) {
+    switch (mode) {
+        case DestructionMode::SingleFragment: return std::make_unique<SingleFragmenter>(jobs, random);
+        case DestructionMode::SphereBasedFragments: return std::make_unique<SphereFragmenter>(jobs, random);
+        case DestructionMode::VoxelFragment: return std::make_unique<VoxelFragmenter>(jobs, random);
+        case DestructionMode::Remove: break;
     }
+    return nullptr;
 }
-
-std::uint32_t Fragmenter::NextSeed() { return static_cast<std::uint32_t>(random_->Value() * kSeedRange); }
 
 }  // namespace rubble::dynamic

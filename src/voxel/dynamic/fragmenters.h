@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "engine/core/jobs.h"
@@ -47,27 +48,29 @@ Fragments SphereFragmenterJob(const VoxelData& data, std::vector<int> removedVox
 Fragments VoxelFragmenterJob(const VoxelData& data, std::vector<int> removedVoxels, VoxelFragmenterData settings,
                              std::uint32_t seed);
 
-/// Runs the job of a destruction mode on a worker, for one request at a time.
-class Fragmenter {
+/// Turns the voxels of one request at a time into fragments, on a worker. Each destruction mode has its own kind.
+class IFragmenter {
 public:
-    Fragmenter(Jobs& jobs, Random& random) : jobs_(&jobs), random_(&random) {}
+    virtual ~IFragmenter() = default;
 
     /// Works on a copy of `data`, so the caller may empty the cells at once. Settings of another mode's kind give
     /// way to the defaults.
-    void StartFragmenting(const VoxelData& data, std::vector<int> removed, const DynSettings& defaults,
-                          const FragmenterSettings& settings);
+    virtual void StartFragmenting(const VoxelData& data, std::vector<int> removedVoxels, const DynSettings& defaults,
+                                  const FragmenterSettings& settings) = 0;
+    /// Whether its fragments are single voxels, and not grids.
+    virtual bool UseVoxelFragments() const { return false; }
+
     /// From the start until the fragments are taken.
-    bool active() const { return static_cast<bool>(job_); }
-    bool IsFinished() const { return job_.done(); }
-    Fragments CreateFragments() { return job_.Take(); }
+    bool active() const { return static_cast<bool>(fragmenterJob); }
+    bool IsFinished() const { return fragmenterJob.done(); }
+    Fragments CreateFragments() { return fragmenterJob.Take(); }
 
-private:
-    std::uint32_t NextSeed();
-
-    Jobs* jobs_;
-    Random* random_;
-    Job<Fragments> job_;
+protected:
+    Job<Fragments> fragmenterJob;
 };
+
+/// Null for the mode that only removes.
+std::unique_ptr<IFragmenter> MakeFragmenter(DestructionMode mode, Jobs& jobs, Random& random);
 
 /// The request's own settings if they are of the kind of `defaults`, else those.
 template <class Kind>

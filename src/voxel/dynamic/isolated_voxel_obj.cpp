@@ -36,7 +36,9 @@ void IsolatedVoxelObj::CreateJobs() {
     VoxelObjBase::CreateJobs();
     const IsolationMode mode = isoSettings->isolationMode;
     State& state = *isolation_;
-    if (mode != IsolationMode::None && !state.isolator) state.isolator.emplace(game().jobs(), isolationOrigin);
+    if (mode != IsolationMode::None && !state.isolator) {
+        state.isolator = std::make_unique<CCL_Isolator>(game().jobs(), isolationOrigin);
+    }
     if (mode == IsolationMode::Fragment && !state.isolationProcessor) state.isolationProcessor.emplace(game().jobs());
 }
 

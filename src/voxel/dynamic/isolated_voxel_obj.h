@@ -39,7 +39,7 @@ protected:
 
 private:
     struct State {
-        std::optional<dynamic::CCL_Isolator> isolator;
+        std::unique_ptr<dynamic::IVoxIsolation> isolator;
         std::optional<dynamic::IsolationProcessor> isolationProcessor;
         bool isolatorRequested = false;
         bool lockIsolatorRun = false;

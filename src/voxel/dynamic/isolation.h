@@ -33,16 +33,27 @@ void VoxelOverride(VoxelData& data, const Isolation& isolation);
 /// Each loose part as a grid of its own, in the colours of `data`.
 std::vector<Fragment> IsolationProcessorJob(const VoxelData& data, const Isolation& isolation);
 
-/// Searches a copy of an object's grid on a worker.
-class CCL_Isolator {
+/// Searches a copy of an object's grid for loose parts.
+class IVoxIsolation {
+public:
+    virtual ~IVoxIsolation() = default;
+
+    virtual void Begin(const VoxelData& data) = 0;
+    /// From the beginning until the results are taken.
+    virtual bool active() const = 0;
+    virtual bool IsFinished() const = 0;
+    virtual Isolation GetResults() = 0;
+};
+
+/// Searches by labelling the connected groups, on a worker.
+class CCL_Isolator final : public IVoxIsolation {
 public:
     CCL_Isolator(Jobs& jobs, IsolationOrigin origin) : jobs_(&jobs), origin_(origin) {}
 
-    void Begin(const VoxelData& data);
-    /// From the beginning until the results are taken.
-    bool active() const { return static_cast<bool>(job_); }
-    bool IsFinished() const { return job_.done(); }
-    Isolation GetResults() { return job_.Take(); }
+    void Begin(const VoxelData& data) override;
+    bool active() const override { return static_cast<bool>(job_); }
+    bool IsFinished() const override { return job_.done(); }
+    Isolation GetResults() override { return job_.Take(); }
 
 private:
     Jobs* jobs_;

@@ -12,21 +12,34 @@ namespace rubble::dynamic {
 
 /// After `Prepare` and once the faces are found, call either `CreateMeshInstantly`, or `StartBuildMesh` and in due
 /// course `CompleteMeshBuilding`. A step that is called early waits for the one before.
-class MesherBase {
+class IVoxMesher {
 public:
-    /// `edge` is the width of a voxel in the mesh.
-    MesherBase(Jobs& jobs, float edge) : jobs_(jobs), edge_(edge) {}
-    virtual ~MesherBase() = default;
+    virtual ~IVoxMesher() = default;
 
-    float edge() const { return edge_; }
+    /// The width of a voxel in the mesh.
+    virtual float edge() const = 0;
 
     /// Works on a copy of `data`, which may change meanwhile.
-    void Prepare(const VoxelData& data);
-    bool IsGreedyJobFinished() const;
-    SharedMesh CreateMeshInstantly();
-    void StartBuildMesh();
-    bool IsMeshJobFinished() const { return meshJob_.done(); }
-    SharedMesh CompleteMeshBuilding() { return meshJob_.Take(); }
+    virtual void Prepare(const VoxelData& data) = 0;
+    virtual bool IsGreedyJobFinished() const = 0;
+    virtual SharedMesh CreateMeshInstantly() = 0;
+    virtual void StartBuildMesh() = 0;
+    virtual bool IsMeshJobFinished() const = 0;
+    virtual SharedMesh CompleteMeshBuilding() = 0;
+};
+
+/// All of a greedy mesher but how its sweep is shared out.
+class MesherBase : public IVoxMesher {
+public:
+    MesherBase(Jobs& jobs, float edge) : jobs_(jobs), edge_(edge) {}
+
+    float edge() const override { return edge_; }
+    void Prepare(const VoxelData& data) override;
+    bool IsGreedyJobFinished() const override;
+    SharedMesh CreateMeshInstantly() override;
+    void StartBuildMesh() override;
+    bool IsMeshJobFinished() const override { return meshJob_.done(); }
+    SharedMesh CompleteMeshBuilding() override { return meshJob_.Take(); }
 
 protected:
     using GreedyMesherJob = Job<std::vector<Quad>>;

@@ -140,7 +140,7 @@ bool VoxelObjBase::Require(bool holds, std::string_view problem) const {
 Routine VoxelObjBase::GenerateMesh(bool editorMode) {
     state_->meshRegenerationRequested = false;
     if (calculateVoxelCount) currentVoxelCount = activeVoxelCount();
-    MesherBase& mesher = *state_->mesher;
+    IVoxMesher& mesher = *state_->mesher;
     const std::shared_ptr<BuiltModel> model = data().Built(mesher.edge());
 
     if (!model->mesh && !data().IsEmpty()) {

@@ -98,7 +98,7 @@ private:
     /// All that belongs to one data set.
     struct State {
         std::optional<dynamic::VoxelData> voxelData;
-        std::unique_ptr<dynamic::MesherBase> mesher;
+        std::unique_ptr<dynamic::IVoxMesher> mesher;
         dynamic::ColliderBaker colliderBaker;
         RoutineHandle meshRoutine;
         /// What the mesh shows, and what the collider has the shape of.
