@@ -23,7 +23,7 @@ Object& InsertJoint(Object& part, std::string name) {
 
 AnimatorController FigureClips() {
     const clips::Figure figure{.height = PlayerManager::kHeight};
-    // Two strides take as long as two steps of the footstep sound.
+    // In step with the sound of the feet.
     constexpr float kRunCycle = 0.56f;
     return AnimatorController()
         .Rest(clips::Idle(figure))

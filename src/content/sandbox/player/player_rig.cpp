@@ -17,7 +17,7 @@ constexpr float kRadius = 0.8f;
 constexpr float kFieldOfView = 68;
 /// True gravity would leave someone 4 tall floating through a jump.
 constexpr float kGravityFactor = 2.5f;
-const Vec3 kOverTheShoulder{2.6f, 1.3f, -7.5f};
+const Vec3 kOverTheShoulder{3, 1.1f, -9.5f};
 
 AnimatorController FallAndWakeUp() {
     const Vec3 onTheGround{0.6f, 0.7f - PlayerManager::kEyeHeight, 0};

@@ -41,7 +41,7 @@ struct WeaponEntry {
 };
 
 /// Where the right hand is in first person, seen from the eyes.
-inline const Vec3 kFirstPersonHand{0.85f, -0.85f, 1.45f};
+inline const Vec3 kFirstPersonHand{0.78f, -0.72f, 1.5f};
 
 /// Enters a weapon in the selector, both views and the HUD, and returns its object for the model and components.
 Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry);
