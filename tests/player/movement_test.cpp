@@ -4,10 +4,9 @@
 #include "engine/core/preferences.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
-#include "engine/ui/button.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/button.h"
 #include "engine/ui/picture.h"
-
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"

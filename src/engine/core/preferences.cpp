@@ -77,6 +77,12 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
     store_->Set(store_->strings, std::string(key), std::string(value));
 }
 
+void Preferences::JotInt(std::string_view key, int value) {
+    const bool changed = store_->changed;
+    SetInt(key, value);
+    store_->changed = changed;
+}
+
 int Preferences::Increment(std::string_view key) {
     const int count = std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
     SetInt(key, count);

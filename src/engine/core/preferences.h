@@ -29,6 +29,8 @@ public:
     /// A value that is not finite is logged and not stored.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
+    /// For a value that changes all the time and is not worth a write: it reaches the file with the next that is.
+    void JotInt(std::string_view key, int value);
     /// Adds 1 to a counter and returns the new count.
     int Increment(std::string_view key);
 

@@ -43,7 +43,7 @@ void LookAroundScript::OnPointerDown(const PointerEvent& event) {
 
 void LookAroundScript::OnPointerUp(const PointerEvent&) {
     isPressed = false;
-    game().prefs().SetInt(keys::kLookFinger, kNoLookFinger);
+    game().prefs().JotInt(keys::kLookFinger, kNoLookFinger);
 }
 
 void LookAroundScript::OnDrag(const PointerEvent& event) {
@@ -86,7 +86,7 @@ void MovingScript::OnPointerDown(const PointerEvent& event) {
 void MovingScript::OnPointerUp(const PointerEvent& event) {
     if (event.id != TouchID) return;
     isPressed = false;
-    game().prefs().SetInt(keys::kMoveFinger, kNoMoveFinger);
+    game().prefs().JotInt(keys::kMoveFinger, kNoMoveFinger);
 }
 
 void MovingScript::PlaySteps(bool play) {
@@ -95,7 +95,7 @@ void MovingScript::PlaySteps(bool play) {
 }
 
 void MovingScript::Walk() {
-    game().prefs().SetInt(keys::kMoveFinger, TouchID);
+    game().prefs().JotInt(keys::kMoveFinger, TouchID);
     const Object& walker = controller->object();
     const Vec2 tilt = ReturnDirection();
     const Vec3 velocity = realSpeed * (tilt.x * walker.right() + tilt.y * walker.forward());

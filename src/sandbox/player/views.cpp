@@ -13,7 +13,7 @@ namespace rubble {
 namespace {
 
 constexpr float kAimDistance = 100;
-constexpr QueryFilter kWalls{kDefaultQueryLayers.Without({layers::kPlayer, layers::kProjectile}), false};
+constexpr QueryFilter kWalls{.layers = masks::kAim, .triggers = false};
 
 void CopyLocalPose(const Object& from, Object& to) {
     to.SetLocalPose(from.localPosition(), from.localRotation(), from.localScale());

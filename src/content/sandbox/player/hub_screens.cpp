@@ -5,6 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/game.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/render/image.h"
 #include "engine/scene/resources.h"
 #include "sandbox/hud/hud_hub.h"
@@ -117,6 +118,8 @@ void AddHudHub(Sandbox& sandbox) {
     hub._player_manager = sandbox.OnPlayer<PlayerManager>();
     hub._player_manager->_uimanager = hub;
     hub.PlayerInputField = sandbox.hud.onFoot.Find("PlayerInput");
+    hub._nav_surface = sandbox.Manager<NavSurface>();
+    hub._nav_meshBuilder_Controller = sandbox.Manager<NavMeshUpdatersController>();
     hub._nav_surface = sandbox.Manager<NavSurface>();
     hub._nav_meshBuilder_Controller = sandbox.Manager<NavMeshUpdatersController>();
     hub.jump_button = sandbox.hud.onFoot.Find("JumpGroup");
