@@ -1,0 +1,77 @@
+// Rocket boosters, the gun that sticks them onto things, and the button that starts them.
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+
+namespace rubble {
+
+class AudioSource;
+class Body;
+class Camera;
+class ParticleSystem;
+
+/// While fire is held, sticks a booster a second onto what is aimed at, pointing along the view.
+class RocketBoosterSpawner : public Component {
+public:
+    Ref<Camera> player_cam;
+    float rocket_booster_shootCycle = 1;
+    float maxEffectDistance = 30;
+    float radiusOfActivatingRockets = 31;
+    LayerMask layer_mask;
+    Ref<Object> rocket_booster;
+    /// With this many there is still room for one more.
+    int max_number_of_rocketBoosters = 8;
+    Ref<Object> _startRocketBoostersButton;
+    float nextTimeToShoot = 0;
+    bool isShooting = false;
+    /// The boosters that the button would start.
+    std::vector<Ref<Object>> rocket_boosters;
+    std::vector<Ref<Object>> existed_rocket_boosters;
+
+    void ShootingStatus(bool turn) { isShooting = turn; }
+    void StartRocketBoosters();
+    /// Lists the fresh boosters nearby, and shows the button if there are any.
+    void CheckRocketBoostersNear();
+
+private:
+    void OnFrame() override;
+    void OnFixedStep() override { CheckRocketBoostersNear(); }
+    void Shoot();
+};
+
+/// A booster. Once started, it pushes along its z axis until it is spent, and then drops off.
+class RocketEngineScript : public Component {
+public:
+    Ref<Body> _mainObjRigidbody;
+    /// An acceleration, whatever the mass.
+    float speed = 5;
+    Ref<ParticleSystem> _smoke;
+    bool isRocketBoostActivated = false;
+    bool isRocketAlreadyUsed = false;
+    float timeOfWork = 5;
+    Ref<AudioSource> rocket_sound;
+
+    bool fresh() const { return !isRocketBoostActivated && !isRocketAlreadyUsed; }
+    /// False undoes what true does to the body.
+    void ActivateRocket(bool turn);
+
+private:
+    void OnFrame() override;
+    void OnFixedStep() override;
+    void FreeRider(bool free);
+    void TurnWheelsBack();
+    void DropOff();
+};
+
+/// Keeps the start button up to date while the gun is put away.
+class RocketBoostersChecker : public Component {
+public:
+    Ref<RocketBoosterSpawner> rocket_booster_spawner;
+
+private:
+    void OnFixedStep() override;
+};
+
+}  // namespace rubble

@@ -1,0 +1,73 @@
+// The syringe gun, whose doses resize creatures, turn them and vehicles, and eat bodies away.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace rubble {
+
+class Animator;
+class AudioSource;
+class Camera;
+
+namespace doses {
+inline constexpr std::string_view kGrow = "max_scale";
+inline constexpr std::string_view kShrink = "min_scale";
+inline constexpr std::string_view kVirus = "virus";
+inline constexpr std::string_view kEvil = "evil_car";
+inline constexpr std::string_view kAcid = "acid";
+}  // namespace doses
+
+/// While fire is held, gives what is aimed at one dose a cycle.
+class syringer_script : public Component {
+public:
+    /// The material slots of `matrix` and `trigger` that show the dose.
+    static constexpr int kMatrixSlot = 3;
+    static constexpr int kTriggerSlot = 1;
+
+    LayerMask layer_mask;
+    bool syringer_shoot = false;
+    float nextTimeToShoot = 0;
+    float syringer_shootCycle = 0.3f;
+    float maxEffectDistance = 0;
+    Ref<Animator> anim;
+    Ref<Animator> syringeTrigger_anim;
+    Ref<AudioSource> syringer_sound;
+    Ref<Camera> player_cam;
+    Ref<Object> matrix;
+    Ref<Object> trigger;
+    Material acid_mat;
+    Ref<Object> acid_part_syst;
+    /// One of `doses`; any other shoots blanks.
+    std::string cur_syringer{doses::kGrow};
+    /// A template, of which a copy in the dose's colour is left at each hit. May be none.
+    Ref<Object> splash;
+
+    void Change_Syringer_Name(std::string_view name) { cur_syringer = name; }
+    void Change_Syringer_Icon(const Material& mat);
+    void SetShootingStatus(bool turn) { syringer_shoot = turn; }
+    void Shoot_Syringer();
+    /// Infects a creature without a shot, as when a saved map is rebuilt.
+    void SetVirusToMob(Object& creature);
+    /// Turns the vehicle that is aimed at evil.
+    void MadeEvilCar();
+
+private:
+    void OnFrame() override;
+    void Inject(Object& target);
+    void Splash(Vec3 point);
+};
+
+/// The effects that mark an infected creature.
+class syringeVirusScript : public Component {
+public:
+    Ref<Object> blue_particles;
+    Ref<Object> red_particles;
+
+    void AddNeededParticleToMob(const Object& creature, const Object& particle) { particle.Copy(creature.position()); }
+};
+
+}  // namespace rubble
