@@ -1,0 +1,27 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/scene/component.h"
+#include "sandbox/saving/saveable.h"
+
+namespace rubble {
+
+struct AssetContent;
+class JsonSaveLoadController;
+
+/// Turns the map into the content of a player asset, and places such content a record a frame.
+class DistributedLoader : public Component {
+public:
+    Ref<JsonSaveLoadController> _jsonSave;
+    std::vector<Ref<ISaveable>> _saveableObjects;
+
+    void RegisterSaveable(Ref<ISaveable> saveable);
+    void UnregisterSaveable(Ref<ISaveable> saveable);
+
+    AssetContent SaveAsset();
+    /// The centre of the content's ground lands on `offset`.
+    void LoadAsset(const AssetContent& content, Vec3 offset);
+};
+
+}  // namespace rubble

@@ -1,0 +1,116 @@
+// Saves a sandbox map and rebuilds it from the catalogue of templates.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/result.h"
+#include "engine/scene/component.h"
+
+namespace rubble {
+
+class Body;
+class BuilderWeaponScript;
+class CarBuilderWeapon;
+struct MapRecord;
+class MobsController;
+class SaverWindowManager;
+class SceneSwitcher;
+class syringer_script;
+
+/// The templates that a saved name can stand for, gathered from their holders in the first frame.
+class MobsForSpawnScript : public Component {
+public:
+    using List = std::vector<Ref<Object>>;
+
+    Ref<Object> nextbot_holder_obj;
+    Ref<Object> enemies_holder_obj;
+    Ref<Object> allies_holder_obj;
+    Ref<Object> vehicle_holder_obj;
+    Ref<Object> buildings_holder_obj;
+    Ref<Object> props_holder_obj;
+    Ref<Object> portal_holder_obj;
+    List nextbots;
+    List enemies;
+    List allies;
+    List vehicles;
+    /// The props too.
+    List buildings;
+    List portals;
+    /// Searched when a kind other than vehicles has no template of the name.
+    List reserve_list_of_objcs;
+
+private:
+    void OnStart() override;
+};
+
+/// Captures the registry into a record, and makes the objects of a record again. A failure changes nothing, and its
+/// reason is the caller's to report.
+class JsonSaveLoadController : public Component {
+public:
+    using Item = MapRecord;
+
+    /// The record last captured or read.
+    std::shared_ptr<const Item> item;
+    Ref<Object> _player;
+    Ref<MobsController> mob_contr;
+    Ref<MobsForSpawnScript> mobs_for_spawn_script;
+    Ref<BuilderWeaponScript> build_weapon_script;
+    std::vector<Ref<Object>> build_blocks;
+    Ref<CarBuilderWeapon> car_build_weapon_script;
+    std::vector<Ref<Object>> car_build_blocks;
+    Ref<Object> multicolor_block_init;
+    Ref<syringer_script> syringe_for_virus_change;
+    Ref<SceneSwitcher> scene_switcher;
+    Ref<SaverWindowManager> saver_window_manager;
+    /// Frozen until a rebuild ends.
+    std::vector<Ref<Body>> _staticObjects;
+
+    /// Captures the map into `item`.
+    void SetUpSaving();
+    Item SetUpSaving(Item record) const;
+
+    /// Writes a slot's map file, whether or not there is one. Listing it is the window's business.
+    Status SaveFileWithExactName(const std::string& slot);
+    /// Replaces the map with a slot's. For a slot of another scene, opens that and leaves the load with the window.
+    Status LoadFileWithExactName(const std::string& slot);
+    /// Does nothing for a slot of another scene.
+    Status LoadDataWithouSceneReload(const std::string& slot);
+
+    /// The quick save, whose objects are loaded on top of those that are there.
+    Status SaveFile();
+    Status LoadFile();
+
+    /// Makes the objects of `record`, moved by `offset`: all within this call, or with `async` a record a frame.
+    RoutineHandle SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset);
+
+    /// Does nothing while no window is attached.
+    void OpenSaverWindow(bool open);
+    void SetSaverWindow(Ref<SaverWindowManager> window) { saver_window_manager = window; }
+
+private:
+    class Rebuild;
+
+    void OnStart() override;
+    void OnInject(Container& container) override { _container = &container; }
+
+    Result<std::filesystem::path> PathOf(const std::string& slot) const;
+    Status Write(const std::filesystem::path& path);
+    Status Read(const std::filesystem::path& path);
+    Status ReadSlot(const std::string& slot);
+    bool itemIsOfThisScene() const;
+    void ReplaceMap();
+    void ClearAllSpawnedObjs();
+
+    Routine RebuildRecords(std::shared_ptr<const Item> record, bool async, Vec3 offset);
+    Object& Create(const Object& original, const Pose& pose);
+    void MakeAllObjectsMovable();
+    static void MakeStatic(Body& body);
+    static void MakeMovable(Body& body);
+
+    Container* _container = nullptr;
+};
+
+}  // namespace rubble

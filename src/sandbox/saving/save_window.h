@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace rubble {
+
+class SaverWindowManager : public Component {
+public:
+    Ref<Object> _progress_saver_panel;
+};
+
+}  // namespace rubble
