@@ -1,0 +1,94 @@
+#include "sandbox/weapons/damage.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/game.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/weapons/bombs.h"
+#include "sandbox/world/markers.h"
+#include "sandbox/world/mode_hooks.h"
+#include "voxel/classic/voxel_object.h"
+#include "voxel/dynamic/destruction_tools.h"
+#include "voxel/dynamic/dynamic_voxel_obj.h"
+
+namespace rubble {
+namespace {
+
+constexpr float kEffectLifetime = 2;
+
+/// Deals `amount`, if there is one, to the `Victim` of `target`, if it has one.
+template <class Victim, class Amount, class Deal>
+bool Strike(const Object& target, const std::optional<Amount>& amount, Deal deal) {
+    const Ref<Victim> victim = amount ? target.Get<Victim>() : nullptr;
+    if (victim) std::invoke(deal, *victim, *amount);
+    return static_cast<bool>(victim);
+}
+
+template <class T>
+Ref<T> AboveOrBelow(const Object& object) {
+    const Ref<T> above = object.GetInParents<T>();
+    return above ? above : object.GetInChildren<T>();
+}
+
+}  // namespace
+
+bool Hurt(Object& target, Object& /*source*/, const Harm& harm) {
+    const auto drain = [](auto& victim, float damage) { victim._health -= damage; };
+    return Strike<PlayerManager>(target, harm.player, &PlayerManager::Hitted) ||
+           Strike<PlayerManager>(target, harm.playerDirectly, drain) ||
+           Strike<barrel>(target, harm.barrel, &barrel::Damage) ||
+           Strike<BlastedBoat>(target, harm.boat, &BlastedBoat::DamagePlayer) ||
+           Strike<BotHealth>(target, harm.bot, &BotHealth::Hurt);
+}
+
+std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius) {
+    return source.game().physics().OverlapSphere(source.position(), radius, {.layers = LayerMask::All()});
+}
+
+void HurtAround(Object& source, float radius, const Harm& harm) {
+    for (const Ref<Collider>& collider : CollidersAround(source, radius)) {
+        if (collider) Hurt(collider->object(), source, harm);
+    }
+}
+
+VoxelTarget VoxelTargetOf(const Object& touched) {
+    return {AboveOrBelow<VoxelObject>(touched), AboveOrBelow<DynamicVoxelObj>(touched)};
+}
+
+Vec3 DirectionTo(const Object& target, const Object& source) {
+    return Normalized(target.position() - source.position());
+}
+
+void CutAround(const Object& source, float radius, const Cut& cut) {
+    for (const Ref<Collider>& collider : CollidersAround(source, radius)) {
+        const Ref<VoxelObject> model = collider ? collider->object().GetInParents<VoxelObject>() : nullptr;
+        if (!model) continue;
+        model->AddDestruction(cut.strength, source.position(), DirectionTo(collider->object(), source), cut.reach);
+    }
+}
+
+void CarveAround(const Object& source, float radius, float voxels) {
+    for (const Ref<Collider>& collider : CollidersAround(source, radius)) {
+        const Ref<DynamicVoxelObj> model = collider ? collider->object().GetInParents<DynamicVoxelObj>() : nullptr;
+        if (model) model->AddDestruction_Sphere(source.position(), voxels);
+    }
+}
+
+void SetOffExplosive(const Object& carrier) {
+    if (const Ref<Explosive> explosive = carrier.Get<Explosive>()) explosive->Explode();
+}
+
+void LeaveBehind(Object& effect) { effect.SetParent(nullptr).DestroyAfter(kEffectLifetime); }
+
+void PlayAndLeaveBehind(Ref<ParticleSystem> effect) {
+    if (!effect) return;
+    LeaveBehind(effect->object());
+    // Smoke rises, however the bomb lay.
+    effect->object().SetRotation({});
+    effect->Play();
+    if (const Ref<AudioSource> sound = effect->Get<AudioSource>()) sound->Play();
+}
+
+}  // namespace rubble

@@ -1,0 +1,81 @@
+// The ways in which weapons, blasts and traps hurt what they touch.
+//
+//     Hurt(*hit.object, object(), {.bodyPart = Blow{.power = 50, .damage = 8}, .creature = 8, .barrel = 2});
+//     CutAround(object(), radius, {force, overrideMax});
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/core/math.h"
+#include "engine/scene/ref.h"
+
+namespace rubble {
+
+class Collider;
+class DynamicVoxelObj;
+class Object;
+class ParticleSystem;
+class VoxelObject;
+
+/// A hit on a creature's body part.
+struct Blow {
+    /// How hard the part flies off.
+    float power = 0;
+    float damage = 0;
+};
+
+/// The damage that a hit does to each kind of thing. A kind that is left out is not looked for.
+struct Harm {
+    std::optional<Blow> bodyPart;
+    std::optional<float> nextbot;
+    /// Any creature, a nextbot too.
+    std::optional<float> creature;
+    std::optional<float> player;
+    /// Taken straight from the health: without a sound, and in creative mode too.
+    std::optional<float> playerDirectly;
+    std::optional<float> vehicle;
+    std::optional<float> barrel;
+    std::optional<float> boat;
+    std::optional<float> bot;
+};
+
+/// Hurts `target` as the first of the kinds of `harm` that it is itself, whatever its parents are. False if none.
+bool Hurt(Object& target, Object& source, const Harm& harm);
+
+/// Every collider within `radius` of `source`, on any layer.
+std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius);
+/// Hurts the object of each of those colliders.
+void HurtAround(Object& source, float radius, const Harm& harm);
+
+/// The voxel models that an object belongs to or, failing that, holds. Either may be none.
+struct VoxelTarget {
+    Ref<VoxelObject> classicModel;
+    Ref<DynamicVoxelObj> dynamicModel;
+};
+
+VoxelTarget VoxelTargetOf(const Object& touched);
+
+/// A hit on a classic voxel model.
+struct Cut {
+    float strength = 0;
+    /// In voxels.
+    float reach = 0;
+};
+
+/// The unit vector along which `source` strikes `target`.
+Vec3 DirectionTo(const Object& target, const Object& source);
+
+/// Cuts the destructible classic models around `source`, once for each of their colliders within `radius`.
+void CutAround(const Object& source, float radius, const Cut& cut);
+/// Takes a ball of `voxels` around `source` out of the dynamic models within `radius`.
+void CarveAround(const Object& source, float radius, float voxels);
+/// Sets off the `Explosive` of an object, if it has one.
+void SetOffExplosive(const Object& carrier);
+
+/// Takes an object out of its tree, so that what it plays outlasts the tree, and removes it two seconds later.
+void LeaveBehind(Object& effect);
+/// Plays an effect, and a sound on the same object, and leaves it behind. `effect` may be none.
+void PlayAndLeaveBehind(Ref<ParticleSystem> effect);
+
+}  // namespace rubble

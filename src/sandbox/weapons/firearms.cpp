@@ -1,0 +1,167 @@
+#include "sandbox/weapons/firearms.h"
+
+#include <string>
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/game.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/ui/text.h"
+#include "sandbox/weapons/blast_volume.h"
+#include "sandbox/weapons/mine.h"
+#include "sandbox/world/mode_hooks.h"
+#include "sandbox/world/tags.h"
+
+namespace rubble {
+namespace {
+
+/// How far ahead a firearm aims when there is nothing to aim at.
+constexpr float kOpenAimDistance = 100;
+constexpr float kSpread = 0.5f;
+
+constexpr float kRangeFinderReach = 1000;
+constexpr int kSlowestHandShot = 60;
+constexpr int kFastestHandShot = 250;
+
+}  // namespace
+
+void ProjectileSpawner::Shoot() {
+    if (!CanShoot()) return;
+    SpendBullet(ak_shootCycle);
+    Arm(Launch(bulletExit->position(), muzzleVelocity()));
+}
+
+void ProjectileSpawner::ShootTank() {
+    if (game().time() <= nextTimeToShoot) return;
+    nextTimeToShoot = game().time() + fireCycle;
+    Arm(Launch(bulletExit->position(), muzzleVelocity()));
+}
+
+void ProjectileSpawner::StartReloading() {
+    if (!isReloading) Run(Reload());
+}
+
+void ProjectileSpawner::TurnOnWeapon() { nextTimeToShoot = game().time() + ak_shootCycle; }
+
+void ProjectileSpawner::OnFrame() {
+    if (ak_shoot) Shoot();
+    if (isThrowable && numberOfBullets <= 0) object().SetActive(false);
+}
+
+void ProjectileSpawner::OnDisable() {
+    // Putting it away ends the reload that would have cleared this.
+    if (isReloading) SetReloading(false);
+}
+
+bool ProjectileSpawner::CanShoot() const {
+    return game().time() > nextTimeToShoot && numberOfBullets > 0 && !isReloading;
+}
+
+void ProjectileSpawner::SpendBullet(float seconds) {
+    --numberOfBullets;
+    nextTimeToShoot = game().time() + seconds;
+    OnMagazineChanged();
+}
+
+Object& ProjectileSpawner::Launch(Vec3 position, Vec3 velocity) {
+    Object& shot = projectile->Copy(position).SetActive(true);
+    if (const Ref<Body> body = shot.Get<Body>()) body->SetVelocity(velocity);
+    if (ShootFire) ShootFire->Play();
+    if (shotSound) shotSound->PlayOneShot(shotSound->clip);
+    return shot;
+}
+
+void ProjectileSpawner::Arm(const Object& shot) const {
+    if (const Ref<MineScript> mine = shot.Get<MineScript>()) mine->obj_to_look_at = object();
+    SetBlastDamage(shot, _damage);
+}
+
+Routine ProjectileSpawner::Reload() {
+    SetReloading(true);
+    if (reloadSound) reloadSound->Play();
+    co_await Seconds(kReloadTime);
+    SetReloading(false);
+    const int taken = std::min(magazineStorage - numberOfBullets, bullet_storage);
+    numberOfBullets += taken;
+    bullet_storage -= taken;
+    OnMagazineChanged();
+}
+
+void ShootBehaviour::Shoot() {
+    if (!CanShoot()) return;
+    const Vec3 velocity = AimDirection() * static_cast<float>(speed) + vel_through_movement;
+    Recoil();
+    game().log().Info("Before nextTimeToShoot");
+    SpendBullet(ak_shootCycle);
+
+    Object& shot = Launch(bulletExit->position(), velocity);
+    if (shot.HasTag(tags::kTypicalBullet)) {
+        SetBlastDamage(shot, _damage);
+    } else if (shot.HasTag(tags::kMineBullet)) {
+        if (const Ref<MineScript> mine = shot.Get<MineScript>()) mine->obj_to_look_at = object();
+    } else if (shot.HasTag(tags::kFlagBullet)) {
+        if (const Ref<TeamBulletLoader> loader = Get<TeamBulletLoader>()) loader->LoadBullet(shot, _damage);
+    }
+}
+
+void ShootBehaviour::ShootWithSpread() {
+    if (!CanShoot()) return;
+    Recoil();
+    SpendBullet(2 * ak_shootCycle);
+    Random& random = game().random();
+    const Vec3 scatter{random.Float(-1, 1), random.Float(-1, 1), random.Float(-1, 1)};
+    const Vec3 velocity = muzzleVelocity() + scatter * (kSpread * static_cast<float>(speed));
+    Arm(Launch(bulletExit->position(), velocity + vel_through_movement));
+}
+
+void ShootBehaviour::Refill() {
+    numberOfBullets = magazineStorage;
+    OnMagazineChanged();
+}
+
+void ShootBehaviour::OnEnable() {
+    // The way it travelled while it was put away is no velocity.
+    previous_pos = cur_pos = object().position();
+    vel_through_movement = {};
+}
+
+void ShootBehaviour::OnFrame() {
+    const float seconds = game().deltaTime();
+    cur_pos = object().position();
+    vel_through_movement = seconds > 0 ? (cur_pos - previous_pos) / seconds : Vec3();
+    previous_pos = cur_pos;
+    ProjectileSpawner::OnFrame();
+}
+
+void ShootBehaviour::OnMagazineChanged() {
+    if (bullets_counter) bullets_counter->SetText(std::to_string(numberOfBullets));
+}
+
+void ShootBehaviour::SetReloading(bool reloading) {
+    ProjectileSpawner::SetReloading(reloading);
+    if (anim) anim->SetBool("reload", reloading);
+}
+
+Vec3 ShootBehaviour::AimDirection() const {
+    if (!fpsCam) return bulletExit->forward();
+    const Ray sight = fpsCam->CenterRay();
+    const auto hit = game().physics().Raycast(sight, kInfinity, {.layers = masks::kAim | layers::kBlast});
+    const bool hasTarget = hit && !hit->object->Has<BombSphereScript>();
+    return Normalized((hasTarget ? hit->point : sight.At(kOpenAimDistance)) - bulletExit->position());
+}
+
+void ShootBehaviour::Recoil() {
+    if (isWeaponAnimated && anim) anim->SetTrigger("shoot");
+}
+
+void ShootingHandDistanceSetter::OnFrame() {
+    const Ray sight{shoot_point->position(), shoot_point->forward()};
+    if (const auto hit = game().physics().Raycast(sight, kRangeFinderReach, {.layers = masks::kAim})) {
+        shoot_beh_script->speed = std::clamp(static_cast<int>(hit->distance), kSlowestHandShot, kFastestHandShot);
+    }
+}
+
+}  // namespace rubble
