@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/world/markers.h"
 
 namespace rubble {
@@ -65,6 +66,14 @@ void MobsController::DeleteConts() {
     for (const auto list : kAllLists) PruneDead(this->*list);
 }
 
-void MobsController::StopAllMobs() { isSmthActive = false; }
+void MobsController::StopAllMobs() {
+    isSmthActive = false;
+    for (const auto list : kCreatureLists) {
+        for (const Ref<Object>& entry : this->*list) {
+            const auto creature = entry ? entry->Get<MobBasicBehavior>() : nullptr;
+            if (creature) creature->_isActive = creature->_is_attacking = false;
+        }
+    }
+}
 
 }  // namespace rubble
