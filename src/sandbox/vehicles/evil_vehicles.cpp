@@ -1,0 +1,130 @@
+#include "sandbox/vehicles/evil_vehicles.h"
+
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/game.h"
+#include "engine/nav/nav_agent.h"
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/aircraft.h"
+#include "sandbox/vehicles/car_controller.h"
+#include "sandbox/vehicles/helicopter_gun.h"
+#include "sandbox/vehicles/tank.h"
+#include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/tags.h"
+
+namespace rubble {
+namespace {
+
+constexpr float kEvilDrag = 1;
+constexpr float kHarmlessSpeed = 8;
+constexpr float kCruisingHeight = 34;
+constexpr float kClimbPerFrame = 0.2f;
+constexpr float kHelicopterRange = 70;
+constexpr float kTankRange = 1000;
+/// From the player's object, which is at the eyes, to 1 above the middle of the body.
+constexpr float kToTheChest = PlayerManager::kHeight / 2 + 1 - PlayerManager::kEyeHeight;
+
+template <class T>
+void RemoveFrom(const Object& vehicle) {
+    if (const Ref<T> component = vehicle.Get<T>()) component->RemoveNow();
+}
+
+}  // namespace
+
+void CarEvilnessController::TransformIntoEvilness() {
+    _isActivated = isAlreadyEvil = true;
+    _mobs_Controller = game().Find<MobsController>();
+    if (engine_sound) engine_sound->Play();
+    RemoveFrom<CarController>(object());
+    RemoveFrom<SaveRotationForCam>(object());
+    car_rb = Get<Body>()->SetKinematic(false).SetDrag(kEvilDrag);
+    DestroyWheelColliders();
+
+    MobsController::Delist(_mobs_Controller->vehicles, object());
+    MobsController::Enlist(_mobs_Controller->evil_cars, object());
+    BackCarToNormalAfterGravityGun();
+    SetEnabled(true);
+    Get<EvilCarAutoDriveController>()->SetEnabled(true);
+    evillness_effects->SetActive(true);
+    EnableAttack();
+}
+
+void CarEvilnessController::BackCarToNormalAfterGravityGun() { Get<NavAgent>()->SetEnabled(true); }
+
+void CarEvilnessController::DestroyWheelColliders() {
+    for (const Ref<Object>& holder : {FakeWheelCollidersHolder, FakeWheelsHolder}) {
+        if (holder) holder->SetActive(false);
+    }
+}
+
+void CarEvilnessController::EnableAttack() const {
+    if (isItExcavator) return Get<Animator>()->SetEnabled(true);
+    if (isItTank) return Get<EvilTankAutoShooting>()->SetEnabled(true);
+    if (isItHelicopter) Get<EvilHelicopterController>()->SetEnabled(true);
+}
+
+void CarEvilnessController::OnFrame() {
+    if (isAlreadyEvil && _mobs_Controller->isSmthActive) _isActivated = true;
+}
+
+void CarEvilnessController::OnTriggerStay(Collider& other) {
+    if (!isAlreadyEvil) return;
+    Ram(other, 0);
+    if (!isGrabbedWithGravityGun && other.object().HasTag(tags::kGround)) BackCarToNormalAfterGravityGun();
+}
+
+void CarEvilnessController::Ram(const Collider& other, float leastHealth) const {
+    if (!isHunting() || car_rb->speed() <= kHarmlessSpeed) return;
+    const Ref<PlayerManager> victim = other.Get<PlayerManager>();
+    if (!victim) return;
+    game().log().Info("{}", car_rb->speed());
+    victim->_health = std::max(victim->_health - car_rb->speed() * HitMagnitudeMultiplier, leastHealth);
+}
+
+void EvilCarAutoDriveController::OnFrame() {
+    _isActivated = Get<CarEvilnessController>()->_isActivated;
+    if (!agent->enabled()) return;
+    agent->SetStopped(!_isActivated);
+    if (!_isActivated) return;
+    agent->SetDestination(player->position());
+    if (fl) TurnWheels();
+}
+
+void EvilCarAutoDriveController::TurnWheels() {
+    cur_angle = Wrap(cur_angle + wheels_rotation_speed, 360);
+    for (const Ref<Object>& pivot : {flForYrot, frForYrot}) pivot->LookAt(player->position());
+    for (const Ref<Object>& wheel : {fl, fr, rl, rr}) wheel->SetLocalEulerAngles({cur_angle, 0, 0});
+}
+
+void EvilHelicopterController::OnStart() {
+    agent = Get<NavAgent>();
+    Get<HelicopterController>()->rotors_Controller->rotate = true;
+}
+
+void EvilHelicopterController::OnFrame() {
+    if (!Get<CarEvilnessController>()->isHunting()) return;
+    if (agent->baseOffset < kCruisingHeight) agent->baseOffset += kClimbPerFrame;
+    _helicopter_body->LookAt(player->position());
+    if (Distance(object().position(), player->position()) < kHelicopterRange) {
+        Get<HelicopterShooting>()->HeilcopterShooting();
+    }
+}
+
+void EvilTankAutoShooting::OnStart() { next_shoot_time = game().time(); }
+
+void EvilTankAutoShooting::OnFrame() {
+    if (!Get<CarEvilnessController>()->isHunting()) return;
+    Tower->Get<CopyRotationForTankTower>()->SetEnabled(false);
+    Tower->LookAt(_player->position() + kUp * kToTheChest);
+    if (next_shoot_time >= game().time()) return;
+
+    const auto hit = game().physics().Raycast({ShootPoint->position(), ShootPoint->forward()}, kTankRange);
+    if (!hit || !hit->object->Has<PlayerManager>()) return;
+    Get<ShootBehaviour>()->ShootWithSpread();
+    next_shoot_time = game().time() + shoot_cycle;
+}
+
+}  // namespace rubble

@@ -1,0 +1,200 @@
+#include "sandbox/vehicles/vehicle_driving.h"
+
+#include "engine/game.h"
+#include "engine/physics/physics.h"
+#include "sandbox/hud/control_panels.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/aircraft.h"
+#include "sandbox/vehicles/car_controller.h"
+#include "sandbox/vehicles/helicopter_gun.h"
+#include "sandbox/vehicles/nitro.h"
+#include "sandbox/vehicles/tank.h"
+#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/tags.h"
+
+namespace rubble {
+namespace {
+
+constexpr float kSearchRange = 10000;
+/// Heights above the seat.
+constexpr float kRidingHeight = 1;
+constexpr float kLeavingHeight = 0.4f;
+/// A vehicle that starts within this time of its scene came with the map.
+constexpr float kMapStartSeconds = 1;
+
+bool CanBeEntered(const Object& vehicle) {
+    return vehicle.Has<SaveRotationForCam>() && (vehicle.Has<CarController>() || vehicle.Has<HelicopterController>());
+}
+
+/// The seat of a vehicle on its roof, or one beside a slope, is too low to stand up from.
+void LiftOutOfTheGround(Object& player) {
+    constexpr float kBody = PlayerManager::kEyeHeight;
+    const Ray down{player.position(), -kUp};
+    if (const auto floor = player.game().physics().Raycast(down, kBody, {masks::kScenery, false})) {
+        player.Move(kUp * (kBody - floor->distance));
+    }
+}
+
+}  // namespace
+
+void VehicleDriving::OnFrame() {
+    const bool near = FindNearestVehicle() < getin_min_dist;
+    if (vehicle) {
+        if (const auto car = vehicle->Get<CarController>()) _car_controller = car;
+        if (const auto aircraft = vehicle->Get<HelicopterController>()) _helic_controller = aircraft;
+        if (const auto balloon = vehicle->Get<airbaloonflightscript>()) _airbaloon_controller = balloon;
+    }
+    const Ref<VehicleRewardManager> lock = near ? vehicle->Get<VehicleRewardManager>() : nullptr;
+    getInButton->SetActive(near && CanBeEntered(*vehicle));
+    rewardButton->SetActive(lock && lock->isVehicleForReward && lock->player);
+    airbaloons_buttons->SetActive(near && vehicle->Has<airbaloonflightscript>());
+}
+
+float VehicleDriving::FindNearestVehicle() {
+    float best = kSearchRange;
+    const auto consider = [&](Object& candidate) {
+        const float distance = Distance(candidate.position(), object().position());
+        if (distance >= best) return;
+        best = distance;
+        vehicle = candidate;
+    };
+    for (const Ref<Object>& entry : _mobs_controller->vehicles) {
+        if (entry) consider(*entry);
+    }
+    for (const Ref<Object>& entry : _mobs_controller->buildings) {
+        if (entry && entry->Has<airbaloonflightscript>()) consider(*entry);
+    }
+    return best;
+}
+
+void VehicleDriving::GetInCar() {
+    if (isInCar || !vehicle || !CanBeEntered(*vehicle)) return;
+    VehicleRewardManager& lock = *vehicle->Get<VehicleRewardManager>();
+    if (lock.ReturnCurRewardStatus()) return lock.AskForRewardedAD(object());
+
+    isInCar = true;
+    // Commands must not reach a vehicle that the player only walked past.
+    _car_controller = vehicle->Get<CarController>();
+    _helic_controller = vehicle->Get<HelicopterController>();
+    playerControllerPanel->SetActive(false);
+    FreeHands();
+    game().log().Info("Get In");
+    SitDown(*vehicle->Get<SaveRotationForCam>()->ob_for_spin);
+    TurnControls(true);
+    NitroBoost(false);
+}
+
+void VehicleDriving::GetOutCar() {
+    if (!isInCar) return;
+    // A control that is still held is let go only after the ride, when it no longer reaches the vehicle.
+    NitroBoost(false);
+    SteeringWheelTurn(0);
+
+    isInCar = false;
+    playerControllerPanel->SetActive(true);
+    game().log().Info("Get Out");
+    StandUp();
+    TurnControls(false);
+    _car_controller = nullptr;
+    _helic_controller = nullptr;
+    veh_panel_contr->SetUpShootButtinInGetOut();
+}
+
+void VehicleDriving::ClaimReward() {
+    if (const auto lock = vehicle ? vehicle->Get<VehicleRewardManager>() : nullptr) lock->GetInThisCar();
+}
+
+void VehicleDriving::FreeHands() {
+    const Ref<Object> weapon = Get<PlayerManager>()->_choosing_weapons_script->cur_Weapon;
+    if (weapon->name() == weapon_names::kGravityGun) gravity_move_but_script->TakeMode(false);
+    if (const auto panel = playerControllerPanel->Get<PlayerVehicleControllerPanelManagerScript>()) {
+        panel->SetOffJoystic();
+    }
+}
+
+void VehicleDriving::SitDown(Object& seat) {
+    get_in_position_saved = object().SetActive(false).SetParent(seat).localPosition();
+    object().SetPosition(seat.position() + kUp * kRidingHeight);
+}
+
+void VehicleDriving::StandUp() {
+    Object& player = object().SetLocalPosition(WithY(get_in_position_saved, kLeavingHeight)).SetParent(nullptr);
+    LiftOutOfTheGround(player);
+    player.SetEulerAngles({0, player.eulerAngles().y, 0}).SetActive(true);
+}
+
+void VehicleDriving::TurnControls(bool turn) {
+    if (_car_controller) {
+        _car_controller->TurnOnOffVehicleControllerPanel(turn);
+        _car_controller->TurnKinematic(!turn);
+    } else if (_helic_controller) {
+        _helic_controller->TurnOnOffVehicleControllerPanel(turn);
+        _helic_controller->TurnPhysics(!turn);
+    }
+    if (const auto tank = vehicle->Get<TankManager>()) tank->TurnOnAllSwipers(turn);
+}
+
+void VehicleDriving::Go(std::string_view direction) {
+    if (_car_controller) _car_controller->Go(direction);
+}
+
+void VehicleDriving::ForceToZero(std::string_view direction) {
+    if (_car_controller) _car_controller->ForceToZero(direction);
+}
+
+void VehicleDriving::SteeringWheelTurn(float value) {
+    if (_car_controller) _car_controller->SteeringWheelTurn(value);
+}
+
+void VehicleDriving::HandBrake(bool turn) {
+    // On foot, the late release of the brake would let the parked car roll away.
+    if (isInCar && _car_controller) _car_controller->TurnBreaking(turn);
+}
+
+void VehicleDriving::NitroBoost(bool turn) {
+    if (!isInCar) return;
+    const Ref<Nitro> nitro = vehicle->Get<Nitro>();
+    if (nitro && nitro->ReturnCurNitroFillness() >= 0) {
+        nitro->TurnNitroBoost(turn);
+        nitro->SetCurFillness();
+    } else if (turn) {
+        return;
+    }
+    if (_helic_controller) _helic_controller->NitroPower(turn);
+    if (!_car_controller) return;
+    turn ? _car_controller->Go("f") : _car_controller->ForceToZero("f");
+    _car_controller->TurnSmoke(!turn);
+}
+
+void VehicleDriving::AirbaloonGoUp(int direction) {
+    if (_airbaloon_controller) _airbaloon_controller->FlightDir(direction);
+}
+
+void VehicleDriving::TurnGun(bool turn) {
+    if (!vehicle) return;
+    if (vehicle->Has<TankManager>()) {
+        ShootBehaviour& gun = *vehicle->Get<ShootBehaviour>();
+        turn ? gun.StartShooting() : gun.StopShooting();
+    } else if (const auto gun = vehicle->Get<HelicopterShooting>()) {
+        turn ? gun->StartHelicopterShooting() : gun->StopHelicopterShooting();
+    }
+}
+
+void SaveRotationForCam::OnStart() {
+    OnFrame();
+    const Ref<TankManager> tank = Get<TankManager>();
+    if (tank && game().clock().timeSinceSceneLoad() > kMapStartSeconds) tank->TurnTowerToPlayer();
+}
+
+void VehicleRewardManager::GetInThisCar() {
+    isVehicleForReward = false;
+    ShowMarker();
+    if (player) player->Get<VehicleDriving>()->GetInCar();
+}
+
+void VehicleRewardManager::ShowMarker() const {
+    if (reward_video_cam) reward_video_cam->SetActive(isVehicleForReward);
+}
+
+}  // namespace rubble
