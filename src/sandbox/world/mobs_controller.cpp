@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/world/markers.h"
 
 namespace rubble {
@@ -68,6 +69,9 @@ void MobsController::DeleteConts() {
 
 void MobsController::StopAllMobs() {
     isSmthActive = false;
+    for (const Ref<Object>& entry : evil_cars) {
+        if (entry) entry->Get<CarEvilnessController>()->_isActivated = false;
+    }
     for (const auto list : kCreatureLists) {
         for (const Ref<Object>& entry : this->*list) {
             const auto creature = entry ? entry->Get<MobBasicBehavior>() : nullptr;
