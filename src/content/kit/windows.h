@@ -6,6 +6,10 @@
 
 #include "content/kit/controls.h"
 
+namespace rubble {
+class ColorPicker;
+}
+
 namespace rubble::content {
 
 /// Darkens all that is behind it: the ground of a window of your own design.
@@ -53,5 +57,8 @@ struct QuestionParts {
 };
 
 QuestionParts AddQuestion(Parent parent, std::string name, const QuestionLook& look);
+
+/// A window at the left that leaves the game in plain view. Unlike the others it is made closed; see `ColorPicker::Open`.
+ColorPicker& AddColorPicker(Parent parent, std::string name);
 
 }  // namespace rubble::content

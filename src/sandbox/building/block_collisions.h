@@ -15,8 +15,7 @@ public:
     Ref<Object> voxel_block_obj;
 
 private:
-    void OnStart() override { Run(IgnoreNeighbours()); }
-    Routine IgnoreNeighbours();
+    void OnFrame() override;
 };
 
 /// On a vehicle's body. Whenever that has more children than ever before, all below it stops meeting the first wheel.
@@ -33,8 +32,7 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
-    /// Whether it was new.
-    bool List(Collider& collider);
+    void List(Collider& collider);
 };
 
 }  // namespace rubble

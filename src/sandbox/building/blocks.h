@@ -70,7 +70,7 @@ public:
 
 private:
     void OnStart() override;
-    Routine ShowModelWhenBuilt();
+    void OnFrame() override;
 
     bool isSizeGiven_ = false;
 };
@@ -93,8 +93,7 @@ public:
     void Boom();
 
 private:
-    void BreakAndPush(const Collider& collider) const;
-    void Hurt(Object& target) const;
+    void BreakAndPush(Object& target) const;
 };
 
 }  // namespace rubble

@@ -14,7 +14,6 @@ namespace rubble {
 class Animator;
 class AudioSource;
 class Camera;
-class Collider;
 struct RayHit;
 
 /// The multiple of `step` that is nearest to `value`. An exact half goes away from zero.
@@ -70,6 +69,8 @@ public:
     std::string block_side_name;
     Ref<AudioSource> drop_sound;
     Ref<AudioSource> break_sound;
+    /// The template of what shows where a block of edge 1 was deleted; may be none.
+    Ref<Object> break_effect;
 
     void ButtonDown();
     void ButtonUp() { isButtonPressed = false; }
@@ -93,10 +94,12 @@ protected:
     /// Takes the target for a new block, with its sound and gesture.
     void NotePlaced(Object& block);
     void GlideMarker(Quat rotation);
-
-    void OnDisable() override;
+    /// Hides the other models of `blocks_in_hand`.
+    void ShowInHand(Ref<Object> shown) const;
 
 private:
+    void OnDisable() override { LoseAim(); }
+    void LoseAim();
     float pressAge() const;
 };
 

@@ -63,7 +63,8 @@ public:
     Color ReturnBlockColor() const { return block_color; }
 
 private:
-    void OnStart() override;
+    void OnStart() override { TakeColorInHand(); }
+    void OnFrame() override;
 };
 
 /// A palette button, which paints a voxel object in the colour of its own picture.
