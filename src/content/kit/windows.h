@@ -58,7 +58,8 @@ struct QuestionParts {
 
 QuestionParts AddQuestion(Parent parent, std::string name, const QuestionLook& look);
 
-/// A window at the left that leaves the game in plain view. Unlike the others it is made closed; see `ColorPicker::Open`.
+/// A window at the left that leaves the game in plain view. Unlike the others it is made closed; see
+/// `ColorPicker::Open`.
 ColorPicker& AddColorPicker(Parent parent, std::string name);
 
 }  // namespace rubble::content

@@ -79,10 +79,8 @@ void TNTblockScript::Boom() {
     for (const Ref<Collider>& collider : around) {
         if (collider) BreakAndPush(collider->object());
     }
-    const Harm harm{.bodyPart = Blow{_explosion_force, _damage},
-                    .nextbot = _damage,
-                    .playerDirectly = _damage,
-                    .vehicle = _damage};
+    const Harm harm{
+        .bodyPart = Blow{_explosion_force, _damage}, .nextbot = _damage, .playerDirectly = _damage, .vehicle = _damage};
     for (const Ref<Collider>& collider : around) {
         if (collider) Hurt(collider->object(), object(), harm);
     }

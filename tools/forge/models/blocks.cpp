@@ -51,7 +51,8 @@ Model Timber() {
 Model Window(const Region& cube, Paint frame) {
     const int last = cube.max.x;
     Model pane = Cube(cube, kGlass);
-    pane.Fill(cube, [&](Vec3 at) { return at.y > last - 3 && at.x + at.z < last; }, kGlass.lighter());
+    pane.Fill(
+        cube, [&](Vec3 at) { return at.y > last - 3 && at.x + at.z < last; }, kGlass.lighter());
     return pane.Edges(cube, frame);
 }
 
@@ -81,7 +82,8 @@ Model Riveted(const Region& cube, Paint plate) {
     const int far = cube.max.x - 2;
     cube.ForEach([&](IVec3 cell) {
         const auto inset = [&](int axis) { return cell[axis] == 1 || cell[axis] == far; };
-        if (inset(0) + inset(1) + inset(2) == 2 && !cube.Grown(IVec3(-1)).Contains(cell)) block.Dot(cell, plate.lighter());
+        if (inset(0) + inset(1) + inset(2) == 2 && !cube.Grown(IVec3(-1)).Contains(cell))
+            block.Dot(cell, plate.lighter());
     });
     return block;
 }
@@ -99,7 +101,8 @@ Model Pillar() {
 Model Stairs() {
     Model stairs;
     for (int step = 0; step < kGridCells; ++step) {
-        stairs.Box({0, 0, step}, {8, step + 1, step + 1}, kWood).Box({0, step, step}, {8, step + 1, step + 1}, kPaleWood);
+        stairs.Box({0, 0, step}, {8, step + 1, step + 1}, kWood)
+            .Box({0, step, step}, {8, step + 1, step + 1}, kPaleWood);
         stairs.Box({2, step, step}, {6, step + 1, step + 1}, step % 2 ? kCrimson : kRed);
     }
     return stairs;
@@ -146,8 +149,8 @@ Model Carrier(Paint handle, const std::vector<Vec2>& trayOutline, Paint tray) {
 Model Trowel() { return Carrier(kOrange, {{-8, 4}, {8, 4}, {8, 15}, {0, 28}, {-8, 15}}, kSilver); }
 
 Model Spanner() {
-    const std::vector<Vec2> jaws{{-4, 3},  {4, 3},   {9, 9},   {9, 21},  {5, 27},
-                                 {4, 27},  {4, 17},  {-4, 17}, {-4, 27}, {-5, 27}, {-9, 21}, {-9, 9}};
+    const std::vector<Vec2> jaws{{-4, 3}, {4, 3},   {9, 9},   {9, 21},  {5, 27},  {4, 27},
+                                 {4, 17}, {-4, 17}, {-4, 27}, {-5, 27}, {-9, 21}, {-9, 9}};
     return Carrier(kBlue, jaws, kSilver);
 }
 
