@@ -94,9 +94,9 @@ Material Ripples(Game& game) {
         Random random;
         for (int ripple = 0; ripple < 26; ++ripple) {
             const IVec2 start(random.Int(0, kSide), random.Int(0, kSide));
-            for (int i = random.Int(2, 6); i > 0; --i) image[{(start.x + i) % kSide, start.y}] = kWhite.ToBytes();
+            for (int i = random.Int(2, 6); i > 0; --i) image.at((start.x + i) % kSide, start.y) = kWhite.ToBytes();
         }
-        return Texture::Make(std::move(image), Sampling::Tiled);
+        return Texture::Make(std::move(image), Texture::Sampling::Tiled);
     };
     return {.texture = game.resources().Cached<Texture>("Ripples", paint),
             .textureScale = Vec2(1 / 48.0f),

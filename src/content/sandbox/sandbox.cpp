@@ -4,6 +4,8 @@
 
 #include "content/kit/screen.h"
 #include "content/sandbox/player/player.h"
+#include "content/sandbox/menus/spawn_menu.h"
+#include "content/sandbox/props/props.h"
 #include "content/sandbox/world/world_services.h"
 #include "engine/game.h"
 #include "sandbox/menus/widgets.h"
@@ -91,6 +93,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
     AddWeaponControls(sandbox);
     AddHudHub(sandbox);
     if (options.pickups) AddPickups(sandbox);
+    if (options.freePlay) AddSpawnMenu(sandbox);
 
     // creatures.
 
@@ -102,7 +105,9 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     // building.
 
-    // maps: buildings and props, then the spawn menu.
+    AddBuildings(sandbox);
+    AddProps(sandbox);
+    if (options.freePlay) ListOffers(sandbox);
 
     // saving.
 

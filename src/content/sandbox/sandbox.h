@@ -23,6 +23,7 @@ class GravityMoveButtonScript;
 class HoldButton;
 class LookAroundScript;
 class MobsController;
+class ObjectsContainerScript;
 class Text;
 }  // namespace rubble
 
@@ -122,6 +123,16 @@ struct Offer {
     /// Chooses its page.
     Shelf shelf;
     Listing listing;
+    /// Its button, once the menu has listed it. That of a download or a hybrid starts switched off.
+    Ref<Object> entry;
+};
+
+/// The parts of the spawn menu that others add to. Without free play they are none.
+struct SpawnMenuParts {
+    Ref<ObjectsContainerScript> script;
+    /// The page of the player's assets, and the parent of its cards.
+    Ref<Object> assetsPage;
+    Ref<Object> assetCards;
 };
 
 struct Sandbox {
@@ -142,6 +153,7 @@ struct Sandbox {
     Ref<Camera> camera;
     Ref<Object> weaponRack;
     OnFootControls controls;
+    SpawnMenuParts spawnMenu;
 
     // These three make what they are asked for on first use, so the parts can refer to each other in any order.
 

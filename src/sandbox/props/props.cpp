@@ -49,6 +49,8 @@ void PropTemplateScript::SetThatItIsntTemplate() {
 
 void slotMachineScreenManager::OnFrame() {
     if (is_screen_moved || object().childCount() < 2) return;
+    // A preview builds no model, and keeps its plain one in front of the screen.
+    if (object().child(1).IsWithin(*screen_obj)) return;
     screen_obj->SetParent(object().child(1));
     is_screen_moved = true;
 }

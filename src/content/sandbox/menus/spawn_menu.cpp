@@ -5,6 +5,7 @@
 #include "content/kit/windows.h"
 #include "content/sandbox/sandbox.h"
 #include "engine/render/photo.h"
+#include "sandbox/combination/combinations.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/menus/reward_buttons.h"
 #include "sandbox/menus/spawn_menu.h"
@@ -152,7 +153,11 @@ void AddSpawnMenu(Sandbox& sandbox) {
 }
 
 void ListOffers(Sandbox& sandbox) {
-    for (Offer& offer : sandbox.offers) offer.entry = AddEntry(sandbox, offer);
+    for (Offer& offer : sandbox.offers) {
+        offer.entry = AddEntry(sandbox, offer);
+        const std::string& partner = offer.listing.hybridOf;
+        if (!partner.empty()) sandbox.Manager<CombinatorialCreaturesView>().MutantOf(partner) = offer.entry;
+    }
 }
 
 }  // namespace rubble::content
