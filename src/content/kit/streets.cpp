@@ -80,7 +80,8 @@ void LightStreets(Scenery& scenery, std::span<const Street> streets, float spaci
         const std::vector<float> junctions = Junctions(street, streets);
         float side = 1;
         for (float along = spacing / 2; along < LengthOf(street); along += spacing, side = -side) {
-            if (!IsNear(junctions, along, kStopLine)) scenery.Put(pieces::kLamp, PointOn(street, along, side * (kHalfRoad + 2)));
+            if (!IsNear(junctions, along, kStopLine))
+                scenery.Put(pieces::kLamp, PointOn(street, along, side * (kHalfRoad + 2)));
         }
     }
 }

@@ -74,8 +74,9 @@ float Elevation(Vec2 point, const Rect& map, const Surroundings& look) {
 
 void AddTree(MeshData& mesh, Vec3 foot, float height, Color leaves, bool conifer) {
     const auto addBlock = [&](float width, float bottom, float top, Color color) {
-        mesh.AddBox({foot + Vec3(-width / 2, bottom, -width / 2) * height, foot + Vec3(width / 2, top, width / 2) * height},
-                    color.ToBytes());
+        mesh.AddBox(
+            {foot + Vec3(-width / 2, bottom, -width / 2) * height, foot + Vec3(width / 2, top, width / 2) * height},
+            color.ToBytes());
     };
     addBlock(0.12f, 0, 0.3f, kBark);
     if (conifer) {

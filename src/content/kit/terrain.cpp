@@ -26,7 +26,9 @@ float DistanceToSegment(Vec2 point, Vec2 from, Vec2 to) {
 float Noise(Vec2 point, int seed) {
     const IVec2 corner = glm::floor(point);
     const Vec2 t = glm::smoothstep(0.0f, 1.0f, glm::fract(point));
-    const auto row = [&](int y) { return Lerp(Hash(corner + IVec2(0, y), seed), Hash(corner + IVec2(1, y), seed), t.x); };
+    const auto row = [&](int y) {
+        return Lerp(Hash(corner + IVec2(0, y), seed), Hash(corner + IVec2(1, y), seed), t.x);
+    };
     return Lerp(row(0), row(1), t.y);
 }
 
@@ -46,7 +48,8 @@ Terrain& Terrain::Change(const Rect& rect, const std::function<void(Vec2, Plot&)
     const IVec2 first = ColumnAt(rect.min + cell_ / 2.0f);
     const IVec2 end = ColumnAt(rect.max + cell_ / 2.0f);
     for (int z = first.y; z < end.y; ++z) {
-        for (int x = first.x; x < end.x; ++x) change(extent_.min + (Vec2(x, z) + 0.5f) * cell_, plots_[x + size_.x * z]);
+        for (int x = first.x; x < end.x; ++x)
+            change(extent_.min + (Vec2(x, z) + 0.5f) * cell_, plots_[x + size_.x * z]);
     }
     return *this;
 }

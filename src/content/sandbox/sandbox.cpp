@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "content/kit/screen.h"
-#include "content/sandbox/player/player.h"
 #include "content/sandbox/menus/spawn_menu.h"
+#include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
 #include "content/sandbox/world/world_services.h"
 #include "engine/game.h"
@@ -93,7 +93,6 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
     AddWeaponControls(sandbox);
     AddHudHub(sandbox);
     if (options.pickups) AddPickups(sandbox);
-    if (options.freePlay) AddSpawnMenu(sandbox);
 
     // creatures.
 
@@ -107,7 +106,6 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     AddBuildings(sandbox);
     AddProps(sandbox);
-    if (options.freePlay) ListOffers(sandbox);
 
     // saving.
 

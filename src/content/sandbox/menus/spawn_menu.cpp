@@ -117,7 +117,8 @@ Object& AddEntry(const Sandbox& sandbox, const Offer& offer) {
     ObjectsContainerScript& menu = *sandbox.spawnMenu.script;
     const Listing& listing = offer.listing;
     const int page = static_cast<int>(offer.shelf);
-    const CardLook look{listing.caption, listing.icon ? listing.icon : IconOf(*offer.original), kCategories[page].color};
+    const CardLook look{listing.caption, listing.icon ? listing.icon : IconOf(*offer.original),
+                        kCategories[page].color};
     Button& button = AddCard(GridOf(*menu.scrolls[page]), offer.original->name() + "Entry", Sized({}), look).button;
     Object& card = button.object();
     button.onClick.Add(menu, &ObjectsContainerScript::SetObjectForSpawn, offer.original);
@@ -135,8 +136,8 @@ Object& AddEntry(const Sandbox& sandbox, const Offer& offer) {
 }  // namespace
 
 void AddSpawnMenu(Sandbox& sandbox) {
-    const WindowParts window =
-        AddWindow(sandbox.hud.windows, "SpawnMenu", {.title = "Pick one, aim and fire", .size{1160, 630}, .color = kGreen});
+    const WindowParts window = AddWindow(sandbox.hud.windows, "SpawnMenu",
+                                         {.title = "Pick one, aim and fire", .size{1160, 630}, .color = kGreen});
     window.close->object().Add<KeyBinding>(std::vector{kMenuKey});
     auto& menu = window.root.SetActive(false).Add<ObjectsContainerScript>();
     menu._gravity_gun = sandbox.Weapon(weapon_names::kGravityGun).GetOrAdd<GravityGun>();

@@ -47,7 +47,8 @@ Sprite IconOfModel(Game& game, std::string path) {
 Object& AddVoxelProp(Sandbox& sandbox, VoxelProp look) {
     look.listing.icon = IconOfModel(sandbox.scene.game(), look.path);
     Object& prop = sandbox.AddTemplate(Shelf::Props, look.name, look.listing);
-    prop.SetLocalScale(AddClassicModel(prop, look.kind, look.path, {.pivot = VoxelObject::PivotType::Standard}).objectScale);
+    prop.SetLocalScale(
+        AddClassicModel(prop, look.kind, look.path, {.pivot = VoxelObject::PivotType::Standard}).objectScale);
     prop.Add<PropScript>().isGrivityObj = look.obeysGravity;
 
     Object& preview = prop.AddChild("Preview").SetActive(false);
