@@ -5,6 +5,9 @@
 
 namespace rubble::content {
 
+MapEntry BigCityMap();
 MapEntry OpenFieldMap();
+/// Its ground can be dug.
+MapEntry FossilCanyonMap();
 
 }  // namespace rubble::content
