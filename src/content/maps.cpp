@@ -11,7 +11,9 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
+        BigCityMap(),
         OpenFieldMap(),
+        FossilCanyonMap(),
     };
 }
 

@@ -6,7 +6,7 @@
 #include "content/kit/models.h"
 #include "content/voxel/classic_models.h"
 #include "content/voxel/dynamic_models.h"
-#include "voxel/tags.h"
+#include "sandbox/world/tags.h"
 
 namespace rubble::content {
 namespace {
@@ -36,6 +36,10 @@ void AddPiece(Object& object, const Piece& piece) {
         case Make::Classic: addClassic(Classic::Building); break;
         case Make::Toppling: addClassic(Classic::Toppling); break;
         case Make::Loose: addClassic(Classic::ActiveProp); break;
+        case Make::Diggable:
+            object.SetLayer(layers::kGround);
+            addClassic(Classic::Ground);
+            break;
         case Make::Dynamic:
             AddDynamicBuilding(object.SetTag(tags::kBuilding), PathOf(piece), {.voxelSize = VoxelSizeOf(piece)});
             break;

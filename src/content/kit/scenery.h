@@ -27,6 +27,8 @@ enum class Make {
     Toppling,
     /// A body that can be grabbed and broken.
     Loose,
+    /// A tile of ground that breaks.
+    Diggable,
     /// Solid, and never breaks.
     Fixed,
     /// Only to look at.

@@ -12,7 +12,7 @@ using namespace grounds;
 using namespace pieces;
 
 const Bounds kArea{{-190, -20, -170}, {190, 60, 170}};
-const Sky kSky{.sunHeight = 48, .sunHeading = 150};
+const Sky kSky{.sunHeight = 48, .sunHeading = 150, .hazeStart = 170};
 const Surroundings kCoast{.sea = {.south = true}, .level = kKerbHeight, .seed = 2};
 const Rect kPark{{-49, -37}, {49, 37}};
 const Vec2 kFountain{0, 8};

@@ -23,6 +23,7 @@ Sky CanyonSky() {
     Sky sky = skies::Desert();
     sky.sunHeight = 44;
     sky.cloudCover = 0.25f;
+    sky.hazeStart = 170;
     return sky;
 }
 
@@ -42,7 +43,7 @@ void AddTiles(Object& parent, Scenery::Maker maker) {
 void AddLandmarks(Scenery& scenery) {
     constexpr Piece kButte{"desert/butte", Classic, 1}, kLowButte{"desert/butte_low", Dynamic, 1};
     scenery.Put({"desert/skeleton", Classic}, {0, 2}, 250).Move(-kUp * kPitDepth);
-    scenery.Put({"desert/pyramid", Classic, 1}, {52, 108}, kSouth);
+    scenery.Put({"desert/pyramid", Classic, 1}, {64, 100}, kSouth);
     scenery.Put({"desert/arch", Dynamic, 1}, {-62, 84}, 160);
     scenery.Put(kButte, {-122, 120});
     scenery.Put(kButte, {124, -40}, kEast);

@@ -12,7 +12,7 @@ using namespace grounds;
 using namespace pieces;
 
 const Bounds kArea{{-190, -20, -160}, {190, 60, 190}};
-const Sky kSky{.sunHeight = 46, .sunHeading = 140};
+const Sky kSky{.sunHeight = 46, .sunHeading = 140, .hazeStart = 170};
 const Vec2 kCastle{14, 146};
 const Vec2 kWindmill{-84, 108};
 const Vec2 kLighthouse{-166, -112};
@@ -50,8 +50,8 @@ void AddFarm(Scenery& scenery) {
     scenery.Put({"buildings/water_tower", Make::Toppling}, {60, 100}, kSouth);
     scenery.Put({"buildings/cottage_thatched"}, {142, 66}, kWest);
     scenery.Stack(kHayBale, {-44, 50}, 2);
-    scenery.Stack(kCrate, {18, 36}, 3);
-    scenery.Put({"street/signpost", Make::Toppling}, {-10, 36}, kSouth);
+    scenery.Stack(kCrate, {32, 40}, 3);
+    scenery.Put({"street/signpost", Make::Toppling, 0.2f}, {-7, 42}, kSouth);
     scenery.Row(kFence, {65, 41}, {119, 41}, 10);
     scenery.Put(kFloweringBush, {44, 60});
     scenery.Put(kCherryTree, {50, 72});
