@@ -11,7 +11,9 @@ const Region kTile{{-32, 0, -32}, {32, 16, 32}};
 Model SandTile() {
     Model tile;
     tile.Box(kTile.Layers(0, 3), kSlate).Box(kTile.Layers(3, 6), kRust).Box(kTile.Layers(6, 8), kCream.dark());
-    tile.Box(kTile.Layers(8, 11), kBrick).Box(kTile.Layers(11, 13), kTerracotta).Box(kTile.Layers(13, 15), kSand.dark());
+    tile.Box(kTile.Layers(8, 11), kBrick)
+        .Box(kTile.Layers(11, 13), kTerracotta)
+        .Box(kTile.Layers(13, 15), kSand.dark());
     tile.Box(kTile.Layers(15, 16), kSand);
     Random random;
     for (const Paint find : {kGold, kCyan, kGold, kMagenta, kGold, kLime, kGold, kCream, kCream, kCyan}) {
@@ -38,7 +40,9 @@ Model PitTile() {
 
 Model OasisTile() {
     Model tile = SandTile();
-    const auto disc = [&](float radius, float y, Paint paint) { tile.Cylinder({0, y, 0}, {0, y + 1, 0}, radius, paint); };
+    const auto disc = [&](float radius, float y, Paint paint) {
+        tile.Cylinder({0, y, 0}, {0, y + 1, 0}, radius, paint);
+    };
     disc(28, 15, kLime.dark());
     disc(24, 15, kGrass);
     disc(14, 15, kAir);

@@ -163,7 +163,8 @@ void AddSkyline(Object& parent) {
         const float top = ground + kStorey * random.Int(4, 11) + 3;
         const Color wall = random.Pick(kWalls);
         towers.AddBox({spot - half, WithY(spot + half, top)}, wall.ToBytes());
-        towers.AddBox({WithY(spot - half / 2.0f, top), WithY(spot + half / 2.0f, top + 5)}, wall.Shaded(0.85f).ToBytes());
+        towers.AddBox({WithY(spot - half / 2.0f, top), WithY(spot + half / 2.0f, top + 5)},
+                      wall.Shaded(0.85f).ToBytes());
         for (float y = top - 3; y > ground; y -= kStorey) {
             towers.AddBox({WithY(spot - half - 0.3f, y - 4.5f), WithY(spot + half + 0.3f, y)}, kWindows.ToBytes());
         }
