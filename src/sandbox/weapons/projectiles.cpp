@@ -16,7 +16,7 @@
 namespace rubble {
 namespace {
 
-constexpr float kProbeStrength = 0.7f;
+constexpr float kBulletStrength = 0.7f;
 constexpr float kProbeRadius = 2;
 
 /// The way that a projectile throws debris. It is reckoned from the world's origin, so it varies across a map.
@@ -28,7 +28,7 @@ bool FindsOnlyAir(const Object& projectile, const VoxelTarget& target) {
     if (!target.classicModel) {
         return target.dynamicModel && !target.dynamicModel->CheckIsVoxelsInArea(point, point, kProbeRadius);
     }
-    if (target.classicModel->VoxelInArea(kProbeStrength, point, DebrisDirection(projectile))) return false;
+    if (target.classicModel->VoxelInArea(kBulletStrength, point, DebrisDirection(projectile))) return false;
     projectile.game().log().Info("0 voxels detected!");
     return true;
 }
@@ -50,7 +50,7 @@ void BulletBehaviour::OnTriggerEnter(Collider& other) {
     }
     spent_ = true;
     if (target.classicModel) {
-        target.classicModel->ComputeCollision(strength, object().position(), DebrisDirection(object()));
+        target.classicModel->ComputeCollision(kBulletStrength, object().position(), DebrisDirection(object()));
     }
     if (bombsphereScript) {
         bombsphereScript->Boom();

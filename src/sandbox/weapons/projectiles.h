@@ -18,8 +18,6 @@ public:
     Ref<BombSphereScript> bombsphereScript;
     /// May be none. A sound on its object plays with it.
     Ref<ParticleSystem> impactEffect;
-    /// How hard it hits a classic model.
-    float strength = 0.7f;
     bool _noVoxelOnFirstContact = false;
 
 private:

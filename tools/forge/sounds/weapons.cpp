@@ -19,6 +19,11 @@ const Recipe kGuns([](Output& out) {
     Save(out, "Reload",
          Latch(900) + Noise(0.12).BandPass({1200, 2400}).Shape({0, 0.25, 0}).Delayed(0.05) + Latch(1300).Delayed(0.19),
          0.5);
+    const Signal slide = Noise(0.14).BandPass({1200, 2400}).Shape({0, 0.25, 0});
+    Save(out, "ChangeMagazine",
+         (Latch(800) + slide.Delayed(0.04)).Delayed(0.3) + (Latch(650) + Thump(0.08, 180) * 0.4).Delayed(1.2) +
+             (slide + Latch(1300).Delayed(0.18)).Delayed(1.42),
+         0.5);
     Save(out, "RocketLaunch", Thump(0.25, 85) + Noise(1).BandPass({500, 2200, 1300, 700}, 1).Decay(0.07).Drive(2), 1.1);
 });
 
@@ -29,6 +34,7 @@ const Recipe kEnergy([](Output& out) {
          (Saw(0.3, Curve{140, 90}.Wobble(47, 0.4)) * 0.6 + Crackle(0.3, 900)).HighPass(500).Drive(4).Decay(), 0.75);
     const Signal beam =
         Saw(kLoopSeconds, 110) + Saw(kLoopSeconds, 111) + Sine(kLoopSeconds, Curve(880).Wobble(9, 0.02)) * 0.4;
+    SaveLoop(out, "NibbleLoop", Crackle(kLoopSeconds, 260).BandPass(Curve(2600).Wobble(7, 0.35), 3), 0.45);
     SaveLoop(out, "BeamLoop", beam.LowPass(Curve(1800).Wobble(4, 0.3), 3), 0.55);
 });
 

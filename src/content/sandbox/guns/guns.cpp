@@ -1,0 +1,121 @@
+#include "content/sandbox/guns/guns.h"
+
+#include "content/kit/models.h"
+#include "content/kit/screen.h"
+#include "content/sandbox/guns/hand_weapons.h"
+#include "content/sandbox/guns/projectiles.h"
+#include "content/sandbox/player/weapon_kit.h"
+#include "engine/render/camera.h"
+#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/weapons/firearms.h"
+#include "sandbox/weapons/item_selector.h"
+#include "sandbox/weapons/melee.h"
+#include "sandbox/world/markers.h"
+
+namespace rubble::content {
+namespace {
+
+using namespace weapon_names;
+
+/// Enters a weapon that is held in the same way in both views.
+Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, std::string model, Vec3 offset = {}) {
+    return AddWeapon(sandbox, {.name = name,
+                               .caption = std::move(caption),
+                               .iconModel = "weapons/" + model + ".vox",
+                               .firstPerson = {offset}});
+}
+
+Object& ModelOf(const Component& weapon) { return *weapon.object().Find("Model"); }
+
+void Hold(const Sandbox& sandbox, ShootBehaviour& firearm) {
+    firearm.fpsCam = sandbox.camera;
+    AddHand(sandbox, ModelOf(firearm));
+}
+
+/// The same for a firearm that runs out.
+void HoldCounted(const Sandbox& sandbox, ShootBehaviour& firearm) {
+    Hold(sandbox, firearm);
+    firearm.bullets_counter = sandbox.controls.weaponCounter;
+    ShowWithWeapon(sandbox, firearm.object().name(), *sandbox.controls.reload);
+}
+
+void AddHammer(const Sandbox& sandbox) {
+    const Vec3 offset{0.25f, -0.1f, 0.25f};
+    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", offset), -kFirstPersonHand - offset);
+    hammer.mainCamera = sandbox.camera;
+    hammer.isThrowable = true;
+    AddHand(sandbox, ModelOf(hammer));
+}
+
+/// The mouse wheel changes the rifle's sight, and with it the ring around the crosshair.
+void AddSights(const Sandbox& sandbox, const ShootBehaviour& rifle) {
+    struct Sight {
+        const char* name;
+        Color color;
+        float ringSize;
+    };
+    constexpr Sight kSights[] = {{"IronSight", kWhite, 58}, {"DotSight", theme::kRed, 46}, {"Scope", theme::kGreen, 96}};
+
+    Object& rings = AddArea(*sandbox.controls.crosshair, "SightRings");
+    ShowWithWeapon(sandbox, kRifle, rings);
+    Demo_SimpleInventory& selector = rifle.object().Add<Demo_SimpleInventory>();
+    for (const Sight& sight : kSights) {
+        Object& model = ModelOf(rifle).AddChild(sight.name).SetActive(false);
+        AddModel(model, "weapons/sights.vox", {.voxelSize = kWeaponVoxel, .part = sight.name});
+        Picture& ring = AddShape(rings, sight.name, Sized(Vec2(sight.ringSize)), sight.color.WithAlpha(0.55f),
+                                 {.radius = theme::kRound, .ring = 2.5f});
+        selector.items.push_back({.overlay = ring, .activateObj = {model}});
+    }
+}
+
+void AddRifle(const Sandbox& sandbox) {
+    ShootBehaviour& rifle = BuildRifle(Enter(sandbox, kRifle, "Rifle", "rifle"));
+    HoldCounted(sandbox, rifle);
+    rifle.Refill();
+    AddHand(sandbox, ModelOf(rifle), {0, 0.12f, 0.95f}, true);
+    AddSights(sandbox, rifle);
+}
+
+void AddMines(const Sandbox& sandbox) {
+    // A saved map lists its stuck mines among its buildings.
+    Object& stuck = sandbox.AddTemplate(Shelf::Buildings, "Mine");
+    BuildStuckMine(stuck);
+    Hold(sandbox, BuildMineThrower(Enter(sandbox, kMine, "Sticky Mine", "mine", {0.1f, 0, 0.15f}), stuck));
+}
+
+void AddShootingHand(const Sandbox& sandbox) {
+    Object& weapon = Enter(sandbox, kShootingHand, "Finger Gun", "shooting_hand", {0, 0.08f, 0.1f});
+    BuildShootingHand(weapon, sandbox.camera->object()).fpsCam = sandbox.camera;
+}
+
+void AddGloves(const Sandbox& sandbox) {
+    const Vec3 centered{-kFirstPersonHand.x - kLeftHandleOfGloves.x / 2, -0.25f, 0};
+    Object& weapon = AddWeapon(sandbox, {.name = "boxing_gloves",
+                                         .caption = "Gloves",
+                                         .iconModel = "weapons/glove_right.vox",
+                                         .firstPerson = {centered}});
+    Object& model = ModelOf(BuildBoxingGloves(weapon));
+    AddHand(sandbox, model);
+    AddHand(sandbox, model, kLeftHandleOfGloves, true);
+}
+
+void AddDrill(const Sandbox& sandbox) {
+    AddHand(sandbox, ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill"), -kFirstPersonHand)));
+}
+
+}  // namespace
+
+void AddGuns(Sandbox& sandbox) {
+    AddHammer(sandbox);
+    AddRifle(sandbox);
+    HoldCounted(sandbox, BuildDynamite(Enter(sandbox, kTnt, "Dynamite", "dynamite", {0.1f, 0.1f, 0.15f})));
+    AddShootingHand(sandbox);
+    AddStinger(sandbox);
+    AddMines(sandbox);
+    AddGloves(sandbox);
+    AddDrill(sandbox);
+    Hold(sandbox, BuildNaniteGun(Enter(sandbox, kNanites, "Nanites", "nanite_gun")));
+    AddExplosives(sandbox);
+}
+
+}  // namespace rubble::content
