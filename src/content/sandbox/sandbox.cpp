@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "content/kit/screen.h"
+#include "content/sandbox/guns/guns.h"
 #include "content/sandbox/menus/spawn_menu.h"
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
@@ -96,7 +97,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     // creatures.
 
-    // guns.
+    AddGuns(sandbox);
 
     // tools.
 

@@ -1,7 +1,9 @@
 #include "sandbox/weapons/blast_volume.h"
 
 #include "engine/physics/collider.h"
+#include "sandbox/creatures/body_parts.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/vehicle_health.h"
 #include "sandbox/weapons/damage.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
@@ -37,7 +39,9 @@ void BombSphereScript::Track(const Collider& other, bool inside) {
 }
 
 BombSphereScript::List* BombSphereScript::ListFor(const Object& other) {
+    if (other.Has<PartOfBodyScript>()) return &bodyParts;
     if (other.Has<NextbotScript>()) return &nextbotsBodies;
+    if (other.Has<VehicleHealthManager>()) return &vehicles;
     if (other.Has<BlastedBoat>()) return &boats;
     if (other.Has<BotHealth>()) return &steve_bots;
     return nullptr;

@@ -5,7 +5,10 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
+#include "sandbox/creatures/body_parts.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/vehicle_health.h"
 #include "sandbox/weapons/bombs.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mode_hooks.h"
@@ -34,10 +37,17 @@ Ref<T> AboveOrBelow(const Object& object) {
 
 }  // namespace
 
-bool Hurt(Object& target, Object& /*source*/, const Harm& harm) {
+bool Hurt(Object& target, Object& source, const Harm& harm) {
     const auto drain = [](auto& victim, float damage) { victim._health -= damage; };
-    return Strike<PlayerManager>(target, harm.player, &PlayerManager::Hitted) ||
+    const auto knock = [&](PartOfBodyScript& part, Blow blow) {
+        part.ObjectTouchedByBullet(source, blow.power, blow.damage);
+    };
+    return Strike<PartOfBodyScript>(target, harm.bodyPart, knock) ||
+           (target.Has<NextbotScript>() && Strike<MobBasicBehavior>(target, harm.nextbot, drain)) ||
+           Strike<MobBasicBehavior>(target, harm.creature, drain) ||
+           Strike<PlayerManager>(target, harm.player, &PlayerManager::Hitted) ||
            Strike<PlayerManager>(target, harm.playerDirectly, drain) ||
+           Strike<VehicleHealthManager>(target, harm.vehicle, &VehicleHealthManager::VehicleHitted) ||
            Strike<barrel>(target, harm.barrel, &barrel::Damage) ||
            Strike<BlastedBoat>(target, harm.boat, &BlastedBoat::DamagePlayer) ||
            Strike<BotHealth>(target, harm.bot, &BotHealth::Hurt);

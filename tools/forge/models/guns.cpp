@@ -240,6 +240,31 @@ Model Shell() {
         .Box({-4, -4, 1}, {4, 4, 3}, Over(kRed));
 }
 
+// These two are drawn in cells of an eighth. The base is what is left of them.
+
+Figure TimeBomb() {
+    Figure bomb;
+    bomb.Add("Base", {}).Cylinder({0, 0, 0}, {0, 3, 0}, 8, kIron).Cylinder({0, 1, 0}, {0, 3, 0}, 6, kAir);
+    bomb.Add("Charge", {})
+        .Ball({0, 11, 0}, 10, kCharcoal)
+        .Box({-10, 9, -10}, {10, 13, 10}, Over(Checker(kYellow, kInk, 4)))
+        .Cylinder({0, 20, 0}, {0, 23, 0}, 3, kGold)
+        .Line({0, 23, 0}, {0, 26, 0}, kSand)
+        .Line({0, 26, 0}, {3, 28, 0}, kSand);
+    bomb.Add("Spark", {4, 29, 0}, "Charge");
+    return bomb;
+}
+
+Figure LandMine() {
+    Figure mine;
+    mine.Add("Base", {}).Cylinder({0, -1, 0}, {0, 2, 0}, 12, Checker(kYellow, kInk, 4));
+    mine.Add("Charge", {})
+        .Cylinder({0, 2, 0}, {0, 5, 0}, 10, kOlive)
+        .Cylinder({0, 5, 0}, {0, 6, 0}, 6, kSteel)
+        .Cylinder({0, 6, 0}, {0, 9, 0}, 4, kRed);
+    return mine;
+}
+
 const Recipe kGuns([](Output& out) {
     Save(out, "weapons/hammer.vox", Hammer());
     Save(out, "weapons/rifle.vox", Rifle());
@@ -257,6 +282,8 @@ const Recipe kGuns([](Output& out) {
     Save(out, "weapons/launcher.vox", Launcher());
     Save(out, "weapons/rocket.vox", Rocket());
     Save(out, "weapons/shell.vox", Shell());
+    Save(out, "weapons/time_bomb.vox", TimeBomb());
+    Save(out, "weapons/land_mine.vox", LandMine());
 });
 
 }  // namespace

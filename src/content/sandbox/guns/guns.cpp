@@ -54,7 +54,8 @@ void AddSights(const Sandbox& sandbox, const ShootBehaviour& rifle) {
         Color color;
         float ringSize;
     };
-    constexpr Sight kSights[] = {{"IronSight", kWhite, 58}, {"DotSight", theme::kRed, 46}, {"Scope", theme::kGreen, 96}};
+    constexpr Sight kSights[] = {
+        {"IronSight", kWhite, 58}, {"DotSight", theme::kRed, 46}, {"Scope", theme::kGreen, 96}};
 
     Object& rings = AddArea(*sandbox.controls.crosshair, "SightRings");
     ShowWithWeapon(sandbox, kRifle, rings);

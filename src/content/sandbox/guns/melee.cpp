@@ -87,7 +87,8 @@ Clip Drilling() {
         .Shift("Model", {-0.2f, 0.12f, 0.35f})
         .Bob("Model", {0.015f, 0.02f, 0.04f}, {.cycles = 9})
         .Spin("Cone", {0, 0, -1080})
-        .Move("Bit", {{0, kForward * 0.6f}, {0.5f, kForward * kDrillReach, Ease::Linear}, {1, kForward * 0.6f, Ease::Linear}});
+        .Move("Bit",
+              {{0, kForward * 0.6f}, {0.5f, kForward * kDrillReach, Ease::Linear}, {1, kForward * 0.6f, Ease::Linear}});
 }
 
 }  // namespace
@@ -97,8 +98,11 @@ Demo_Weapon& BuildHammer(Object& weapon, Vec3 eyes) {
     AddModel(model.AddChild("Sledge").SetLocalEulerAngles({16, -18, 0}), kHammerModel, {.voxelSize = kWeaponVoxel});
     weapon.Add<Animator>(AnimatorController().PlayOn("Hit", Swing(), {.fade = 0}));
 
-    const BulletOptions blow{
-        .caliber = 0, .blastRadius = 2, .bore = 3.6f, .lifetime = kHammerReach / kHammerSpeed, .impactSound = "HeavyImpact"};
+    const BulletOptions blow{.caliber = 0,
+                             .blastRadius = 2,
+                             .bore = 3.6f,
+                             .lifetime = kHammerReach / kHammerSpeed,
+                             .impactSound = "HeavyImpact"};
     HammerController& head = weapon.Add<HammerController>();
     head.projectile = AddBullet(weapon.scene(), "HammerBlow", blow);
     head.speed = kHammerSpeed;

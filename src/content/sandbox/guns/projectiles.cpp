@@ -28,8 +28,8 @@ void AddTracer(Object& bullet, const BulletOptions& options) {
     // It lies ahead of the bullet, so that it never sticks out behind the muzzle.
     const Vec3 size = Vec3(1, 1, kLength) * options.caliber;
     const auto addLayer = [&](std::string name, Vec3 scale, const Material& material) {
-        Object& layer = tracer.AddChild(std::move(name), kForward * size.z / 2.0f);
-        layer.Add<MeshRenderer>(BoxMesh(size * scale, kWhite), material).shadowCasting = ShadowCasting::Off;
+        Object& layer = tracer.AddChild(std::move(name), kForward * size.z / 2.0f).SetLocalScale(size * scale);
+        layer.Add<MeshRenderer>(UnitCube(), material).shadowCasting = ShadowCasting::Off;
     };
     addLayer("Core", {0.6f, 0.6f, 0.9f}, {.color = Lerp(options.color, kWhite, 0.7f), .unlit = true});
     addLayer("Halo", {1.4f, 1.4f, 1}, {.color = options.color.WithAlpha(0.55f), .blend = Blend::Alpha, .unlit = true});
@@ -61,14 +61,15 @@ void LetHitPlayer(Body& body) { body.SetIncludedLayers(layers::kPlayer); }
 }  // namespace
 
 BombSphereScript& AddBlastVolume(Object& carrier, const Blast& blast) {
-    constexpr float kPushPerRadius = 150;
+    constexpr float kLeastPush = 300;
+    constexpr float kPushPerRadius = 100;
     Object& volume = carrier.AddChild("Blast").SetLayer(layers::kBlast);
     AddTriggerBall(volume, blast.radius);
     // With a body of its own, what enters it does not count as a hit of its carrier. Scenery is nothing that it hurts.
     volume.Add<Body>().SetKinematic(true).SetExcludedLayers({layers::kGround, kIgnoreRaysLayer});
     BombSphereScript& script = volume.Add<BombSphereScript>();
     script._damage = blast.damage;
-    script._explosion_force = kPushPerRadius * blast.radius;
+    script._explosion_force = kLeastPush + kPushPerRadius * blast.radius;
     script.isItBomb = blast.hurtsPlayer;
     return script;
 }

@@ -89,7 +89,9 @@ void AddStinger(Sandbox& sandbox) {
     const Clip shoulder = Clip(0.45f)
                               .Move("Model", {{0, {0, -0.5f, -0.5f}}, {1, {}, Ease::OutCubic}})
                               .Turn("Model", {{0, {-18, 0, 0}}, {1, {}, Ease::OutBack}});
-    weapon.Add<Animator>(AnimatorController().Rest(Clip()).AddState("Shoulder", shoulder, AnimatorController::Ending::Hold)
+    weapon.Add<Animator>(AnimatorController()
+                             .Rest(Clip())
+                             .AddState("Shoulder", shoulder, AnimatorController::Ending::Hold)
                              .AddTransition({.from = "Rest", .to = "Shoulder", .fade = 0}));
 
     StingerWeaponScript& launcher = weapon.Add<StingerWeaponScript>();
