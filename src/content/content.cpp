@@ -2,6 +2,7 @@
 
 #include "content/maps.h"
 #include "content/sandbox/menus/menu_scenes.h"
+#include "content/sandbox/tools/tools.h"
 #include "content/voxel/voxel_demo.h"
 #include "engine/audio/audio.h"
 #include "engine/game.h"
@@ -15,6 +16,7 @@ namespace rubble::content {
 void Install(Game& game) {
     game.ui().clickSound = [&audio = game.audio()] { audio.Play(audio.Clip("Click")); };
     MetricsActivator::Activate(game);
+    AddPortalResource(game.resources());
 
     // A scene's index is its place in this list.
     Scenes& scenes = game.scenes();

@@ -7,6 +7,7 @@
 #include "content/sandbox/menus/spawn_menu.h"
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
+#include "content/sandbox/tools/tools.h"
 #include "content/sandbox/world/world_services.h"
 #include "engine/game.h"
 #include "sandbox/menus/widgets.h"
@@ -99,7 +100,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     AddGuns(sandbox);
 
-    // tools.
+    AddTools(sandbox);
 
     // vehicles.
 

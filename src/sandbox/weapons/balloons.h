@@ -1,6 +1,7 @@
 // Balloons, and the gun that ties them to things.
 #pragma once
 
+#include "engine/scene/event.h"
 #include "sandbox/world/curved_line.h"
 
 namespace rubble {
@@ -18,6 +19,8 @@ public:
     Ref<Object> baloon;
     float nextTimeToShoot = 0;
     bool isShooting = false;
+    /// A balloon has been tied.
+    Event<Ref<Object>> onShot;
 
     void ShootingStatus(bool turn) { isShooting = turn; }
     void Shoot();
@@ -37,8 +40,8 @@ public:
     float fly_force = 1;
     Ref<Body> rb;
     Ref<Body> main_obj_rb;
-    /// A template, of which a copy is left where it bursts. May be none.
-    Ref<Object> burstEffect;
+    /// While it is still there.
+    Event<> onBurst;
 
     void SetObjTieTo(Ref<Object> tie) { obj_tie_to = tie; }
     void SetUpMainRB(Ref<Body> body) { main_obj_rb = body; }
@@ -46,7 +49,6 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
-    void Burst();
 };
 
 }  // namespace rubble

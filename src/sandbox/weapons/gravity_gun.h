@@ -41,9 +41,10 @@ public:
     std::string grabbable_tag{tags::kGrabbable};
     /// A held body's speed for each unit that it is off the hold point.
     float move_speed = 4;
+    /// A bot has none.
     Ref<Object> gravity_move_icon;
     bool isIconLightened = false;
-    /// Shown for a moment at each placement. If it has a line, that is drawn to the spot.
+    /// Shown for a moment at each placement, with its line drawn to the spot.
     Ref<Object> _laser_trail;
     Ref<AudioSource> laserSound;
     std::string ground_tag{tags::kGround};
@@ -64,6 +65,8 @@ public:
     Event<> OnVehSpawn;
     /// Where each placement went, for its effects.
     Event<Vec3> onPlaced;
+    /// Whether it now holds something.
+    Event<bool> onHolding;
 
     /// Chooses what to place, and ends deferred creation.
     void SetNewObjForSpawn(Ref<Object> original);
@@ -87,10 +90,11 @@ private:
 
     bool AcceptsPlacement(const Object& surface) const;
     void Place(Vec3 point);
-    void TurnOffLine();
+    void TurnOffLine() { _laser_trail->SetActive(false); }
     void UpdatePreview(const RayHit* aim);
     void BuildPreview();
     bool IsGrabbable(const Object& target) const;
+    void DrawBeam();
     void Hold();
     void LightIcon(bool lit);
 

@@ -1,17 +1,22 @@
 // The laser gun: a beam that cuts and burns what it meets, and overheats.
 #pragma once
 
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/gradient.h"
-#include "engine/scene/component.h"
+#include "sandbox/weapons/firearms.h"
 
 namespace rubble {
 
+class Animator;
 class AudioSource;
+class DynamicVoxelObj;
 class LineRenderer;
+class MeshRenderer;
 class ParticleSystem;
 class Picture;
+class VoxelObject;
 struct RayHit;
 
 /// The look of a beam: the line on its object, the effects below it, and one more where it ends.
@@ -42,32 +47,15 @@ private:
 };
 
 /// Sets off a small blast where a beam ends. It has a firearm's magazine, but never spends a round.
-class lasergunAdditionalScript : public Component {
+class lasergunAdditionalScript : public ProjectileSpawner {
 public:
-    Ref<Object> projectile;
-    int speed = 0;
-    Ref<Object> bulletExit;
-    Ref<ParticleSystem> ShootFire;
-    float nextTimeToShoot = 0;
-    float fireCycle = 2;
-    float ak_shootCycle = 0.2f;
-    bool ak_shoot = false;
-    int magazineStorage = 30;
-    int numberOfBullets = 30;
-    int bullet_storage = 500;
-    bool isReloading = false;
-    float _damage = 10;
-
     void Shoot(Vec3 point);
-    void TurnOnWeapon();
-    void TurnOffWeapon() {}
     void StartShooting() { ak_shoot = true; }
     void StopShooting() { ak_shoot = false; }
-    void StartReloading();
 
 private:
-    void OnDisable() override { isReloading = false; }
-    Routine Reload();
+    /// Only a beam sets it off, whatever `ak_shoot` says.
+    void Shoot() override {}
 };
 
 /// What a beam does where there are no voxels: a blast from the spawner on `source`'s first child, and a burn.
@@ -91,6 +79,10 @@ public:
     /// The heat.
     float _usingTime = 0;
     Ref<AudioSource> laser_sound;
+    /// Glows with the heat.
+    Ref<MeshRenderer> heatSink;
+    /// Its bool "shoot" is set while the beam shows.
+    Ref<Animator> anim;
 
     void SetShootingStatus(bool status);
     /// Takes one frame's heat away.
@@ -99,9 +91,14 @@ public:
 private:
     void OnCreate() override;
     void OnFrame() override;
+    void ShowBeam(bool shown);
     void Fire();
     void Strike(const RayHit& hit);
     void SetHeat(float heat);
+
+    // The voxel models met so far, by the id of the object whose collider was hit.
+    std::unordered_map<std::uint64_t, Ref<VoxelObject>> _lastOldVoxTargets;
+    std::unordered_map<std::uint64_t, Ref<DynamicVoxelObj>> _lastNewVoxTargets;
 };
 
 /// Cools the laser while it is put away.

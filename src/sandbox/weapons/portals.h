@@ -5,10 +5,12 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
 class Camera;
+class MeshRenderer;
 class MobsController;
 class ParticleSystem;
 class SpriteRenderer;
@@ -43,6 +45,10 @@ public:
     float LastTeleportTime = 0;
     PortalType portalType = PortalType::Entry;
     Ref<Portal> _relatedPortal;
+    /// Takes the colour of the ring.
+    Ref<MeshRenderer> frame;
+    /// Someone has come out here.
+    Event<> onArrival;
 
     Ref<Camera> PreviewCamera() const { return _previewCamera; }
     Ref<Object> PortalDefaultPoint() const { return _portalDefaultPoint; }
@@ -61,6 +67,8 @@ private:
     void OnTriggerEnter(Collider& other) override;
 };
 
+/// How a portal lies on a surface with this normal.
+Quat PortalRotation(Vec3 normal);
 /// Links two portals both ways.
 void LinkPortals(Portal& entry, Portal& exit);
 
@@ -70,6 +78,7 @@ public:
     static constexpr std::string_view kPortalPath = "Prefabs/Weapons/Portal";
 
     Ref<MobsController> mobsController;
+    /// Either may be none.
     Ref<Object> defaultCursor;
     Ref<Object> portalCursor;
     Ref<Camera> _camera;
@@ -80,6 +89,8 @@ public:
     /// The type of the next portal.
     Portal::PortalType _lastPortalType = Portal::PortalType::Entry;
     Ref<Portal> _lastPortal;
+    /// A portal has been placed.
+    Event<> onShot;
 
     /// The fire press.
     void TrowPortal();

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
@@ -23,12 +24,15 @@ public:
     Ref<Object> rocket_booster;
     /// With this many there is still room for one more.
     int max_number_of_rocketBoosters = 8;
+    /// A bot has none.
     Ref<Object> _startRocketBoostersButton;
     float nextTimeToShoot = 0;
     bool isShooting = false;
     /// The boosters that the button would start.
     std::vector<Ref<Object>> rocket_boosters;
     std::vector<Ref<Object>> existed_rocket_boosters;
+    /// A booster has been placed.
+    Event<> onShot;
 
     void ShootingStatus(bool turn) { isShooting = turn; }
     void StartRocketBoosters();

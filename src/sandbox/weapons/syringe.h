@@ -1,17 +1,20 @@
 // The syringe gun, whose doses resize creatures, turn them and vehicles, and eat bodies away.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
 class Animator;
 class AudioSource;
 class Camera;
+struct RayHit;
 
 namespace doses {
 inline constexpr std::string_view kGrow = "max_scale";
@@ -43,8 +46,8 @@ public:
     Ref<Object> acid_part_syst;
     /// One of `doses`; any other shoots blanks.
     std::string cur_syringer{doses::kGrow};
-    /// A template, of which a copy in the dose's colour is left at each hit. May be none.
-    Ref<Object> splash;
+    /// Where each dose lands, for its effects.
+    Event<Vec3> onHit;
 
     void Change_Syringer_Name(std::string_view name) { cur_syringer = name; }
     void Change_Syringer_Icon(const Material& mat);
@@ -57,8 +60,8 @@ public:
 
 private:
     void OnFrame() override;
-    void Inject(Object& target);
-    void Splash(Vec3 point);
+    std::optional<RayHit> Aim() const;
+    void Inject(Object& target) const;
 };
 
 /// The effects that mark an infected creature.

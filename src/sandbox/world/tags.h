@@ -29,6 +29,7 @@ inline constexpr Layer kCreature{12};
 inline constexpr Layer kBodyPart{13};
 inline constexpr Layer kVehicle{14};
 inline constexpr Layer kPickup{15};
+inline constexpr Layer kPortal{16};
 inline constexpr Layer kBlueTeam{17};
 inline constexpr Layer kRedTeam{18};
 inline constexpr Layer kPlayer{19};
@@ -39,7 +40,7 @@ namespace rubble::masks {
 
 /// What the player's aim can rest on: not the player, the unseen walls, nor anything that only passes through.
 inline constexpr LayerMask kAim = kDefaultQueryLayers.Without(
-    {layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup});
+    {layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup, layers::kPortal});
 /// What stands still, for placing things and portals on.
 inline constexpr LayerMask kScenery{Layer::Default, layers::kGround, layers::kBlock};
 /// For probing the floor.

@@ -25,6 +25,7 @@ constexpr LayerRule kLayerRules[] = {
     {kProjectile, {kProjectile, kBlast, kPickup, kPlayer}},
     {kBlast, {kBlast, kPickup, kBorder}},
     {kPickup, {kPickup, kCreature, kBodyPart}},
+    {kPortal, LayerMask::All().Without({kPlayer, kCreature})},
     // A block has a kinematic body of its own, which would shove the car that it rides on.
     {kCarBlock, {kCarBlock, kVehicle}},
 };

@@ -1,0 +1,137 @@
+#include "content/sandbox/tools/tools.h"
+
+#include "content/kit/hud.h"
+#include "content/kit/models.h"
+#include "content/sandbox/player/weapon_kit.h"
+#include "content/sandbox/tools/tool_kit.h"
+#include "engine/render/camera.h"
+#include "sandbox/hud/control_panels.h"
+#include "sandbox/weapons/balloons.h"
+#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/weapons/gravity_gun.h"
+#include "sandbox/weapons/laser.h"
+#include "sandbox/weapons/portals.h"
+#include "sandbox/weapons/rocket_boosters.h"
+#include "sandbox/weapons/syringe.h"
+
+namespace rubble::content {
+namespace {
+
+using namespace theme;
+
+/// Enters a tool in the player's rig, lets `build` make it, and closes the hand around it.
+template <class Build>
+auto& Equip(const Sandbox& sandbox, std::string_view name, std::string caption, std::string model, Build build) {
+    // Turned in a little, so that the barrel meets the line of sight some thirty units out.
+    const Grip held{.offset = {0.05f, -0.2f, 0.2f}, .angles = {-0.9f, -1.7f, 0}};
+    Object& gun = AddWeapon(sandbox, {.name = name,
+                                      .caption = std::move(caption),
+                                      .iconModel = std::move(model),
+                                      .firstPerson = held,
+                                      .thirdPerson = {}});
+    auto& tool = build(gun);
+    AddHand(sandbox, *gun.Find("Model/Body"));
+    return tool;
+}
+
+void AddGravityGun(const Sandbox& sandbox) {
+    GravityGun& gun = Equip(
+        sandbox, weapon_names::kGravityGun, "Mover", "tools/gravity_gun.vox", [&](Object & it) -> auto& {
+            return BuildGravityGun(it, *sandbox.camera, sandbox.registry);
+        });
+    gun._gravity_drag_button = sandbox.controls.take->object();
+    gun.gravity_move_icon = sandbox.controls.takeIcon;
+    sandbox.controls.take->gravity_gun_script = gun;
+}
+
+Object& AddPortalCursor(Parent parent, const WeaponPortalGun& gun) {
+    constexpr float kPipOffset = 25;
+    const Relief edged{.radius = kRound, .outline = 1.5f, .outlineColor = kInk.WithAlpha(0.8f)};
+    Object& cursor = AddArea(parent, "PortalCrosshair", Sized(Vec2(34))).SetActive(false);
+    AddShape(cursor, "Shade", Fill(-1.5f), kInk.WithAlpha(0.8f), {.radius = kRound, .ring = 6});
+    AddShape(cursor, "Ring", Fill(), kWhite, {.radius = kRound, .ring = 3});
+    AddShape(cursor, "Dot", Sized(Vec2(6)), kWhite, edged);
+    AddShape(cursor, "EntryPip", At(Anchor::Center, {0, kPipOffset}, Vec2(11)), gun._entryStatusColor, edged);
+    AddShape(cursor, "ExitPip", At(Anchor::Center, {0, -kPipOffset}, Vec2(11)), gun._exitStatusColor, edged);
+    return cursor;
+}
+
+void AddPortalGun(const Sandbox& sandbox) {
+    WeaponPortalGun& gun = Equip(
+        sandbox, tool_names::kPortalGun, "Portals", "tools/portal_gun.vox", [&](Object & it) -> auto& {
+            return BuildPortalGun(it, *sandbox.camera, sandbox.registry);
+        });
+    gun.defaultCursor = sandbox.controls.crosshair;
+    gun.portalCursor = AddPortalCursor(sandbox.hud.onFoot, gun);
+
+    const ButtonLook look{.text = "New pair", .icon = Icon::Portal, .color = kPurple};
+    Button& reset = AddButton(*sandbox.controls.optionColumn, "ResetPortals", Sized(Hud::kModeButtonSize), look);
+    WithKey(Key::C, reset).onClick.Add(gun, &WeaponPortalGun::ResetStatus);
+    ShowWithWeapon(sandbox, tool_names::kPortalGun, reset.object());
+    BuildPortal(sandbox.AddTemplate(Shelf::Portals, "Portal"));
+}
+
+void AddBoosterGun(const Sandbox& sandbox) {
+    RocketBoosterSpawner& gun = Equip(
+        sandbox, tool_names::kBoosterGun, "Boosters",
+        "tools/booster_gun.vox", [&](Object & it) -> auto& { return BuildBoosterGun(it, *sandbox.camera); });
+    const ButtonLook look{.text = "Launch", .icon = Icon::Rocket, .color = kOrange};
+    Button& start = AddButton(sandbox.hud.promptRow, "StartBoosters", Sized(Hud::kPromptSize), look);
+    WithKey(Key::T, start).onClick.Add(gun, &RocketBoosterSpawner::StartRocketBoosters);
+    gun._startRocketBoostersButton = start.object().SetActive(false);
+    sandbox.Manager<RocketBoostersChecker>().rocket_booster_spawner = gun;
+}
+
+void AddBalloonGun(const Sandbox& sandbox) {
+    Equip(
+        sandbox, tool_names::kBalloonGun, "Balloons",
+        "tools/balloon_gun.vox", [&](Object & it) -> auto& { return BuildBalloonGun(it, *sandbox.camera); });
+}
+
+void AddSyringe(const Sandbox& sandbox) {
+    syringer_script& gun = Equip(
+        sandbox, tool_names::kSyringe, "Syringe",
+        "tools/syringe.vox", [&](Object & it) -> auto& { return BuildSyringe(it, *sandbox.camera); });
+    ShowWithWeapon(sandbox, tool_names::kSyringe, AddDoseButtons(*sandbox.controls.optionColumn, gun));
+}
+
+void AddLaser(const Sandbox& sandbox) {
+    LasergunWeapon& gun = Equip(sandbox, tool_names::kLaser, "Laser", "tools/laser.vox", BuildLaser);
+    Picture& heat = AddGauge(*sandbox.controls.optionColumn, "LaserHeat", Sized(Hud::kModeButtonSize), Icon::Flame);
+    gun._overheatValue = heat;
+    ShowWithWeapon(sandbox, tool_names::kLaser, *heat.object().parent());
+    sandbox.Manager<LaserCalmingDownScript>().laser = gun.object();
+}
+
+}  // namespace
+
+Object& AddToolModel(Object& gun, std::string_view path) {
+    constexpr float kVoxelSize = 0.0625f;
+    return *AddFigure(gun.AddChild("Model"), path, {.voxelSize = kVoxelSize}).Find("Body");
+}
+
+Clip Recoil(float seconds, float kick, float share) {
+    constexpr float kDegreesPerUnit = 40;
+    const float peak = 0.2f * share;
+    return Clip(seconds)
+        .Move("Body", {{peak, {0, 0, -kick}, Ease::OutQuad}, {share, {}}})
+        .Turn("Body", {{peak, {-kick * kDegreesPerUnit, 0, 0}, Ease::OutQuad}, {share, {}}});
+}
+
+Object& PlayEffectAt(const Object& effect, Vec3 point) {
+    constexpr float kLongestEffect = 2;
+    Object& copy = effect.Copy(point).SetActive(true);
+    copy.DestroyAfter(kLongestEffect);
+    return copy;
+}
+
+void AddTools(const Sandbox& sandbox) {
+    AddGravityGun(sandbox);
+    AddPortalGun(sandbox);
+    AddBoosterGun(sandbox);
+    AddBalloonGun(sandbox);
+    AddSyringe(sandbox);
+    AddLaser(sandbox);
+}
+
+}  // namespace rubble::content
