@@ -6,6 +6,8 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/widget.h"
 #include "sandbox/player/control_fields.h"
+#include "sandbox/weapons/gravity_gun.h"
+#include "sandbox/vehicles/driving_controls.h"
 
 namespace rubble {
 
@@ -14,7 +16,7 @@ void PlayerVehicleControllerPanelManagerScript::SetOffJoystic() {
 }
 
 void PlayerVehicleControllerPanelManagerScript::SetUpShootButtinInGetOut() {
-    // JOIN shoot
+    if (veh_shoot_but_script) veh_shoot_but_script->TurnShooting(false);
 }
 
 void PanelSwitcher::PlayerToVehicle(bool turn) {
@@ -57,7 +59,7 @@ void ButtonDragging::OnDisable() {
 
 void GravityMoveButtonScript::TakeMode(bool turn) {
     if (!turn) but_drag_script->FinishMoving();
-    // JOIN take
+    turn ? gravity_gun_script->Take() : gravity_gun_script->Put();
     anim->SetTrigger(turn ? "take" : "put");
     weaponBut->interactable = non_weaponBut->interactable = !turn;
 }

@@ -11,6 +11,9 @@
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/saving/map_saver.h"
+#include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/menus/spawn_menu.h"
 
 namespace rubble {
 namespace {
@@ -33,7 +36,7 @@ void UImanagerScript::OnStart() {
 MobsController& UImanagerScript::registry() const { return *game().Find<MobsController>(); }
 
 void UImanagerScript::DeathPanelOn() {
-    // JOIN saver
+    if (json_save_load_contr) json_save_load_contr->OpenSaverWindow(false);
     TurnControlFields(false);
     DeathPanel->SetActive(true).Get<Animator>()->SetTrigger("turndarkScreen");
 }
@@ -46,7 +49,8 @@ void UImanagerScript::ContinueButtonMethod() {
 
 void UImanagerScript::CleanUp() {
     Show(creative_mode_but, true);
-    // JOIN getout
+    // Getting out places the player too, so it comes first.
+    if (const auto driving = Player->Get<VehicleDriving>()) driving->GetOutCar();
     Player->SetActive(false).SetPose({safe_space_to_respawn, Euler(init_rotation_value)}).SetActive(true);
     registry().EraseAllObjects();
     if (const auto scatterer = game().Find<BonuseSpawn>()) {
@@ -54,7 +58,7 @@ void UImanagerScript::CleanUp() {
         scatterer->SpawnAllTheBonuses();
     }
     _player_manager->_choosing_weapons_script->ResetWeapons();
-    // JOIN highlight
+    if (const auto menu = game().Find<ObjectsContainerScript>(Search::Everything)) menu->TurnOnHighlight(nullptr);
     Revive();
     TurnBuildModeInCleanUP(false);
 }

@@ -6,6 +6,7 @@
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/world/look_at.h"
+#include "sandbox/vehicles/vehicle_driving.h"
 
 namespace rubble {
 namespace {
@@ -78,8 +79,8 @@ bool BonusScript::IsPlayerInReach() const {
     const Object& player = _player_manager->object();
     if (Distance(player.position(), object().position()) > radius + kLargestVehicle) return false;
 
-    Ref<Object> collector = _player_manager->object();
-    // JOIN vehicle
+    const Ref<VehicleDriving> driving = player.Get<VehicleDriving>();
+    const Ref<Object> collector = driving && driving->isInCar ? driving->vehicle : _player_manager->object();
     return std::ranges::any_of(game().physics().OverlapSphere(object().position(), radius),
                                [&](const Ref<Collider>& collider) { return collector == collider->object(); });
 }
@@ -88,7 +89,9 @@ void BonusScript::Offer() {
     if (game().time() - period_of_time_between_ad_event <= kOfferPeriod) return;
     one_timeSendReward = true;
     period_of_time_between_ad_event = game().time();
-    // JOIN stick
+    if (const auto driving = _player_manager->Get<VehicleDriving>()) {
+        driving->playerControllerPanel->Get<PlayerVehicleControllerPanelManagerScript>()->SetOffJoystic();
+    }
 }
 
 void BonusRewardScript::OnStart() {

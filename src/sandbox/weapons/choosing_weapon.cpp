@@ -4,8 +4,41 @@
 #include "engine/game.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/weapons/balloons.h"
+#include "sandbox/weapons/firearms.h"
+#include "sandbox/weapons/gravity_gun.h"
+#include "sandbox/weapons/laser.h"
+#include "sandbox/weapons/melee.h"
+#include "sandbox/weapons/portals.h"
+#include "sandbox/weapons/rocket_boosters.h"
+#include "sandbox/weapons/stinger.h"
+#include "sandbox/weapons/syringe.h"
+#include "sandbox/weapons/trigger.h"
 
 namespace rubble {
+namespace {
+
+template <class... Kinds>
+bool HasAny(const Object& weapon) {
+    return (weapon.Has<Kinds>() || ...);
+}
+
+/// Firearms whose ammunition never runs out.
+bool IsUncounted(std::string_view name) {
+    using namespace weapon_names;
+    return name == kShootingHand || name == kMine || name == kNanites;
+}
+
+void PutAway(Object& weapon) {
+    weapon.SetActive(false);
+    if (const auto gravityGun = weapon.Get<GravityGun>()) {
+        gravityGun->TurnOffGravity();
+        gravityGun->Put();
+        gravityGun->DeleteTemplateOfProp();
+    }
+}
+
+}  // namespace
 
 WeaponSlot SlotOf(std::string_view weaponName) {
     using namespace weapon_names;
@@ -19,12 +52,11 @@ void ChoosingWeapon::OnStart() {
 }
 
 void ChoosingWeapon::Switch_Cur_Weapon(std::string_view name) {
-    const auto found = std::ranges::find_if(weapons, [&](const Ref<Object>& weapon) { return weapon->name() == name; });
-    const Ref<Object> chosen = found == weapons.end() ? nullptr : *found;
+    const Ref<Object> chosen = WeaponNamed(name);
     // The release can itself switch, so it comes before anything is put away.
     if (chosen && isHitting) StopHitting();
     for (const Ref<Object>& weapon : weapons) {
-        if (weapon != chosen) weapon->SetActive(false);
+        if (weapon != chosen) PutAway(*weapon);
     }
     if (!chosen) return;
 
@@ -52,13 +84,66 @@ void ChoosingWeapon::Remember() {
     }
 }
 
-// JOIN dispatch
-void ChoosingWeapon::SetUpWeapon() {}
-void ChoosingWeapon::ResetWeapons() { FallBackTo(basic_weapon); }
-void ChoosingWeapon::Hit_Weapon() { isHitting = true; }
-void ChoosingWeapon::StopHitting() { isHitting = false; }
-void ChoosingWeapon::Throw_Weapon() {}
-void ChoosingWeapon::Reload() {}
-void ChoosingWeapon::FullTheBulletsStorage(std::string_view) {}
+void ChoosingWeapon::SetUpWeapon() {
+    const Object& weapon = *cur_Weapon;
+    Object& weaponCounter = *bullets_counter_textObj;
+    Object& toolCounter = *nonweapon_bullets_counter_textObj;
+    if (const auto firearm = weapon.Get<ShootBehaviour>()) {
+        firearm->TurnOnWeapon();
+        IsUncounted(weapon.name()) ? toolCounter.SetActive(false) : weaponCounter.SetActive(true);
+    } else if (const auto gravityGun = weapon.Get<GravityGun>()) {
+        gravityGun->TurnOnGravity();
+        toolCounter.SetActive(false);
+    } else if (HasAny<Demo_Weapon, WeaponPortalGun, LasergunWeapon, syringer_script, RocketBoosterSpawner, BaloonSpawner>(weapon)) {
+        weaponCounter.SetActive(false);
+        toolCounter.SetActive(false);
+    } else if (const auto launcher = weapon.Get<StingerWeaponScript>()) {
+        launcher->TurnOnWeapon();
+        weaponCounter.SetActive(false);
+        toolCounter.SetActive(true);
+    }
+}
+
+void ChoosingWeapon::ResetWeapons() {
+    for (const Ref<Object>& weapon : weapons) {
+        if (const auto gravityGun = weapon->Get<GravityGun>()) gravityGun->SetNullObjForSpawn();
+    }
+    Switch_Cur_Weapon(basic_weapon->name());
+    FullTheBulletsStorage(basic_weapon->name());
+}
+
+void ChoosingWeapon::Hit_Weapon() {
+    isHitting = true;
+    FollowUp(PressTrigger(*cur_Weapon));
+}
+
+void ChoosingWeapon::StopHitting() {
+    isHitting = false;
+    FollowUp(ReleaseTrigger(*cur_Weapon));
+}
+
+void ChoosingWeapon::FollowUp(const TriggerOutcome& outcome) {
+    if (outcome.wakesWorld) _mobs_controller->TurnOnSmthActive();
+    if (outcome.outOfBullets) Switch_Cur_Weapon(basic_weapon->name());
+    if (outcome.outOfRockets) Switch_Cur_Weapon(basic_nonweapon->name());
+}
+
+void ChoosingWeapon::Throw_Weapon() {
+    const Ref<Object> hammer = WeaponNamed(weapon_names::kHammer);
+    if (const auto thrown = hammer ? hammer->Get<Demo_Weapon>() : nullptr) thrown->Throw_Weapon();
+}
+
+void ChoosingWeapon::Reload() {
+    if (const auto firearm = cur_Weapon->Get<ShootBehaviour>()) firearm->StartReloading();
+}
+
+void ChoosingWeapon::FullTheBulletsStorage(std::string_view) {
+    if (const auto firearm = cur_Weapon->Get<ShootBehaviour>()) firearm->Refill();
+}
+
+Ref<Object> ChoosingWeapon::WeaponNamed(std::string_view name) const {
+    const auto found = std::ranges::find(weapons, name, &Object::name);
+    return found == weapons.end() ? nullptr : *found;
+}
 
 }  // namespace rubble

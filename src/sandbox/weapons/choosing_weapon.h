@@ -10,6 +10,7 @@
 namespace rubble {
 
 class MobsController;
+struct TriggerOutcome;
 
 /// A weapon's name is that of its object.
 namespace weapon_names {
@@ -70,7 +71,8 @@ private:
     void OnStart() override;
     void SetUpWeapon();
     void Remember();
-    void FallBackTo(Ref<Object> weapon) { Switch_Cur_Weapon(weapon->name()); }
+    void FollowUp(const TriggerOutcome& outcome);
+    Ref<Object> WeaponNamed(std::string_view name) const;
 };
 
 }  // namespace rubble
