@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/preferences.h"
+#include "engine/ui/text.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/services/preference_keys.h"
+#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/weapons/firearms.h"
+#include "support/played_sandbox.h"
+
+namespace rubble {
+namespace {
+
+/// The names of those that are switched on, run together.
+std::string Shown(const std::vector<Ref<Object>>& objects) {
+    std::string names;
+    for (const Ref<Object>& object : objects) {
+        if (object->activeSelf()) names += object->name();
+    }
+    return names;
+}
+
+TEST(Selector, EachSlotRemembersItsLastChoiceAndTheGravityGunIsInNeither) {
+    PlayedSandbox play;
+    const ChoosingWeapon& selector = play.selector();
+    play.Tap("WeaponList");
+    play.Tap("tnt_button");
+    EXPECT_EQ(Shown(selector.weapons), "tnt");
+    play.Tap("ToolList");
+    play.Tap("mine_button");
+    play.Choose("GravityGun");
+    EXPECT_TRUE(play.CanReach("Take"));
+    EXPECT_EQ(Shown(selector.weapons_images), "tnt_image");
+    EXPECT_EQ(Shown(selector.non_weapons_images), "mine_image");
+
+    play.Tap("WeaponSlot");
+    EXPECT_EQ(Shown(selector.weapons), "tnt");
+    EXPECT_FALSE(play.CanReach("Take"));
+    play.Tap("ToolSlot");
+    EXPECT_EQ(Shown(selector.weapons), "mine");
+
+    play.selector().Switch_Cur_Weapon("spoon");
+    EXPECT_EQ(Shown(selector.weapons), "");
+    EXPECT_EQ(selector.cur_Weapon_name, "mine");
+
+    play.Load(PlayedSandbox::kSceneName);
+    EXPECT_EQ(play.game().prefs().GetString(keys::kWeaponSlot), "hammer");
+}
+
+TEST(Selector, AnEmptyFirearmGivesWayToExactlyOneWeapon) {
+    PlayedSandbox play;
+    play.AimAt({0, 100, 100});
+    play.Choose("ak").Get<ShootBehaviour>()->numberOfBullets = 1;
+    play.Fire(0.5f);
+    EXPECT_EQ(Shown(play.selector().weapons), "hammer");
+
+    play.playerManager().FacedBonus("ak");
+    EXPECT_EQ(play.sandbox().controls.weaponCounter->text(), "30");
+    play.Press("Fire");
+    play.selector().cur_Weapon->Get<ShootBehaviour>()->numberOfBullets = 0;
+    play.Choose("mine");
+    EXPECT_EQ(Shown(play.selector().weapons), "mine");
+    EXPECT_FALSE(play.selector().isHitting);
+}
+
+TEST(Selector, OnlyAttacksWakeTheWorld) {
+    PlayedSandbox play;
+    play.AimAt({0, 100, 100});
+    const std::pair<const char*, bool> cases[] = {{"GravityGun", false}, {"rocketBooster", false}, {"syringe", false},
+                                                  {"hammer", true},      {"boxing_gloves", true},  {"ak", true},
+                                                  {"stinger", true}};
+    for (const auto& [weapon, wakes] : cases) {
+        play.registry().StopAllMobs();
+        play.Choose(weapon);
+        play.Fire();
+        EXPECT_EQ(play.registry().isSmthActive, wakes) << weapon;
+    }
+}
+
+}  // namespace
+}  // namespace rubble
