@@ -6,8 +6,8 @@
 #include "engine/ui/joystick.h"
 #include "engine/ui/widget.h"
 #include "sandbox/player/control_fields.h"
-#include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/vehicles/driving_controls.h"
+#include "sandbox/weapons/gravity_gun.h"
 
 namespace rubble {
 

@@ -4,16 +4,16 @@
 #include "engine/core/preferences.h"
 #include "engine/game.h"
 #include "engine/nav/nav_surface.h"
+#include "sandbox/menus/spawn_menu.h"
 #include "sandbox/player/pickups.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
 #include "sandbox/player/views.h"
+#include "sandbox/saving/map_saver.h"
 #include "sandbox/services/preference_keys.h"
+#include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
-#include "sandbox/saving/map_saver.h"
-#include "sandbox/vehicles/vehicle_driving.h"
-#include "sandbox/menus/spawn_menu.h"
 
 namespace rubble {
 namespace {

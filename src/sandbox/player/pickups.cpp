@@ -5,8 +5,8 @@
 #include "engine/physics/physics.h"
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/world/look_at.h"
 #include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/world/look_at.h"
 
 namespace rubble {
 namespace {

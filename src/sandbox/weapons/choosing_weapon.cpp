@@ -3,7 +3,6 @@
 #include "engine/core/preferences.h"
 #include "engine/game.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/world/mobs_controller.h"
 #include "sandbox/weapons/balloons.h"
 #include "sandbox/weapons/firearms.h"
 #include "sandbox/weapons/gravity_gun.h"
@@ -14,6 +13,7 @@
 #include "sandbox/weapons/stinger.h"
 #include "sandbox/weapons/syringe.h"
 #include "sandbox/weapons/trigger.h"
+#include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
 namespace {
@@ -94,7 +94,8 @@ void ChoosingWeapon::SetUpWeapon() {
     } else if (const auto gravityGun = weapon.Get<GravityGun>()) {
         gravityGun->TurnOnGravity();
         toolCounter.SetActive(false);
-    } else if (HasAny<Demo_Weapon, WeaponPortalGun, LasergunWeapon, syringer_script, RocketBoosterSpawner, BaloonSpawner>(weapon)) {
+    } else if (HasAny<Demo_Weapon, WeaponPortalGun, LasergunWeapon, syringer_script, RocketBoosterSpawner,
+                      BaloonSpawner>(weapon)) {
         weaponCounter.SetActive(false);
         toolCounter.SetActive(false);
     } else if (const auto launcher = weapon.Get<StingerWeaponScript>()) {
