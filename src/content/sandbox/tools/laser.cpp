@@ -2,30 +2,19 @@
 
 #include "content/kit/effects.h"
 #include "content/kit/theme.h"
+#include "content/sandbox/guns/projectiles.h"
 #include "content/sandbox/tools/tool_kit.h"
 #include "content/sandbox/tools/tools.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
-#include "engine/physics/body.h"
-#include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/projectiles.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble::content {
 namespace {
 
 constexpr Color kRay = Color::Hex(0xff4038);
-
-Object& AddBlastTemplate(Scene& scene) {
-    Object& blast = scene.AddTemplate("LaserBlast").SetLayer(layers::kProjectile);
-    blast.Add<SphereCollider>(0.2f).SetTrigger(true);
-    blast.Add<Body>().SetUsesGravity(false);
-    blast.Add<BulletBehaviour>().time_until_destroy = 0.15f;
-    return blast;
-}
 
 BeamLaser& AddLaserBeam(Object& muzzle) {
     Object& object = muzzle.AddChild("Beam").SetActive(false);
@@ -57,7 +46,7 @@ LasergunWeapon& BuildLaser(Object& object) {
     Object& body = AddToolModel(object, "tools/laser.vox");
     // The body trembles, and the aim must not.
     Object& muzzle = body.Find("Muzzle")->SetParent(object);
-    spawner.projectile = AddBlastTemplate(object.scene());
+    spawner.projectile = AddBullet(object.scene(), "LaserBlast", {.color = kRay, .caliber = 0, .lifetime = 0.15f, .impactSound = "Zap"});
     spawner.speed = 10;
     spawner.bulletExit = muzzle;
     spawner.ShootFire = AddMuzzleFlash(muzzle.AddChild("Flash"), {.scale = 0.4f, .color = kRay});

@@ -19,26 +19,23 @@ namespace {
 
 using namespace theme;
 
-/// Enters a tool in the player's rig, lets `build` make it, and closes the hand around it.
-template <class Build>
-auto& Equip(const Sandbox& sandbox, std::string_view name, std::string caption, std::string model, Build build) {
+/// Enters a tool in the player's rig, and returns its object.
+Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, const std::string& model) {
     // Turned in a little, so that the barrel meets the line of sight some thirty units out.
     const Grip held{.offset = {0.05f, -0.2f, 0.2f}, .angles = {-0.9f, -1.7f, 0}};
-    Object& gun = AddWeapon(sandbox, {.name = name,
-                                      .caption = std::move(caption),
-                                      .iconModel = std::move(model),
-                                      .firstPerson = held,
-                                      .thirdPerson = {}});
-    auto& tool = build(gun);
-    AddHand(sandbox, *gun.Find("Model/Body"));
+    return AddWeapon(sandbox, {.name = name, .caption = std::move(caption), .iconModel = "tools/" + model + ".vox", .firstPerson = held});
+}
+
+/// Closes the player's hand around a tool that has been built.
+template <class Tool>
+Tool& Hold(const Sandbox& sandbox, Tool& tool) {
+    AddHand(sandbox, *tool.object().Find("Model/Body"));
     return tool;
 }
 
 void AddGravityGun(const Sandbox& sandbox) {
-    GravityGun& gun = Equip(
-        sandbox, weapon_names::kGravityGun, "Mover", "tools/gravity_gun.vox", [&](Object & it) -> auto& {
-            return BuildGravityGun(it, *sandbox.camera, sandbox.registry);
-        });
+    Object& weapon = Enter(sandbox, weapon_names::kGravityGun, "Gravity Gun", "gravity_gun");
+    GravityGun& gun = Hold(sandbox, BuildGravityGun(weapon, *sandbox.camera, sandbox.registry));
     gun._gravity_drag_button = sandbox.controls.take->object();
     gun.gravity_move_icon = sandbox.controls.takeIcon;
     sandbox.controls.take->gravity_gun_script = gun;
@@ -57,10 +54,8 @@ Object& AddPortalCursor(Parent parent, const WeaponPortalGun& gun) {
 }
 
 void AddPortalGun(const Sandbox& sandbox) {
-    WeaponPortalGun& gun = Equip(
-        sandbox, tool_names::kPortalGun, "Portals", "tools/portal_gun.vox", [&](Object & it) -> auto& {
-            return BuildPortalGun(it, *sandbox.camera, sandbox.registry);
-        });
+    Object& weapon = Enter(sandbox, tool_names::kPortalGun, "Portals", "portal_gun");
+    WeaponPortalGun& gun = Hold(sandbox, BuildPortalGun(weapon, *sandbox.camera, sandbox.registry));
     gun.defaultCursor = sandbox.controls.crosshair;
     gun.portalCursor = AddPortalCursor(sandbox.hud.onFoot, gun);
 
@@ -72,9 +67,8 @@ void AddPortalGun(const Sandbox& sandbox) {
 }
 
 void AddBoosterGun(const Sandbox& sandbox) {
-    RocketBoosterSpawner& gun = Equip(
-        sandbox, tool_names::kBoosterGun, "Boosters",
-        "tools/booster_gun.vox", [&](Object & it) -> auto& { return BuildBoosterGun(it, *sandbox.camera); });
+    Object& weapon = Enter(sandbox, tool_names::kBoosterGun, "Boosters", "booster_gun");
+    RocketBoosterSpawner& gun = Hold(sandbox, BuildBoosterGun(weapon, *sandbox.camera));
     const ButtonLook look{.text = "Launch", .icon = Icon::Rocket, .color = kOrange};
     Button& start = AddButton(sandbox.hud.promptRow, "StartBoosters", Sized(Hud::kPromptSize), look);
     WithKey(Key::T, start).onClick.Add(gun, &RocketBoosterSpawner::StartRocketBoosters);
