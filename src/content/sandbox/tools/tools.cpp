@@ -2,6 +2,7 @@
 
 #include "content/kit/hud.h"
 #include "content/kit/models.h"
+#include "content/sandbox/guns/projectiles.h"
 #include "content/sandbox/player/weapon_kit.h"
 #include "content/sandbox/tools/tool_kit.h"
 #include "engine/render/camera.h"
@@ -77,20 +78,17 @@ void AddBoosterGun(const Sandbox& sandbox) {
 }
 
 void AddBalloonGun(const Sandbox& sandbox) {
-    Equip(
-        sandbox, tool_names::kBalloonGun, "Balloons",
-        "tools/balloon_gun.vox", [&](Object & it) -> auto& { return BuildBalloonGun(it, *sandbox.camera); });
+    Hold(sandbox, BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun"), *sandbox.camera));
 }
 
 void AddSyringe(const Sandbox& sandbox) {
-    syringer_script& gun = Equip(
-        sandbox, tool_names::kSyringe, "Syringe",
-        "tools/syringe.vox", [&](Object & it) -> auto& { return BuildSyringe(it, *sandbox.camera); });
+    Object& weapon = Enter(sandbox, tool_names::kSyringe, "Syringe", "syringe");
+    syringer_script& gun = Hold(sandbox, BuildSyringe(weapon, *sandbox.camera));
     ShowWithWeapon(sandbox, tool_names::kSyringe, AddDoseButtons(*sandbox.controls.optionColumn, gun));
 }
 
 void AddLaser(const Sandbox& sandbox) {
-    LasergunWeapon& gun = Equip(sandbox, tool_names::kLaser, "Laser", "tools/laser.vox", BuildLaser);
+    LasergunWeapon& gun = Hold(sandbox, BuildLaser(Enter(sandbox, tool_names::kLaser, "Laser", "laser")));
     Picture& heat = AddGauge(*sandbox.controls.optionColumn, "LaserHeat", Sized(Hud::kModeButtonSize), Icon::Flame);
     gun._overheatValue = heat;
     ShowWithWeapon(sandbox, tool_names::kLaser, *heat.object().parent());
@@ -100,8 +98,7 @@ void AddLaser(const Sandbox& sandbox) {
 }  // namespace
 
 Object& AddToolModel(Object& gun, std::string_view path) {
-    constexpr float kVoxelSize = 0.0625f;
-    return *AddFigure(gun.AddChild("Model"), path, {.voxelSize = kVoxelSize}).Find("Body");
+    return *AddFigure(gun.AddChild("Model"), path, {.voxelSize = kWeaponVoxel}).Find("Body");
 }
 
 Clip Recoil(float seconds, float kick, float share) {
