@@ -95,6 +95,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
     AddWeaponControls(sandbox);
     AddHudHub(sandbox);
     if (options.pickups) AddPickups(sandbox);
+    if (options.freePlay) AddSpawnMenu(sandbox);
 
     // creatures.
 
@@ -108,6 +109,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     AddBuildings(sandbox);
     AddProps(sandbox);
+    if (options.freePlay) ListOffers(sandbox);
 
     // saving.
 

@@ -46,7 +46,8 @@ LasergunWeapon& BuildLaser(Object& object) {
     Object& body = AddToolModel(object, "tools/laser.vox");
     // The body trembles, and the aim must not.
     Object& muzzle = body.Find("Muzzle")->SetParent(object);
-    spawner.projectile = AddBullet(object.scene(), "LaserBlast", {.color = kRay, .caliber = 0, .lifetime = 0.15f, .impactSound = "Zap"});
+    spawner.projectile =
+        AddBullet(object.scene(), "LaserBlast", {.color = kRay, .caliber = 0, .lifetime = 0.15f, .impactSound = "Zap"});
     spawner.speed = 10;
     spawner.bulletExit = muzzle;
     spawner.ShootFire = AddMuzzleFlash(muzzle.AddChild("Flash"), {.scale = 0.4f, .color = kRay});

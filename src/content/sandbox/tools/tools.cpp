@@ -24,7 +24,9 @@ using namespace theme;
 Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, const std::string& model) {
     // Turned in a little, so that the barrel meets the line of sight some thirty units out.
     const Grip held{.offset = {0.05f, -0.2f, 0.2f}, .angles = {-0.9f, -1.7f, 0}};
-    return AddWeapon(sandbox, {.name = name, .caption = std::move(caption), .iconModel = "tools/" + model + ".vox", .firstPerson = held});
+    return AddWeapon(
+        sandbox,
+        {.name = name, .caption = std::move(caption), .iconModel = "tools/" + model + ".vox", .firstPerson = held});
 }
 
 /// Closes the player's hand around a tool that has been built.
