@@ -63,7 +63,7 @@ GravityGun& BuildGravityGun(Object& object, Camera& view, MobsController& regist
     Object& muzzle = *body.Find("Muzzle");
     AddHoldLine(object, muzzle);
 
-    GravityGun& gun = object.Add<GravityGun>();
+    GravityGun& gun = object.GetOrAdd<GravityGun>();
     gun.cam = view;
     gun.maxGrabDistance = kReach;
     gun.objectHolder = view.object().AddChild("HoldPoint");

@@ -83,7 +83,7 @@ syringer_script& BuildSyringe(Object& object, Camera& view) {
     Object& body = AddToolModel(object, "tools/syringe.vox");
     body.Find("Glass")->Get<MeshRenderer>()->materials = {{.color = kWhite.WithAlpha(0.25f), .blend = Blend::Alpha}};
 
-    syringer_script& syringe = object.Add<syringer_script>();
+    syringer_script& syringe = object.GetOrAdd<syringer_script>();
     syringe.player_cam = view;
     syringe.layer_mask = masks::kAim;
     syringe.maxEffectDistance = 45;
