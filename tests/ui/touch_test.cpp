@@ -160,7 +160,7 @@ TEST_F(Touches, AListTakesTheFingerFromItsButtonGlidesAndSpringsBack) {
 TEST_F(Touches, ASliderReportsOnlyChanges) {
     Slider& slider = AddSlider(screen, "Size", Sized({448, 48}));
     slider.SetRange(0, 8);
-    slider.wholeNumbers = true;
+    slider.stepsPerUnit = 1;
     Note(slider.onChange, "change");
     Down(kMiddle + Vec2(105, 0));
     EXPECT_EQ(slider.value(), 6);

@@ -5,6 +5,7 @@
 #include "content/kit/screen.h"
 #include "content/sandbox/guns/guns.h"
 #include "content/sandbox/menus/spawn_menu.h"
+#include "content/sandbox/building/building.h"
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
 #include "content/sandbox/tools/tools.h"
@@ -105,11 +106,13 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     // vehicles.
 
-    // building.
+    if (options.freePlay) AddBuilders(sandbox);
 
     AddBuildings(sandbox);
     AddProps(sandbox);
     if (options.freePlay) ListOffers(sandbox);
+
+    if (options.freePlay) AddCreativeMode(sandbox);
 
     // saving.
 

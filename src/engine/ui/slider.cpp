@@ -6,7 +6,7 @@
 namespace rubble {
 
 void Slider::SetValue(float value) {
-    if (wholeNumbers) value = std::round(value);
+    if (stepsPerUnit > 0) value = std::round(value * stepsPerUnit) / stepsPerUnit;
     value = value > min_ ? std::min(value, max_) : min_;
     const bool changed = std::exchange(value_, value) != value;
     Show();

@@ -16,7 +16,8 @@ public:
     Ref<Picture> fill;
     /// Moves from the left end of its parent, which is the track, to the right; may be none.
     Ref<Widget> handle;
-    bool wholeNumbers = false;
+    /// Unless it is 0, the value keeps to multiples of one over this: 1 gives whole numbers.
+    float stepsPerUnit = 0;
     Event<float> onChange;
 
     float value() const { return value_; }

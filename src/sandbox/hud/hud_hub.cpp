@@ -5,6 +5,9 @@
 #include "engine/game.h"
 #include "engine/nav/nav_surface.h"
 #include "sandbox/menus/spawn_menu.h"
+#include "sandbox/building/block_builder.h"
+#include "sandbox/building/build_controls.h"
+#include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/player/pickups.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
@@ -89,12 +92,15 @@ void UImanagerScript::TurnPlayerControllersOn() {
 void UImanagerScript::TurnBuildMode(bool turn) {
     TurnBlockBuilder(turn);
     if (turn) return PauseWorld();
-    // JOIN changed
+    if (builder_script->is_smth_was_changed) {
+        LoadingPanel->SetActive(true);
+        After(kMoment, &UImanagerScript::OffTheLoadingPanel);
+    }
     ResumeWorld();
 }
 
 void UImanagerScript::TurnBuildModeInCleanUP(bool turn) {
-    // JOIN buildbut
+    if (build_but_script) build_but_script->TurnBuildMode(turn);
     TurnBlockBuilder(turn);
 }
 
@@ -133,14 +139,19 @@ void UImanagerScript::PauseWorld() {
     if (registry().isSmthActive) {
         was_mobs_activated = true;
     } else {
-        // JOIN anyevil
+        for (const Ref<Object>& car : registry().evil_cars) {
+            if (car && car->Get<CarEvilnessController>()->_isActivated) is_any_activated_EvilCar = true;
+        }
     }
     registry().StopAllMobs();
 }
 
 void UImanagerScript::ResumeWorld() {
     if (std::exchange(was_mobs_activated, false)) registry().TurnOnSmthActive();
-    // JOIN wakeevil
+    if (!is_any_activated_EvilCar) return;
+    for (const Ref<Object>& car : registry().evil_cars) {
+        if (car) car->Get<CarEvilnessController>()->_isActivated = true;
+    }
 }
 
 Routine RestartButton::CleanUpSoon() {

@@ -4,6 +4,7 @@
 
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/vehicles/evil_vehicles.h"
+#include "sandbox/building/block_builder.h"
 #include "sandbox/world/markers.h"
 
 namespace rubble {
@@ -60,6 +61,7 @@ void MobsController::EraseAllObjects() {
             if (entry && !(list == &MobsController::vehicles && BelongsToMap(*entry))) entry->Destroy();
         }
     }
+    if (_builder_mech_controller) _builder_mech_controller->spawned_cubes_coordiates.clear();
     After(kCleanUpDelay, &MobsController::DeleteConts);
 }
 

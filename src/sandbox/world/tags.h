@@ -33,6 +33,10 @@ inline constexpr Layer kPortal{16};
 inline constexpr Layer kBlueTeam{17};
 inline constexpr Layer kRedTeam{18};
 inline constexpr Layer kPlayer{19};
+/// The unseen box around a grid block, which only the block builder aims at.
+inline constexpr Layer kBlockCell{20};
+/// The surfaces of a vehicle that take blocks.
+inline constexpr Layer kHull{21};
 
 }  // namespace rubble::layers
 
@@ -40,7 +44,7 @@ namespace rubble::masks {
 
 /// What the player's aim can rest on: not the player, the unseen walls, nor anything that only passes through.
 inline constexpr LayerMask kAim = kDefaultQueryLayers.Without(
-    {layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup, layers::kPortal});
+    {layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup, layers::kPortal, layers::kBlockCell});
 /// What stands still, for placing things and portals on.
 inline constexpr LayerMask kScenery{Layer::Default, layers::kGround, layers::kBlock};
 /// For probing the floor.

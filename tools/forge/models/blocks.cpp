@@ -15,17 +15,16 @@ Model Cube(const Region& cube, const Brush& brush) { return Model().Box(cube, br
 Model Faced(Model block, const Model& picture, bool allSix = false) {
     const IVec3 half = block.bounds().size() / 2;
     const auto stamp = [&](Side side) { block.Stamp(picture, half + Facing(side, {0, -half.y, half.z}), side); };
-    if (allSix) stamp(Side::Top), stamp(Side::Bottom);
-    for (const Side side : kFourSides) stamp(side);
+    if (allSix) std::ranges::for_each(std::array{Side::Top, Side::Bottom}, stamp);
+    std::ranges::for_each(kFourSides, stamp);
     return block;
 }
 
 Model Brick() {
-    const Model courses = Art({"aaa-bbbb", "aaa-bbbb", "aaa-bbbb", "--------",  //
-                               "ccccccc-", "ccccccc-", "ccccccc-", "--------"},
-                              {{'a', kBrick}, {'b', kBrick.light()}, {'c', kBrick.dark()}, {'-', kSand}});
-    const Model paving = Cube({{1, 7, 1}, {7, 8, 7}}, kBrick).Box({4, 7, 1}, {7, 8, 7}, kBrick.light());
-    return Faced(Cube(kGridCube, kBrick), courses).Stamp(paving);
+    const Model bond = Art({"aaaabbbb", "aaaabbbb", "ddccccdd", "ddccccdd",  //
+                            "bbbbaaaa", "bbbbaaaa", "ccddddcc", "ccddddcc"},
+                           {{'a', kBrick}, {'b', kTerracotta}, {'c', kBrick.dark()}, {'d', kBrick.lighter()}});
+    return Faced(Cube(kGridCube, kBrick), bond, true);
 }
 
 Model Stone() {

@@ -177,9 +177,8 @@ void AddSecondActions(Sandbox& sandbox, ChoosingWeapon& selector, UImanagerScrip
     toss.onClick.Add(selector, &ChoosingWeapon::Throw_Weapon);
     ShowWithWeapon(sandbox, weapon_names::kHammer, toss.object());
 
-    sandbox.controls.erase =
-        WithKey(Key::MouseRight, AddHoldButton(panel, "Erase", SecondActionPlace(), Glass(Icon::Trash)));
-    hub.DestroyButton = sandbox.controls.erase->object().SetActive(false);
+    hub.DestroyButton = AddArea(panel, "EraseGroup", SecondActionPlace()).SetActive(false);
+    sandbox.controls.erase = WithKey(Key::MouseRight, AddHoldButton(*hub.DestroyButton, "Erase", Fill(), Glass(Icon::Trash)));
 }
 
 ChoosingWeapon& AddSelector(const Sandbox& sandbox) {

@@ -27,7 +27,8 @@ constexpr LayerRule kLayerRules[] = {
     {kPickup, {kPickup, kCreature, kBodyPart}},
     {kPortal, LayerMask::All().Without({kPlayer, kCreature})},
     // A block has a kinematic body of its own, which would shove the car that it rides on.
-    {kCarBlock, {kCarBlock, kVehicle}},
+    {kCarBlock, {kCarBlock, kVehicle, kHull}},
+    {kBlockCell, LayerMask::All()},
 };
 
 /// How often the mesh follows the craters of ground that can be dug.
