@@ -3,9 +3,9 @@
 #include <stdexcept>
 
 #include "content/kit/screen.h"
+#include "content/sandbox/building/building.h"
 #include "content/sandbox/guns/guns.h"
 #include "content/sandbox/menus/spawn_menu.h"
-#include "content/sandbox/building/building.h"
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
 #include "content/sandbox/tools/tools.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "sandbox/building/block_builder.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/vehicles/evil_vehicles.h"
-#include "sandbox/building/block_builder.h"
 #include "sandbox/world/markers.h"
 
 namespace rubble {

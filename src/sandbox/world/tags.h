@@ -43,8 +43,9 @@ inline constexpr Layer kHull{21};
 namespace rubble::masks {
 
 /// What the player's aim can rest on: not the player, the unseen walls, nor anything that only passes through.
-inline constexpr LayerMask kAim = kDefaultQueryLayers.Without(
-    {layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup, layers::kPortal, layers::kBlockCell});
+inline constexpr LayerMask kAim =
+    kDefaultQueryLayers.Without({layers::kPlayer, layers::kBorder, layers::kProjectile, layers::kBlast, layers::kPickup,
+                                 layers::kPortal, layers::kBlockCell});
 /// What stands still, for placing things and portals on.
 inline constexpr LayerMask kScenery{Layer::Default, layers::kGround, layers::kBlock};
 /// For probing the floor.

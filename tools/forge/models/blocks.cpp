@@ -21,9 +21,9 @@ Model Faced(Model block, const Model& picture, bool allSix = false) {
 }
 
 Model Brick() {
-    const Model bond = Art({"aaaabbbb", "aaaabbbb", "ddccccdd", "ddccccdd",  //
-                            "bbbbaaaa", "bbbbaaaa", "ccddddcc", "ccddddcc"},
-                           {{'a', kBrick}, {'b', kTerracotta}, {'c', kBrick.dark()}, {'d', kBrick.lighter()}});
+    const Model bond = Art({"aa-bbbbb", "aa-bbbbb", "aa-bbbbb", "--------",  //
+                            "ccccc-aa", "ccccc-aa", "ccccc-aa", "--------"},
+                           {{'a', kBrick}, {'b', kTerracotta}, {'c', kBrick.light()}, {'-', kRust.dark()}});
     return Faced(Cube(kGridCube, kBrick), bond, true);
 }
 

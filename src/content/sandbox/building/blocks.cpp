@@ -19,18 +19,12 @@ namespace {
 using enum BlockKind::Make;
 
 constexpr BlockKind kGridBlocks[] = {
-    {"BrickBlock", "Brick", "blocks/brick.vox"},
-    {"StoneBlock", "Stone", "blocks/stone.vox"},
-    {"PlankBlock", "Planks", "blocks/planks.vox"},
-    {"TimberBlock", "Timber", "blocks/timber.vox"},
-    {"WindowBlock", "Window", "blocks/window.vox"},
-    {"RoofBlock", "Roof", "blocks/shingles.vox"},
-    {"HedgeBlock", "Hedge", "blocks/hedge.vox"},
-    {"SteelBlock", "Steel", "blocks/steel.vox"},
-    {"PillarBlock", "Pillar", "blocks/pillar.vox"},
-    {"StairsBlock", "Stairs", "blocks/stairs.vox"},
-    {"TntBlock", "TNT", "blocks/dynamite.vox", Explosive},
-    {"CheeseBlock", "Cheese", "blocks/cheese.vox", Dynamic},
+    {"BrickBlock", "Brick", "blocks/brick.vox"},           {"StoneBlock", "Stone", "blocks/stone.vox"},
+    {"PlankBlock", "Planks", "blocks/planks.vox"},         {"TimberBlock", "Timber", "blocks/timber.vox"},
+    {"WindowBlock", "Window", "blocks/window.vox"},        {"RoofBlock", "Roof", "blocks/shingles.vox"},
+    {"HedgeBlock", "Hedge", "blocks/hedge.vox"},           {"SteelBlock", "Steel", "blocks/steel.vox"},
+    {"PillarBlock", "Pillar", "blocks/pillar.vox"},        {"StairsBlock", "Stairs", "blocks/stairs.vox"},
+    {"TntBlock", "TNT", "blocks/dynamite.vox", Explosive}, {"CheeseBlock", "Cheese", "blocks/cheese.vox", Dynamic},
 };
 static_assert(kGridBlocks[BuilderWeaponScript::kStairsIndex].name == "StairsBlock");
 

@@ -47,7 +47,8 @@ Marker& AddMarker(Builder& builder) {
     const auto ghost = [](std::uint32_t rgb) {
         return Material{.color = Color::Hex(rgb, 0.9f), .blend = Blend::Alpha, .unlit = true};
     };
-    Object& object = builder.object().AddChild("BlockMarker").SetActive(false).SetLocalScale(builder.side_size_of_block);
+    Object& object =
+        builder.object().AddChild("BlockMarker").SetActive(false).SetLocalScale(builder.side_size_of_block);
     auto& marker = object.Add<Marker>();
     marker.sppawn_available = ghost(0x8ffff0);
     marker.sppawn_restricted = ghost(0xff4040);

@@ -110,7 +110,8 @@ Object& AddColorBar(const Modes& modes, Parent parent) {
     Object& row = bar.child(0);
     for (const Swatch& swatch : kPalette) {
         const Key key = kSlotKeys[row.childCount()];
-        Button& button = AddButton(row, std::string("Paint") + swatch.name, Sized(Vec2(kSlot)), {.color = swatch.color});
+        Button& button =
+            AddButton(row, std::string("Paint") + swatch.name, Sized(Vec2(kSlot)), {.color = swatch.color});
         auto& painter = WithKey(key, button).object().Add<ChangeBlockColorScript>();
         painter.vox_obj = colors.vox_obj;
         painter.im = button.Get<Picture>();
@@ -156,8 +157,8 @@ CarBuildModeBottomButtons& AddCarBars(const Modes& modes) {
     Object& icon = *paint.object().Find("Icon");
     icon.Get<Picture>()->SetEnabled(false);
     MultiColorBlock& inHand = *modes.carBuilder.multi_color_block_in_hand->Get<MultiColorBlock>();
-    inHand.multi_color_block_icon =
-        AddShape(icon, "Chosen", Fill(3), inHand.ReturnMultiColor(), {.radius = 7, .outline = 3, .outlineColor = kWhite});
+    inHand.multi_color_block_icon = AddShape(icon, "Chosen", Fill(3), inHand.ReturnMultiColor(),
+                                             {.radius = 7, .outline = 3, .outlineColor = kWhite});
     return tabs;
 }
 
@@ -176,7 +177,8 @@ Ref<Object> PickupHolderOf(const Scene& scene) {
 CreativeModeButton& AddOpener(const Modes& modes) {
     Object& opener = AddArea(modes.sandbox.hud.modeRow, "CreativeMode", Sized(Hud::kModeButtonSize));
     auto& blockMode = opener.Add<BuildModeButton>();
-    blockMode.shining_effect = AddIcon(opener, "Shine", Icon::Rays, Sized(Hud::kModeButtonSize * 1.7f), kYellow).object();
+    blockMode.shining_effect =
+        AddIcon(opener, "Shine", Icon::Rays, Sized(Hud::kModeButtonSize * 1.7f), kYellow).object();
     blockMode.shining_effect->Add<ShiningRotationScript>().rotation_speed = 0.6f;
     const ButtonLook look{.text = "Build", .icon = Icon::Hammer, .color = kOrange};
     Button& button = WithKey(Key::B, AddButton(opener, "Creative", Fill(), look));
@@ -252,7 +254,8 @@ void AddCreativeMode(Sandbox& sandbox) {
     CarBuildModeBottomButtons& carBars = AddCarBars(modes);
     CreativeModeButton& creative = AddOpener(modes);
 
-    Object& column = AddColumn(modes.panel, "ModeTabs", At(Anchor::TopRight, {-kEdge, -118}, {84, 280}), Anchor::Top, 10);
+    Object& column =
+        AddColumn(modes.panel, "ModeTabs", At(Anchor::TopRight, {-kEdge, -118}, {84, 280}), Anchor::Top, 10);
     auto& tabs = column.Add<CreativeModeButtonsManager>();
     tabs.highlighted = kYellow;
     tabs.un_highlighted = kSlate;

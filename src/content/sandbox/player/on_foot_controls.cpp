@@ -178,7 +178,8 @@ void AddSecondActions(Sandbox& sandbox, ChoosingWeapon& selector, UImanagerScrip
     ShowWithWeapon(sandbox, weapon_names::kHammer, toss.object());
 
     hub.DestroyButton = AddArea(panel, "EraseGroup", SecondActionPlace()).SetActive(false);
-    sandbox.controls.erase = WithKey(Key::MouseRight, AddHoldButton(*hub.DestroyButton, "Erase", Fill(), Glass(Icon::Trash)));
+    sandbox.controls.erase =
+        WithKey(Key::MouseRight, AddHoldButton(*hub.DestroyButton, "Erase", Fill(), Glass(Icon::Trash)));
 }
 
 ChoosingWeapon& AddSelector(const Sandbox& sandbox) {
