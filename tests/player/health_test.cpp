@@ -32,6 +32,7 @@ TEST(Health, OnlyAHitThatItCanBearIsHeard) {
 
 TEST(Death, StopsTheClockInEitherViewUntilThePlayerContinues) {
     PlayedSandbox play;
+    play.registry().Register(play.game().Create("Sleeper"), SpawnKind::Ally);
     for (const bool thirdPerson : {false, true}) {
         if (thirdPerson) play.Tap("View");
         const Object& head = thirdPerson ? *play.player().FindDescendant("Head") : play.sandbox().camera->object();

@@ -66,6 +66,8 @@ TEST(Selector, AnEmptyFirearmGivesWayToExactlyOneWeapon) {
 TEST(Selector, OnlyAttacksWakeTheWorld) {
     PlayedSandbox play;
     play.AimAt({0, 100, 100});
+    // A world without creatures falls asleep by itself.
+    play.registry().Register(play.game().Create("Sleeper"), SpawnKind::Ally);
     const std::pair<const char*, bool> cases[] = {{"GravityGun", false}, {"rocketBooster", false}, {"syringe", false},
                                                   {"hammer", true},      {"boxing_gloves", true},  {"ak", true},
                                                   {"stinger", true}};

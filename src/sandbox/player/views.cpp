@@ -109,7 +109,8 @@ void PlayersCamSoothMove::OnLateFrame() {
 }
 
 void PlayersWeaponsSmoothMoveScript::OnLateFrame() {
-    Follow(steve_rig->active() ? *tps_weapons : *fps_weapons, *weapons, rot_speed);
+    const Object& anchor = steve_rig->active() ? *tps_weapons : *fps_weapons;
+    Follow(anchor, weapons->SetLocalScale(anchor.localScale()), rot_speed);
 }
 
 }  // namespace rubble

@@ -41,7 +41,7 @@ void HoldCounted(const Sandbox& sandbox, ShootBehaviour& firearm) {
 
 void AddHammer(const Sandbox& sandbox) {
     const Vec3 offset{0.25f, -0.1f, 0.25f};
-    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", offset), -kFirstPersonHand - offset);
+    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", offset), -kFirstPersonHand / kFirstPersonScale - offset);
     hammer.mainCamera = sandbox.camera;
     hammer.isThrowable = true;
     AddHand(sandbox, ModelOf(hammer));
@@ -90,7 +90,7 @@ void AddShootingHand(const Sandbox& sandbox) {
 }
 
 void AddGloves(const Sandbox& sandbox) {
-    const Vec3 centered{-kFirstPersonHand.x - kLeftHandleOfGloves.x / 2, -0.25f, 0};
+    const Vec3 centered{-kFirstPersonHand.x / kFirstPersonScale - kLeftHandleOfGloves.x / 2, -0.25f, 0};
     Object& weapon = AddWeapon(sandbox, {.name = "boxing_gloves",
                                          .caption = "Gloves",
                                          .iconModel = "weapons/glove_right.vox",
@@ -101,7 +101,7 @@ void AddGloves(const Sandbox& sandbox) {
 }
 
 void AddDrill(const Sandbox& sandbox) {
-    AddHand(sandbox, ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill"), -kFirstPersonHand)));
+    AddHand(sandbox, ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill"), -kFirstPersonHand / kFirstPersonScale)));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ constexpr const char* kOutfitFiles[] = {"wrecker", "blue_team", "red_team", "ran
 static_assert(std::size(kOutfitFiles) == static_cast<std::size_t>(Outfit::Count));
 
 constexpr float kVoxelSize = 0.125f;
-const Vec3 kHeldOut{-90, 0, 0};
+/// A little to the side, so that the weapon shows from behind.
+const Vec3 kHeldOut{-78, 24, 0};
 
 /// Puts a joint between a part and its parent, so that code can turn the one while clips turn the other.
 Object& InsertJoint(Object& part, std::string name) {
@@ -49,7 +50,7 @@ PlayerFigure AddPlayerFigure(Object& root, Outfit outfit) {
     Object& model = AddPlayerModel(root.AddChild("Figure"), outfit);
     Object& shoulder = InsertJoint(*model.FindDescendant("ArmR"), "Shoulder");
     Object& neck = InsertJoint(*model.FindDescendant("Head"), "Neck");
-    Object& grip = model.FindDescendant("Grip")->SetLocalEulerAngles(-kHeldOut);
+    Object& grip = model.FindDescendant("Grip")->SetLocalRotation(Inverse(Euler(kHeldOut)));
     return {model.Add<Animator>(FigureClips()), shoulder, neck, grip, *model.FindDescendant("Nozzle")};
 }
 

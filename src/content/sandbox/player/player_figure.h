@@ -14,7 +14,7 @@ struct PlayerFigure {
     /// Tilt these about x to aim: the first carries the right arm, which is held out, and the second the head.
     Object& shoulder;
     Object& neck;
-    /// In the right hand, pointing where the arm does.
+    /// In the right hand, pointing ahead.
     Object& grip;
     /// Below the jetpack.
     Object& nozzle;

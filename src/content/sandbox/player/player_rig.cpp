@@ -78,12 +78,12 @@ void AddEyes(Sandbox& sandbox, PlayerCamViewController& view) {
 }
 
 void AddWeaponRack(Sandbox& sandbox, PlayerCamViewController& view, Object& grip) {
-    sandbox.weaponRack = view.player_cam->AddChild("Weapons", kFirstPersonHand);
+    sandbox.weaponRack = view.player_cam->AddChild("Weapons", kFirstPersonHand).SetLocalScale(kFirstPersonScale);
 
     ThirdPlayerViewWeapons& anchors = sandbox.OnPlayer<ThirdPlayerViewWeapons>();
     anchors.player_cam = sandbox.camera;
     anchors.original_weapons = sandbox.weaponRack;
-    anchors.WeaponsFPS = view.player_cam->AddChild("WeaponsFPS", kFirstPersonHand);
+    anchors.WeaponsFPS = view.player_cam->AddChild("WeaponsFPS", kFirstPersonHand).SetLocalScale(kFirstPersonScale);
     anchors.WeaponsTPS = grip.AddChild("WeaponsTPS");
     view.weapons_view_controller = anchors;
 

@@ -40,8 +40,10 @@ struct WeaponEntry {
     bool aims = true;
 };
 
-/// Where the right hand is in first person, seen from the eyes.
-inline const Vec3 kFirstPersonHand{0.78f, -0.72f, 1.5f};
+/// Where the right hand is in first person, seen from the eyes, and the scale of all that it holds there: at full size
+/// a weapon would hide the view.
+inline const Vec3 kFirstPersonHand{0.85f, -0.8f, 1.7f};
+inline constexpr float kFirstPersonScale = 0.68f;
 
 /// Enters a weapon in the selector, both views and the HUD, and returns its object for the model and components.
 Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry);
