@@ -41,7 +41,8 @@ void HoldCounted(const Sandbox& sandbox, ShootBehaviour& firearm) {
 
 void AddHammer(const Sandbox& sandbox) {
     const Vec3 offset{0.25f, -0.1f, 0.25f};
-    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", offset), -kFirstPersonHand / kFirstPersonScale - offset);
+    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", offset),
+                                      -kFirstPersonHand / kFirstPersonScale - offset);
     hammer.mainCamera = sandbox.camera;
     hammer.isThrowable = true;
     AddHand(sandbox, ModelOf(hammer));
@@ -101,7 +102,8 @@ void AddGloves(const Sandbox& sandbox) {
 }
 
 void AddDrill(const Sandbox& sandbox) {
-    AddHand(sandbox, ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill"), -kFirstPersonHand / kFirstPersonScale)));
+    AddHand(sandbox,
+            ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill"), -kFirstPersonHand / kFirstPersonScale)));
 }
 
 }  // namespace

@@ -34,12 +34,12 @@ Anchoring SecondActionPlace() { return Thumb({262, 228}, 88); }
 ButtonLook Glass(Icon icon) { return {.icon = icon, .color = kGlass, .round = true}; }
 
 Object& AddCrosshair(Parent parent) {
-    constexpr float kReach = 13;
+    constexpr float kReach = 15;
     const Relief edged{.radius = kRound, .outline = 1.5f, .outlineColor = kInk.WithAlpha(0.8f)};
     Object& crosshair = AddArea(parent, "Crosshair", Sized(Vec2(40)));
-    AddShape(crosshair, "Dot", Sized(Vec2(6)), kWhite, edged);
+    AddShape(crosshair, "Dot", Sized(Vec2(7.5f)), kWhite, edged);
     for (const Vec2 way : {Vec2(1, 0), Vec2(-1, 0), Vec2(0, 1), Vec2(0, -1)}) {
-        AddShape(crosshair, "Tick", At(Anchor::Center, way * kReach, 5.5f + glm::abs(way) * 6.0f), kWhite, edged);
+        AddShape(crosshair, "Tick", At(Anchor::Center, way * kReach, 6.5f + glm::abs(way) * 7.0f), kWhite, edged);
     }
     return crosshair;
 }
