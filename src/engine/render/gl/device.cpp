@@ -152,14 +152,31 @@ MeshBuffer::MeshBuffer()
                                  {4, Attribute::Type::Byte, offsetof(Vertex, color)}}) {}
 
 void MeshBuffer::Fill(const MeshData& data) {
-    vertices_.Fill(data.vertices);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(data.indices).size_bytes(), data.indices.data(), GL_STATIC_DRAW);
-    indexCount_ = static_cast<int>(data.indices.size());
+    Upload(data.vertices, data.indices);
+    starts_ = {};
+    starts_.back() = static_cast<int>(data.indices.size());
 }
 
-void MeshBuffer::Draw(int instances) const {
-    glDrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, instances);
+void MeshBuffer::FillByFacing(const MeshData& data) {
+    const FacedIndices faced = SortByFacing(data);
+    Upload(data.vertices, faced.indices);
+    starts_ = faced.starts;
+}
+
+void MeshBuffer::Upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices) {
+    vertices_.Fill(vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STATIC_DRAW);
+}
+
+void MeshBuffer::Draw(int instances, Facings facings) const {
+    // Facings that follow one another share a call.
+    for (int first = 0, end = 0; first < kFacingCount; first = ++end) {
+        while (end < kFacingCount && (facings >> end & 1)) ++end;
+        if (starts_[end] == starts_[first]) continue;
+        glDrawElementsInstanced(GL_TRIANGLES, starts_[end] - starts_[first], GL_UNSIGNED_INT,
+                                BufferOffset(starts_[first] * sizeof(std::uint32_t)), instances);
+    }
 }
 
 Target::Target(IVec2 size, int samples) : size_(size) {
@@ -215,7 +232,7 @@ const MeshBuffer& Device::Bind(const SharedMesh& mesh) {
     MeshCopy& copy = meshes_[mesh.get()];
     if (copy.original.expired()) {
         copy.original = mesh;
-        copy.buffer.Fill(mesh->data());
+        copy.buffer.FillByFacing(mesh->data());
     }
     copy.buffer.Bind();
     return copy.buffer;

@@ -9,6 +9,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/facings.h"
 #include "engine/render/mesh.h"
 #include "engine/render/texture.h"
 
@@ -87,15 +88,20 @@ class MeshBuffer {
 public:
     MeshBuffer();
 
+    /// For a mesh that is drawn whole.
     void Fill(const MeshData& data);
+    /// For one that is drawn often enough to gain by leaving out facings.
+    void FillByFacing(const MeshData& data);
     void Bind() const { vertices_.Bind(); }
     /// It must be bound.
-    void Draw(int instances = 1) const;
+    void Draw(int instances = 1, Facings facings = kAllFacings) const;
 
 private:
+    void Upload(const std::vector<Vertex>& vertices, std::span<const std::uint32_t> indices);
+
     VertexBuffer vertices_;
     Handle indices_{Handle::Kind::Buffer};
-    int indexCount_ = 0;
+    decltype(FacedIndices::starts) starts_{};
 };
 
 /// Somewhere to draw: colour, depth and stencil.

@@ -204,7 +204,7 @@ void Renderer::DrawSeeThrough(const Scenery& scenery, const Pass& pass) {
 }
 
 void Renderer::DrawSurfaces(std::span<const SeenSurface* const> surfaces, const Pass& pass) {
-    batches_.Draw(surfaces, [&](const Material& material) {
+    batches_.Draw(surfaces, Vec4(pass.view.eye.position, 1), [&](const Material& material) {
         std::string switches = pass.quality == Quality::Fine ? "FINE " : "";
         if (material.blend != Blend::Opaque) switches += "BLENDED ";
         if (material.texture) switches += "TEXTURED ";

@@ -107,7 +107,7 @@ void ShadowMaps::DrawPart(const View& view, int map, const Rect& part, Device& d
     glDisable(GL_CULL_FACE);
     batches.Draw(Casters(view, frustum, texel, ShadowCasting::TwoSided));
     glEnable(GL_CULL_FACE);
-    batches.Draw(Casters(view, frustum, texel, ShadowCasting::On));
+    batches.Draw(Casters(view, frustum, texel, ShadowCasting::On), Vec4(view.sky.toSun(), 0));
 }
 
 }  // namespace rubble::gl

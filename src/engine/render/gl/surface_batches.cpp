@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <glm/gtc/matrix_inverse.hpp>
+#include <map>
+
 namespace rubble::gl {
 namespace {
 
@@ -10,6 +13,8 @@ constexpr GLuint kFirstInstanceLocation = 3;
 constexpr std::size_t kMostJoinedVertices = 240;
 /// Joining loses the voxel grid, which a mesh no more than this many voxels across can do without.
 constexpr float kMostJoinedVoxels = 5;
+/// A smaller mesh is drawn whole, which is cheaper than the further calls that its facings would take.
+constexpr int kLeastSplitTriangles = 200;
 
 bool IsMirrored(const SeenSurface& surface) { return glm::determinant(glm::mat3(surface.matrix)) < 0; }
 
@@ -25,27 +30,39 @@ bool CanJoin(const SeenSurface& surface) {
            std::max({surface.color.r, surface.color.g, surface.color.b}) <= 1 && !IsMirrored(surface);
 }
 
-/// Sorts surfaces into those that one call can draw, keeping the order of each group's first.
-std::vector<std::vector<const SeenSurface*>> Group(std::span<const SeenSurface* const> surfaces) {
-    std::vector<std::vector<const SeenSurface*>> groups;
-    std::unordered_map<const Mesh*, std::size_t> groupOf;
+Facings FacingsToDraw(const SeenSurface& surface, std::optional<Vec4> viewer) {
+    const Mesh& mesh = **surface.mesh;
+    if (!viewer || mesh.triangleCount() < kLeastSplitTriangles) return kAllFacings;
+    return FacingsSeen(mesh.bounds(), glm::affineInverse(surface.matrix) * *viewer);
+}
+
+struct Batch {
+    Facings facings;
+    std::vector<const SeenSurface*> surfaces;
+};
+
+/// Sorts surfaces into those that one call can draw, keeping the order of each batch's first.
+std::vector<Batch> Group(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer) {
+    std::vector<Batch> batches;
+    std::map<std::pair<const Mesh*, Facings>, std::size_t> batchOf;
     for (const SeenSurface* surface : surfaces) {
-        std::size_t index = groups.size();
+        const Facings facings = FacingsToDraw(*surface, viewer);
+        std::size_t index = batches.size();
         if (!surface->material->texture && !IsMirrored(*surface)) {
-            index = groupOf.try_emplace(surface->mesh->get(), index).first->second;
+            index = batchOf.try_emplace({surface->mesh->get(), facings}, index).first->second;
         }
-        if (index == groups.size()) groups.emplace_back();
-        groups[index].push_back(surface);
+        if (index == batches.size()) batches.push_back({facings});
+        batches[index].surfaces.push_back(surface);
     }
-    return groups;
+    return batches;
 }
 
 }  // namespace
 
-void SurfaceBatches::Draw(std::span<const SeenSurface* const> surfaces, const Prepare& prepare) {
+void SurfaceBatches::Draw(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer, const Prepare& prepare) {
     joined_.vertices.clear();
     joined_.indices.clear();
-    for (const auto& group : Group(surfaces)) {
+    for (const auto& [facings, group] : Group(surfaces, viewer)) {
         const SeenSurface& first = *group.front();
         if (group.size() == 1 && CanJoin(first)) {
             Join(first);
@@ -53,7 +70,7 @@ void SurfaceBatches::Draw(std::span<const SeenSurface* const> surfaces, const Pr
         }
         for (const SeenSurface* surface : group) instances_.push_back(InstanceOf(*surface, (*first.mesh)->data()));
         if (prepare) prepare(*first.material);
-        DrawInstances(device_.Bind(*first.mesh), IsMirrored(first));
+        DrawInstances(device_.Bind(*first.mesh), IsMirrored(first), facings);
     }
     if (joined_.indices.empty()) return;
 
@@ -81,7 +98,7 @@ void SurfaceBatches::Join(const SeenSurface& surface) {
     }
 }
 
-void SurfaceBatches::DrawInstances(const MeshBuffer& mesh, bool mirrored) {
+void SurfaceBatches::DrawInstances(const MeshBuffer& mesh, bool mirrored, Facings facings) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     glBufferData(GL_ARRAY_BUFFER, std::span(instances_).size_bytes(), instances_.data(), GL_STREAM_DRAW);
     for (GLuint i = 0; i < sizeof(Instance) / sizeof(Vec4); ++i) {
@@ -91,7 +108,7 @@ void SurfaceBatches::DrawInstances(const MeshBuffer& mesh, bool mirrored) {
         glVertexAttribPointer(location, 4, GL_FLOAT, GL_FALSE, sizeof(Instance), BufferOffset(i * sizeof(Vec4)));
     }
     glFrontFace(mirrored ? GL_CCW : GL_CW);
-    mesh.Draw(static_cast<int>(instances_.size()));
+    mesh.Draw(static_cast<int>(instances_.size()), facings);
     instances_.clear();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <span>
 
 #include "engine/render/gl/device.h"
@@ -16,8 +17,9 @@ public:
 
     explicit SurfaceBatches(Device& device) : device_(device) {}
 
-    /// Each batch is drawn where its first surface stands in the list.
-    void Draw(std::span<const SeenSurface* const> surfaces, const Prepare& prepare = {});
+    /// Each batch is drawn where its first surface stands in the list. Given a viewer in the world, as for
+    /// `FacingsSeen`, it leaves out what that would see from behind.
+    void Draw(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer = {}, const Prepare& prepare = {});
 
 private:
     /// Mirrored by the inputs of surface.glsl.
@@ -30,7 +32,7 @@ private:
 
     static Instance InstanceOf(const SeenSurface& surface, const MeshData& mesh);
     void Join(const SeenSurface& surface);
-    void DrawInstances(const MeshBuffer& mesh, bool mirrored);
+    void DrawInstances(const MeshBuffer& mesh, bool mirrored, Facings facings = kAllFacings);
 
     Device& device_;
     Handle instanceBuffer_{Handle::Kind::Buffer};
