@@ -1,4 +1,6 @@
 // The free-play maps as a player meets them. The argument is the map's place among the cards.
+#include "content/maps.h"
+
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
@@ -6,7 +8,6 @@
 #include <optional>
 #include <thread>
 
-#include "content/maps.h"
 #include "driver/driver.h"
 #include "engine/render/graphics.h"
 #include "frames.h"

@@ -59,7 +59,8 @@ std::vector<Batch> Group(std::span<const SeenSurface* const> surfaces, std::opti
 
 }  // namespace
 
-void SurfaceBatches::Draw(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer, const Prepare& prepare) {
+void SurfaceBatches::Draw(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer,
+                          const Prepare& prepare) {
     joined_.vertices.clear();
     joined_.indices.clear();
     for (const auto& [facings, group] : Group(surfaces, viewer)) {

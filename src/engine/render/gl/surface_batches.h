@@ -19,7 +19,8 @@ public:
 
     /// Each batch is drawn where its first surface stands in the list. Given a viewer in the world, as for
     /// `FacingsSeen`, it leaves out what that would see from behind.
-    void Draw(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer = {}, const Prepare& prepare = {});
+    void Draw(std::span<const SeenSurface* const> surfaces, std::optional<Vec4> viewer = {},
+              const Prepare& prepare = {});
 
 private:
     /// Mirrored by the inputs of surface.glsl.
