@@ -50,6 +50,9 @@ const Recipe kMachines([](Output& out) {
     const Signal pistons =
         Saw(kLoopSeconds, 56) + Square(kLoopSeconds, 28) * 0.5 + Noise(kLoopSeconds).Tremolo(56, 1) * 0.6;
     SaveLoop(out, "EngineLoop", pistons.LowPass(620, 1.5).Tremolo(14, 0.3).Drive(2), 0.6);
+    const Signal starter = Saw(0.4, {150, 190}).Tremolo(13, 0.9).BandPass(700, 1).Fade(0.02, 0.1);
+    const Signal catching = Saw(0.7, {40, 110, 70, 56}).LowPass(700, 1.5).Drive(2).Fade(0.05, 0.4);
+    Save(out, "EngineStart", starter + catching.Delayed(0.25), 0.7);
     const Signal blades = Noise(kLoopSeconds).LowPass(650) + Saw(kLoopSeconds, 60).LowPass(260) * 0.5;
     SaveLoop(out, "RotorLoop", blades.Tremolo(12, 1).Tremolo(12, 0.7) + Sine(kLoopSeconds, 1320) * 0.012, 0.7);
     const Signal exhaust = Noise(kLoopSeconds).LowPass(450) + Noise(kLoopSeconds, 2).BandPass(1900, 1) * 0.45;
