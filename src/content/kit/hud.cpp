@@ -113,6 +113,12 @@ FloatingJoystick& AddFloatingJoystick(Parent parent, std::string name, const Anc
     return stick;
 }
 
+Anchoring Thumb(Vec2 middle, float size) {
+    return At(Anchor::BottomRight, Vec2(-1, 1) * (middle - size / 2), Vec2(size));
+}
+
+ButtonLook Glass(Icon icon) { return {.icon = icon, .color = kGlass, .round = true}; }
+
 void BindKeys(Parent control, std::vector<Key> keys) {
     const Ref<Picture> shape = control.object.Get<Picture>();
     // The corner of a disc is empty, so the cap sits on its rim instead.

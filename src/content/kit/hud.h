@@ -20,6 +20,11 @@ Joystick& AddJoystick(Parent parent, std::string name, const Anchoring& at);
 FloatingJoystick& AddFloatingJoystick(Parent parent, std::string name,
                                       const Anchoring& at = Part({0, 0}, {0.4f, 0.62f}));
 
+/// A round place for the right thumb, by its middle's distance from that corner of the screen.
+Anchoring Thumb(Vec2 middle, float size);
+/// A round button that hides little of the game.
+ButtonLook Glass(Icon icon);
+
 /// Lets keys work a control, and puts a small cap with the first one's name on its corner.
 void BindKeys(Parent control, std::vector<Key> keys);
 /// The same for one key; returns the control, so that it can wrap the builder's call.

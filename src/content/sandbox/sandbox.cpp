@@ -9,6 +9,7 @@
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
 #include "content/sandbox/tools/tools.h"
+#include "content/sandbox/vehicles/vehicles.h"
 #include "content/sandbox/world/world_services.h"
 #include "engine/game.h"
 #include "sandbox/menus/widgets.h"
@@ -104,7 +105,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     AddTools(sandbox);
 
-    // vehicles.
+    AddVehicles(sandbox);
 
     if (options.freePlay) AddBuilders(sandbox);
 

@@ -24,6 +24,8 @@ class HoldButton;
 class LookAroundScript;
 class MobsController;
 class ObjectsContainerScript;
+class Picture;
+class SwitchVehicleControllers;
 class Text;
 }  // namespace rubble
 
@@ -102,6 +104,24 @@ struct OnFootControls {
     Slot toolSlot;
 };
 
+/// The parts of the vehicle panel that vehicles show, hide and read.
+struct DrivingControls {
+    Ref<LookAroundScript> look;
+    Ref<Object> shoot;
+    Ref<Object> crosshair;
+
+    Ref<SwitchVehicleControllers> layouts;
+    Ref<Object> forward;
+    Ref<Object> back;
+    Ref<Object> brake;
+    Ref<Object> pedalGuard;
+    Ref<Picture> carNitroGauge;
+
+    Ref<FloatingJoystick> stick;
+    Ref<Object> jetNitro;
+    Ref<Picture> jetNitroGauge;
+};
+
 /// The holders of templates that a saved map is rebuilt from.
 enum class Shelf { Nextbots, Enemies, Allies, Vehicles, Buildings, Props, Portals };
 
@@ -153,6 +173,7 @@ struct Sandbox {
     Ref<Camera> camera;
     Ref<Object> weaponRack;
     OnFootControls controls;
+    DrivingControls driving;
     SpawnMenuParts spawnMenu;
 
     // These three make what they are asked for on first use, so the parts can refer to each other in any order.

@@ -10,8 +10,11 @@ using Outline = std::vector<Vec2>;
 Model Wheel(Paint rim, bool studded) {
     Model wheel;
     wheel.Cylinder({0, 0, 0}, {3, 0, 0}, 6.1f, kInk.light());
-    if (studded) wheel.Fill({{0, -6, -6}, {3, 6, 6}}, [](Vec3 p) { return Length(Vec2(p.y, p.z)) > 5; }, Over(Checker(kInk.light(), kCharcoal, 2)));
-    wheel.Cylinder({2, 0, 0}, {3, 0, 0}, 3.8f, kAir).Cylinder({0, 0, 0}, {2, 0, 0}, 3.8f, rim.darker());
+    if (studded)
+        wheel.Fill(
+            {{0, -6, -6}, {3, 6, 6}}, [](Vec3 p) { return Length(Vec2(p.y, p.z)) > 5; },
+            Over(Checker(kInk.light(), kCharcoal, 2)));
+    wheel.Cylinder({0, 0, 0}, {3, 0, 0}, 4.2f, rim).Cylinder({2, 0, 0}, {3, 0, 0}, 3, kInk);
     wheel.Box({2, -4, -1}, {3, 4, 1}, rim).Box({2, -1, -4}, {3, 1, 4}, rim).Box({2, -1, -1}, {3, 1, 1}, rim.lighter());
     return wheel.Mirror();
 }
@@ -26,7 +29,8 @@ void AddCabin(Model& car, int halfWidth, const Outline& side, Paint paint) {
               {side[0] + Vec2(3, 1), side[1] + Vec2(1, -1), side[2] + Vec2(-1, -1), side[3] + Vec2(-3, 1)}, kDarkGlass);
     const int pillar = static_cast<int>(side[1].x + side[2].x) / 2;
     car.Box({halfWidth - 1, belt, pillar - 1}, {halfWidth, roof, pillar}, paint);
-    car.Box({0, roof, static_cast<int>(side[1].x) + 1}, {halfWidth - 1, roof + 1, static_cast<int>(side[2].x) - 1}, paint);
+    car.Box({0, roof, static_cast<int>(side[1].x) + 1}, {halfWidth - 1, roof + 1, static_cast<int>(side[2].x) - 1},
+            paint);
     car.Box({halfWidth, belt + 1, front - 4}, {halfWidth + 3, belt + 3, front - 3}, paint.dark());
 }
 
@@ -37,7 +41,8 @@ void AddEnds(Model& car, int back, int front, int floor, Paint bumper = kSilver)
     car.Box({7, floor + 3, front - 1}, {10, floor + 6, front}, kGlow);
     car.Box({10, floor + 3, front - 2}, {12, floor + 5, front}, Over(kOrange));
     car.Box({0, floor, back - 1}, {12, floor + 2, back + 2}, bumper);
-    car.Box({5, floor + 4, back}, {11, floor + 6, back + 1}, kCrimson).Box({9, floor + 4, back}, {11, floor + 6, back + 1}, kAmber);
+    car.Box({5, floor + 4, back}, {11, floor + 6, back + 1}, kCrimson)
+        .Box({9, floor + 4, back}, {11, floor + 6, back + 1}, kAmber);
     car.Box({0, floor + 3, back}, {3, floor + 5, back + 1}, kSnow);
     car.Box({6, floor - 1, back - 2}, {8, floor + 1, back + 2}, kIron);
 }
@@ -81,7 +86,9 @@ Model Patrol() {
     car.Box({-12, 4, -8}, {12, 14, 9}, Replacing(kNavy, kSnow));
     const Model star = Art({"..g..", "ggggg", ".ggg.", ".g.g."}, {{'g', kGold}});
     car.Stamp(star, {12, 7, 1}, Side::Right).Stamp(star, {-12, 7, 1}, Side::Left);
-    car.Box({-8, 24, -4}, {8, 25, 0}, kCharcoal).Box({-8, 25, -4}, {-1, 27, 0}, kRed).Box({1, 25, -4}, {8, 27, 0}, kCyan);
+    car.Box({-8, 24, -4}, {8, 25, 0}, kCharcoal)
+        .Box({-8, 25, -4}, {-1, 27, 0}, kRed)
+        .Box({1, 25, -4}, {8, 27, 0}, kCyan);
     return car.Edges({{-5, 5, 26}, {5, 12, 27}}, kInk);
 }
 
@@ -93,7 +100,9 @@ Model Racer() {
     car.Box({0, 4, -25}, {2, 20, 27}, Replacing(kGold, kViolet));
     car.Box({8, 7, 23}, {12, 9, 27}, Over(kGlow)).Box({0, 2, 22}, {13, 3, 29}, kInk);
     car.Prism(Axis::X, 11, 13, {{-7, 5}, {-7, 11}, {5, 8}, {5, 5}}, kInk);
-    car.Box({6, 13, -24}, {7, 19, -21}, kInk).Box({0, 19, -27}, {13, 20, -20}, kViolet).Box({13, 17, -28}, {14, 22, -20}, kGold);
+    car.Box({6, 13, -24}, {7, 19, -21}, kInk)
+        .Box({0, 19, -27}, {13, 20, -20}, kViolet)
+        .Box({13, 17, -28}, {14, 22, -20}, kGold);
     car.Box({0, 10, -25}, {12, 11, -24}, kRed).Box({0, 3, -26}, {11, 7, -24}, Stripes(Axis::X, kInk, kCharcoal, 2));
     car.Box({1, 7, -27}, {3, 9, -24}, kSilver);
     return Finished(car, -15, 15);
@@ -106,7 +115,9 @@ Model Camper() {
     for (const int z : {-21, -10, 1, 12}) van.Box({11, 18, z}, {12, 25, z + 9}, kDarkGlass);
     van.Box({1, 18, 24}, {9, 25, 25}, kDarkGlass).Box({0, 19, -25}, {8, 25, -24}, kDarkGlass);
     van.Box({12, 18, 20}, {15, 21, 21}, kSilver);
-    van.Edges({{-9, 28, -20}, {9, 30, 8}}, kIron).Box({0, 29, -18}, {6, 33, -9}, kWood).Box({0, 29, -14}, {6, 33, -13}, kDarkWood);
+    van.Edges({{-9, 28, -20}, {9, 30, 8}}, kIron)
+        .Box({0, 29, -18}, {6, 33, -9}, kWood)
+        .Box({0, 29, -14}, {6, 33, -13}, kDarkWood);
     van.RoundBox({-5, 29, -6}, {5, 32, 6}, 2, kCoral);
     AddEnds(van, -25, 25, 4, kSnow);
     return Finished(van, -15, 15);
@@ -119,14 +130,18 @@ Model Stomper() {
     AddCabin(top, 11, {{-6, 14}, {-5, 23}, {7, 23}, {12, 14}}, kLime);
     top.Box({0, 8, -23}, {10, 14, -7}, kAir).Box({0, 7, -23}, {10, 8, -7}, Stripes(Axis::X, kCharcoal, kIron, 2));
     top.Prism(Axis::X, 11, 12, {{22, 6}, {22, 11}, {6, 12}, {11, 10}, {-6, 10}, {4, 8}, {-14, 6}}, kPurple);
-    top.Box({8, 8, -10}, {10, 25, -8}, kSilver).Box({0, 24, -10}, {10, 26, -8}, kSilver).Line({9, 23, -10}, {9, 14, -20}, kSilver);
-    for (const int x : {1, 6}) top.Box({x, 26, -10}, {x + 3, 29, -8}, kCharcoal).Box({x, 26, -8}, {x + 3, 29, -7}, kGlow);
+    top.Box({8, 8, -10}, {10, 25, -8}, kSilver)
+        .Box({0, 24, -10}, {10, 26, -8}, kSilver)
+        .Line({9, 23, -10}, {9, 14, -20}, kSilver);
+    for (const int x : {1, 6})
+        top.Box({x, 26, -10}, {x + 3, 29, -8}, kCharcoal).Box({x, 26, -8}, {x + 3, 29, -7}, kGlow);
     AddEnds(top, -25, 25, 4);
 
     Model truck;
     truck.Stamp(top, {0, 16, 0}).Box({3, 16, -22}, {6, 20, 22}, kCharcoal).Box({0, 11, -17}, {2, 17, 17}, kIron);
     for (const int z : {-17, 17}) {
-        truck.Box({0, 9, z - 1}, {9, 12, z + 1}, kIron).Box({5, 12, z - 1}, {7, 20, z + 1}, Stripes(Axis::Y, kYellow, kInk));
+        truck.Box({0, 9, z - 1}, {9, 12, z + 1}, kIron)
+            .Box({5, 12, z - 1}, {7, 20, z + 1}, Stripes(Axis::Y, kYellow, kInk));
     }
     return truck.Mirror();
 }
@@ -158,7 +173,9 @@ Model Trailer() {
     trailer.Stamp(name, {14, 30, -32}, Side::Right).Stamp(name, {-14, 30, -32}, Side::Left);
 
     Model gear;
-    gear.Box({0, 14, -68}, {7, 17, 3}, kCharcoal).Box({0, 5, -58}, {8, 14, -52}, kCharcoal).Box({8, 8, -24}, {10, 17, -22}, kIron);
+    gear.Box({0, 14, -68}, {7, 17, 3}, kCharcoal)
+        .Box({0, 5, -58}, {8, 14, -52}, kCharcoal)
+        .Box({8, 8, -24}, {10, 17, -22}, kIron);
     gear.Box({7, 15, -64}, {15, 17, -46}, kInk).Box({8, 3, -65}, {14, 17, -64}, kInk);
     gear.Box({0, 7, -70}, {13, 9, -68}, Stripes(Axis::X, kRed, kSnow, 3)).Box({5, 9, -70}, {7, 17, -68}, kIron);
     gear.Box({9, 14, -70}, {13, 17, -68}, kRed).Box({2, 18, -71}, {3, 45, -70}, kSteel);

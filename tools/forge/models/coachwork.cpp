@@ -1,5 +1,7 @@
 #include "forge/models/coachwork.h"
 
+#include <vector>
+
 namespace rubble::forge {
 namespace {
 
@@ -13,6 +15,23 @@ void Drape(Model& mask, const Model& vehicle, const Model& picture, IVec3 at) {
         while (cell.z >= bounds.min.z && !vehicle[cell].solid()) --cell.z;
         if (cell.z >= bounds.min.z) mask.Box(cell + IVec3(0, 0, 1), cell + IVec3(1, 1, 3), paint);
     });
+}
+
+/// The cells that are joined to the lowest one, even by a corner.
+Model GroundedPiece(const Model& model) {
+    IVec3 lowest(kFar);
+    model.ForEach([&](IVec3 cell, Paint) { lowest = cell.y < lowest.y ? cell : lowest; });
+    Model piece;
+    for (std::vector<IVec3> open{lowest}; !open.empty();) {
+        const IVec3 cell = open.back();
+        open.pop_back();
+        Region{cell - 1, cell + 2}.ForEach([&](IVec3 next) {
+            if (!model[next].solid() || piece[next].solid()) return;
+            piece.Dot(next, model[next]);
+            open.push_back(next);
+        });
+    }
+    return piece;
 }
 
 }  // namespace
@@ -37,7 +56,7 @@ void SaveWreck(Output& out, const std::string& name, const Model& vehicle) {
         const Paint burnt = soot > 0.68f ? paint.darker() : soot > 0.58f ? kRust.dark() : kCharcoal.dark();
         wreck.Dot(cell - IVec3(0, bounds.min.y, 0), soot < 0.35f ? kInk : burnt);
     });
-    Save(out, "vehicles/" + name + "_wreck.vox", wreck);
+    Save(out, "vehicles/" + name + "_wreck.vox", GroundedPiece(wreck));
 }
 
 void SaveEvilFace(Output& out, const std::string& name, const Model& vehicle, FacePlace place) {

@@ -29,13 +29,17 @@ Figure Tank() {
     hull.Prism(Axis::X, 0, 10, {{-22, 4}, {-26, 10}, {-26, 13}, {28, 13}, {28, 10}, {22, 4}}, kOlive.dark());
     hull.Prism(Axis::X, 0, 17, {{-27, 12}, {-25, 17}, {16, 17}, {28, 13}, {28, 12}}, camouflage);
     hull.Box({0, 17, -23}, {9, 18, -15}, Stripes(Axis::Z, kInk, kIron)).Cylinder({3, 15, -28}, {13, 15, -28}, 3, kRust);
-    hull.Box({12, 15, 21}, {15, 17, 24}, kIron).Box({12, 15, 24}, {15, 17, 25}, kGlow).Box({12, 17, -20}, {16, 20, -8}, kWood);
+    hull.Box({12, 15, 21}, {15, 17, 24}, kIron)
+        .Box({12, 15, 24}, {15, 17, 25}, kGlow)
+        .Box({12, 17, -20}, {16, 20, -8}, kWood);
     AddTracks(tank, 5);
 
     Model& turret = tank.Add("Tower", {0, 22, 0});
     turret.Cylinder({0, 17, 0}, {0, 18, 0}, 9, kInk).RoundBox({-11, 18, -13}, {11, 27, 11}, 3, camouflage);
     turret.Cylinder({4, 27, -4}, {4, 29, -4}, 4, kOlive.light()).Box({3, 29, -5}, {5, 30, -3}, kIron);
-    turret.Box({-7, 27, 3}, {-3, 29, 6}, kIron).Box({-7, 27, 6}, {-3, 29, 7}, kCyan).Box({-8, 20, -16}, {8, 25, -13}, kSand.dark());
+    turret.Box({-7, 27, 3}, {-3, 29, 6}, kIron)
+        .Box({-7, 27, 6}, {-3, 29, 7}, kCyan)
+        .Box({-8, 20, -16}, {8, 25, -13}, kSand.dark());
     turret.Box({-9, 26, -10}, {-8, 38, -9}, kInk).Box({-9, 35, -14}, {-8, 38, -10}, kOrange);
     const Model chevron = Art({"..yy..", ".yyyy.", "yy..yy", "y....y"}, {{'y', kYellow}});
     turret.Stamp(chevron, {11, 21, 0}, Side::Right).Stamp(chevron, {-11, 21, 0}, Side::Left);
@@ -44,7 +48,7 @@ Figure Tank() {
     barrel.RoundBox({-5, 19, 9}, {5, 26, 15}, 2, kOlive.dark()).Cylinder({0, 22, 15}, {0, 22, 38}, 2, kOlive);
     barrel.Cylinder({0, 22, 24}, {0, 22, 28}, 2.9f, kOlive.dark()).Cylinder({0, 22, 38}, {0, 22, 43}, 2.9f, kIron);
     barrel.Box({-1, 21, 42}, {1, 23, 43}, kInk);
-    tank.Add("ShootPoint", {0, 22, 48}, "Barrel");
+    tank.Add("Muzzle", {0, 22, 48}, "Barrel");
     return tank;
 }
 
@@ -77,7 +81,9 @@ Figure Excavator() {
 /// A part with two blades.
 void AddRotor(Figure& helicopter, std::string name, int height, Side turned) {
     Model blade;
-    blade.Box({2, 0, -2}, {34, 1, 1}, kCharcoal).Box({29, 0, -2}, {34, 1, 1}, kYellow).Box({0, 0, -2}, {2, 2, 2}, kSteel);
+    blade.Box({2, 0, -2}, {34, 1, 1}, kCharcoal)
+        .Box({29, 0, -2}, {34, 1, 1}, kYellow)
+        .Box({0, 0, -2}, {2, 2, 2}, kSteel);
     Model pair;
     pair.Stamp(blade).Stamp(blade, {}, Side::Back);
     helicopter.Add(std::move(name), Vec3(0, height, 0)).Stamp(pair, {0, height, 0}, turned);
@@ -91,8 +97,11 @@ Figure Helicopter() {
     for (const int z : {-26, -34}) hull.Box({-6, 12, z}, {6, 26, z + 4}, Over(kSnow));
     hull.Box({-10, 14, 8}, {10, 22, 24}, Over(kDarkGlass)).Box({-1, 14, 8}, {1, 24, 24}, Over(kOrange));
     hull.Box({-10, 14, -5}, {10, 20, 5}, Over(kDarkGlass)).Box({-2, 10, 21}, {2, 12, 23}, kGlow);
-    hull.RoundBox({-5, 23, -11}, {5, 27, 6}, 2, kSnow).Box({-1, 27, -1}, {1, 33, 1}, kIron).Box({2, 24, -13}, {4, 26, -10}, kInk);
-    hull.Box({0, 19, -41}, {10, 20, -35}, kOrange).Prism(Axis::X, 10, 11, {{-42, 15}, {-43, 27}, {-39, 27}, {-34, 19}}, kSnow);
+    hull.RoundBox({-5, 23, -11}, {5, 27, 6}, 2, kSnow)
+        .Box({-1, 27, -1}, {1, 33, 1}, kIron)
+        .Box({2, 24, -13}, {4, 26, -10}, kInk);
+    hull.Box({0, 19, -41}, {10, 20, -35}, kOrange)
+        .Prism(Axis::X, 10, 11, {{-42, 15}, {-43, 27}, {-39, 27}, {-34, 19}}, kSnow);
     hull.Box({8, 0, -14}, {10, 1, 16}, kIron).Box({8, 1, 15}, {10, 3, 17}, kIron);
     for (const int z : {-8, 8}) hull.Line({8, 1, z}, {6, 6, z}, kIron);
     hull.Box({9, 10, -4}, {15, 11, 2}, kCharcoal).Cylinder({14, 8, -5}, {14, 8, 6}, 2.2f, kSlate);
@@ -101,7 +110,9 @@ Figure Helicopter() {
     AddRotor(helicopter, "LowerRotor", 28, Side::Front);
     AddRotor(helicopter, "UpperRotor", 32, Side::Right);
     Model& tail = helicopter.Add("TailRotor", {0, 20, -45});
-    tail.Box({-7, 19, -46}, {7, 21, -45}, kYellow).Box({-1, 13, -46}, {1, 27, -45}, kCharcoal).Box({-1, 19, -47}, {1, 21, -44}, kSteel);
+    tail.Box({-7, 19, -46}, {7, 21, -45}, kYellow)
+        .Box({-1, 13, -46}, {1, 27, -45}, kCharcoal)
+        .Box({-1, 19, -47}, {1, 21, -44}, kSteel);
     helicopter.Add("MuzzleL", {-14, 8, 18});
     helicopter.Add("MuzzleR", {14, 8, 18});
     return helicopter;
@@ -112,14 +123,18 @@ Figure Jet() {
     Figure jet;
     Model& hull = jet.Add("Hull", {});
     hull.Cylinder({0, 12, -44}, {0, 12, 6}, 5.2f, kSnow).Cone({0, 12, 6}, {0, 11, 28}, 5.2f, 0.8f, kSnow);
-    hull.Box({-4, 6, 20}, {4, 16, 29}, Over(kNavy)).Box({-1, 16, -44}, {1, 18, -6}, kBlue).Ball({0, 16, 1}, {3.6f, 4.4f, 10}, kDarkGlass);
+    hull.Box({-4, 6, 20}, {4, 16, 29}, Over(kNavy))
+        .Box({-1, 16, -44}, {1, 18, -6}, kBlue)
+        .Ball({0, 16, 1}, {3.6f, 4.4f, 10}, kDarkGlass);
     hull.Box({-4, 15, -2}, {4, 21, -1}, Over(kSnow));
     hull.RoundBox({2, 8, -44}, {10, 15, -8}, 2, kSilver).Box({6, 9, -9}, {9, 14, -8}, kInk);
     hull.Cylinder({5, 11, -49}, {5, 11, -44}, 3.4f, kIron).Cylinder({5, 11, -49}, {5, 11, -48}, 2.2f, kOrange);
     hull.Prism(Axis::Y, 11, 13, {{9, -10}, {32, -32}, {32, -38}, {9, -35}}, kBlue);
     hull.Box({22, 11, -40}, {25, 13, -10}, Over(kSnow)).Box({25, 11, -40}, {28, 13, -10}, Over(kRed));
-    hull.Prism(Axis::Y, 12, 13, {{9, -39}, {19, -47}, {19, -51}, {9, -48}}, kBlue).Prism(Axis::Y, 12, 13, {{4, 10}, {10, 3}, {4, 2}}, kBlue);
-    hull.Prism(Axis::X, 7, 9, {{-32, 15}, {-43, 29}, {-48, 29}, {-45, 15}}, kBlue).Box({7, 25, -49}, {9, 29, -36}, Over(kRed));
+    hull.Prism(Axis::Y, 12, 13, {{9, -39}, {19, -47}, {19, -51}, {9, -48}}, kBlue)
+        .Prism(Axis::Y, 12, 13, {{4, 10}, {10, 3}, {4, 2}}, kBlue);
+    hull.Prism(Axis::X, 7, 9, {{-32, 15}, {-43, 29}, {-48, 29}, {-45, 15}}, kBlue)
+        .Box({7, 25, -49}, {9, 29, -36}, Over(kRed));
     hull.Cylinder({16, 9, -30}, {16, 9, -14}, 2, kSteel).Box({15, 8, -14}, {17, 10, -12}, kRed);
     hull.Box({0, 4, 9}, {1, 8, 10}, kSteel).Cylinder({0, 2, 10}, {1, 2, 10}, 2.2f, kInk);
     hull.Box({7, 3, -29}, {8, 9, -27}, kSteel).Cylinder({8, 3, -28}, {10, 3, -28}, 3, kInk).Mirror();

@@ -21,17 +21,10 @@ using namespace theme;
 
 constexpr float kWalkingSpeed = 15;
 
-/// A round place for the right thumb, by its middle's distance from that corner of the screen.
-Anchoring Thumb(Vec2 middle, float size) {
-    return At(Anchor::BottomRight, Vec2(-1, 1) * (middle - size / 2), Vec2(size));
-}
-
 Anchoring FirePlace() { return Thumb({150, 130}, 132); }
 Anchoring JumpPlace() { return Thumb({302, 88}, 116); }
 /// Taking, throwing, reloading and erasing share a place: no weapon does two of them.
 Anchoring SecondActionPlace() { return Thumb({262, 228}, 88); }
-
-ButtonLook Glass(Icon icon) { return {.icon = icon, .color = kGlass, .round = true}; }
 
 Object& AddCrosshair(Parent parent) {
     constexpr float kReach = 15;
