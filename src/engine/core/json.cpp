@@ -2,10 +2,13 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <span>
 
 #include "engine/core/float_text.h"
 
@@ -19,6 +22,8 @@ constexpr int kDeepestNesting = 64;
 /// With the size of the text, this bounds the memory that a file can claim.
 constexpr int kMostValues = 2'000'000;
 constexpr std::size_t kIndent = 4;
+/// A list of whole numbers that takes this many characters or more is a blob.
+constexpr std::size_t kLongList = 8192;
 
 /// The way from the record to the value in hand, for naming it in a failure.
 class Trail {
@@ -45,9 +50,34 @@ private:
     std::vector<Step> steps_;
 };
 
-/// Measures a text before anything is built from it. Whether it is JSON at all is left to the parser.
-Status CheckBounds(std::string_view text) {
+bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+
+/// The blob that `text` begins with, brackets and all, or nothing.
+std::string_view LeadingBlob(std::string_view text) {
+    const auto end = std::find_if(text.begin() + 1, text.end(), [](char c) { return !IsSeparator(c) && (c < '0' || c > '9'); });
+    const std::string_view list(text.begin(), end == text.end() ? end : end + 1);
+    return list.size() >= kLongList && list.ends_with(']') ? list : std::string_view();
+}
+
+/// The bytes that a list's numbers spell, or none if one of them is no byte.
+std::string ParseBytes(std::string_view numbers) {
+    std::string bytes;
+    const char* const end = numbers.data() + numbers.size();
+    for (const char* at = numbers.data(); (at = std::find_if_not(at, end, IsSeparator)) != end;) {
+        std::uint8_t byte = 0;
+        const auto [next, problem] = std::from_chars(at, end, byte);
+        if (problem != std::errc()) return {};
+        bytes += static_cast<char>(byte);
+        at = next;
+    }
+    return bytes;
+}
+
+/// Measures a text before anything is built from it, and finds its blobs. Whether it is JSON at all is left to the
+/// parser.
+Result<std::vector<std::string_view>> Survey(std::string_view text) {
     if (text.size() > kLargestFile) return Failure{"too large"};
+    std::vector<std::string_view> blobs;
     int depth = 0;
     int values = 0;
     bool inString = false;
@@ -58,12 +88,27 @@ Status CheckBounds(std::string_view text) {
             if (c == '\\') ++at;
             continue;
         }
+        if (const std::string_view blob = c == '[' ? LeadingBlob(text.substr(at)) : ""; !blob.empty()) {
+            at += blobs.emplace_back(blob).size() - 1;
+            continue;
+        }
         const bool opens = c == '{' || c == '[';
         if (opens && ++depth > kDeepestNesting) return Failure{"nested too deeply"};
         if (c == '}' || c == ']') --depth;
         if ((opens || c == ',') && ++values > kMostValues) return Failure{"too many values"};
     }
-    return {};
+    return blobs;
+}
+
+/// The text with each blob as a string of the same length, which costs the parser a fraction of the time and memory.
+std::string QuoteBlobs(std::string_view text, const std::vector<std::string_view>& blobs) {
+    std::string quoted(text);
+    for (const std::string_view blob : blobs) {
+        const std::span<char> list(quoted.data() + (blob.data() - text.data()), blob.size());
+        std::ranges::replace_if(list, IsSeparator, ',');
+        list.front() = list.back() = '"';
+    }
+    return quoted;
 }
 
 class Writer final : public Json {
@@ -88,6 +133,15 @@ private:
         if (number.find_first_of(".e") == number.npos) text_ += ".0";
     }
     void Value(std::string& value) override { Quote(value); }
+    void Value(Blob& value) override {
+        text_ += '[';
+        for (const std::uint8_t byte : value.bytes) {
+            char digits[3];
+            text_.append(digits, std::to_chars(digits, std::end(digits), byte).ptr) += ',';
+        }
+        if (!value.bytes.empty()) text_.pop_back();
+        text_ += ']';
+    }
 
     void BeginObject() override { Open('{'); }
     void EndObject() override { Close('}'); }
@@ -156,6 +210,12 @@ private:
     }
     void Value(float& value) override { value = Expect(node().is_number(), "a number").get<float>(); }
     void Value(std::string& value) override { value = Expect(node().is_string(), "a string").get<std::string>(); }
+    void Value(Blob& value) override {
+        if (node().is_string()) value.bytes = ParseBytes(node().get_ref<const std::string&>());
+        if (!node().is_array()) return;
+        const std::string list = node().dump();
+        value.bytes = ParseBytes(std::string_view(list).substr(1, list.size() - 2));
+    }
 
     void BeginObject() override { Expect(node().is_object(), "an object"); }
     std::size_t BeginList(std::size_t) override { return Expect(node().is_array(), "a list").size(); }
@@ -212,7 +272,7 @@ void Json::Value(Color& value) {
 Result<std::string> Json::Write(const Visit& fields, JsonStyle style) {
     try {
         std::string text = Writer(style).Run(fields);
-        if (const Status bounded = CheckBounds(text); !bounded) return bounded.failure();
+        if (const auto survey = Survey(text); !survey) return survey.failure();
         return text;
     } catch (const Failure& failure) {
         return failure;
@@ -220,9 +280,10 @@ Result<std::string> Json::Write(const Visit& fields, JsonStyle style) {
 }
 
 Status Json::Read(std::string_view text, const Visit& fields) {
-    if (const Status bounded = CheckBounds(text); !bounded) return bounded;
+    const Result<std::vector<std::string_view>> blobs = Survey(text);
+    if (!blobs) return blobs.failure();
     try {
-        const Node root = Node::parse(text);
+        const Node root = Node::parse(QuoteBlobs(text, *blobs));
         Reader(root).Run(fields);
         return {};
     } catch (const Node::parse_error& error) {

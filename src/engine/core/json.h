@@ -10,8 +10,8 @@
 //         }
 //     };
 //
-// A field is a bool, an int, a float, a string, an enum (as its number), a `Vec3`, a `Color`, another record, or a
-// `vector`, a `map` by string or an `optional` of those. Keys are written in the order listed. In reading, unknown
+// A field is a bool, an int, a float, a string, an enum (as its number), a `Vec3`, a `Color`, a `Blob`, another record,
+// or a `vector`, a `map` by string or an `optional` of those. Keys are written in the order listed. In reading, unknown
 // keys are skipped and a key that is missing or null leaves its field's default. Numbers must be finite, floats read
 // back exactly, and a failure's reason names the field: "crates[2].size.x: expected a number".
 #pragma once
@@ -33,6 +33,12 @@
 namespace rubble {
 
 enum class JsonStyle { Compact, Indented };
+
+/// The bytes of a file within a record, written as a list of numbers on one line. Any other value reads as no bytes.
+/// Only a blob can hold a list of thousands of bare digits: such a list is not taken apart into values.
+struct Blob {
+    std::string bytes;
+};
 
 /// What a record shows its fields to: a writer or a reader.
 class Json {
@@ -67,6 +73,7 @@ protected:
     virtual void Value(int& value) = 0;
     virtual void Value(float& value) = 0;
     virtual void Value(std::string& value) = 0;
+    virtual void Value(Blob& value) = 0;
     void Value(Vec3& value);
     void Value(Color& value);
 

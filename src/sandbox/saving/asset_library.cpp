@@ -1,0 +1,128 @@
+#include "sandbox/saving/asset_library.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "sandbox/saving/save_slots.h"
+
+namespace rubble {
+namespace {
+
+namespace fs = std::filesystem;
+
+const IVec2 kThumbnailSize{384, 240};
+constexpr std::string_view kStagingFolder = "Staging";
+
+/// The root of the library's file.
+struct PlayerAssetsSaveData {
+    struct Entry {
+        std::shared_ptr<PlayerAssetSaveData> asset = std::make_shared<PlayerAssetSaveData>();
+
+        void Fields(Json& json) { asset->Fields(json); }
+    };
+
+    std::vector<Entry> assets;
+
+    void Fields(Json& json) { json.Field("assets", assets); }
+};
+
+/// The largest part from the middle of `image` that has the shape of `size`, at that size.
+Image Cover(const Image& image, IVec2 size) {
+    const Vec2 scales = Vec2(image.size()) / Vec2(size);
+    Image middle(glm::max(IVec2(Vec2(size) * std::min(scales.x, scales.y)), 1));
+    const IVec2 corner = (image.size() - middle.size()) / 2;
+    for (int y = 0; y < middle.height(); ++y) {
+        for (int x = 0; x < middle.width(); ++x) middle.at(x, y) = image.at(corner.x + x, corner.y + y);
+    }
+    return middle.Resized(size);
+}
+
+}  // namespace
+
+void AssetContent::SetUpVariables(MapRecord captured, Log& log) {
+    item = std::move(captured);
+    const std::vector<Vec3*> Positions = item->positions();
+    if (Positions.empty()) return;
+
+    Vec3 sum;
+    float lowest = kInfinity;
+    for (const Vec3* position : Positions) {
+        sum += *position;
+        lowest = std::min(lowest, position->y);
+    }
+    const Vec3 center = WithY(sum / static_cast<float>(Positions.size()), lowest);
+    for (Vec3* position : Positions) {
+        *position -= center;
+        log.Info("Центр по осям X и Z: ({0}, {1}), минимальная Y: {2}", center.x, center.z, center.y);
+    }
+}
+
+void PlayerAssetSaveData::Fields(Json& json) {
+    json.Field("assetName", assetName);
+    json.Field("saveTime", saveTime);
+    json.Field("iconData", iconData);
+    json.Field("item", item);
+}
+
+Sprite ThumbnailOf(PlayerAsset asset) {
+    return Texture::Lazy(kThumbnailSize, [asset] {
+        const std::optional<Image> icon = asset->GetIcon();
+        return icon ? Cover(*icon, kThumbnailSize) : Image(kThumbnailSize);
+    });
+}
+
+Result<PlayerAssetSaveData> ReadAssetFile(const fs::path& path) {
+    Result<PlayerAssetSaveData> asset = ReadJsonFile<PlayerAssetSaveData>(path);
+    if (asset && !asset->item.item) return Failure{path.string() + " is not a player asset"};
+    return asset;
+}
+
+Result<fs::path> StageForExport(const PlayerAssetSaveData& asset, const fs::path& dataFolder) {
+    Result<fs::path> path = PathForName(dataFolder / kStagingFolder, asset.assetName, kSaveExtension);
+    if (!path) return path;
+    if (const Status written = WriteJsonFile(*path, asset, JsonStyle::Indented); !written) return written.failure();
+    return path;
+}
+
+void AssetLibrary::Open(fs::path path, Log& log) {
+    file_ = RecordFile(std::move(path), JsonStyle::Indented);
+    assets_.clear();
+    if (const auto read = file_.Load<PlayerAssetsSaveData>(log)) {
+        for (const auto& entry : read->assets) assets_.push_back(entry.asset);
+    }
+}
+
+PlayerAsset AssetLibrary::Find(std::string_view name) const {
+    const auto found = std::ranges::find(assets_, name, &PlayerAssetSaveData::assetName);
+    return found == assets_.end() ? nullptr : *found;
+}
+
+Status AssetLibrary::Add(PlayerAssetSaveData asset) {
+    std::vector<PlayerAsset> assets = assets_;
+    assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
+    return Write(std::move(assets));
+}
+
+Status AssetLibrary::Replace(PlayerAssetSaveData asset) {
+    std::vector<PlayerAsset> assets = assets_;
+    std::erase_if(assets, [&](const PlayerAsset& other) { return other->assetName == asset.assetName; });
+    assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
+    return Write(std::move(assets));
+}
+
+Status AssetLibrary::Delete(const PlayerAsset& asset) {
+    std::vector<PlayerAsset> assets = assets_;
+    std::erase(assets, asset);
+    return Write(std::move(assets));
+}
+
+Status AssetLibrary::Write(std::vector<PlayerAsset> assets) {
+    PlayerAssetsSaveData root;
+    // Writing changes no field.
+    for (const PlayerAsset& asset : assets) root.assets.push_back({std::const_pointer_cast<PlayerAssetSaveData>(asset)});
+    const Status written = file_.Save(root);
+    if (written) assets_ = std::move(assets);
+    return written;
+}
+
+}  // namespace rubble

@@ -1,0 +1,65 @@
+// The save slots on the disk: a map file for each, and a file that lists them.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/record_file.h"
+
+namespace rubble {
+
+/// Files are named without their extension, as slots are.
+inline constexpr std::string_view kSaveExtension = ".json";
+inline constexpr std::string_view kSlotListName = "savers";
+inline constexpr std::string_view kQuickSaveName = "JSON";
+
+/// A slot's map file. Refuses the names of the game's other files in that folder, and whatever `PathForName` does.
+Result<std::filesystem::path> SlotPath(const std::filesystem::path& folder, std::string_view slot,
+                                       std::string_view listName = kSlotListName);
+
+struct SaverItem {
+    /// Where the file was when the entry was made. Files are always found by name.
+    std::string saving_path;
+    std::string saving_name;
+
+    void Fields(Json& json);
+};
+
+struct SaversManager {
+    /// Oldest first.
+    std::vector<SaverItem> saver_items;
+
+    void Fields(Json& json) { json.Field("saver_items", saver_items); }
+};
+
+/// Keeps the list and the map files in step. Wherever a change fails or the process dies, every listed slot has a
+/// whole file, and no other slot than the one being deleted leaves the list.
+class SaveSlots {
+public:
+    /// Reads the list, without which nothing can be changed. Returns whether there was one.
+    bool Open(const std::filesystem::path& folder, std::string listName, Log& log);
+
+    const std::vector<SaverItem>& entries() const { return list_.saver_items; }
+    Result<std::filesystem::path> PathOf(std::string_view slot) const { return SlotPath(folder_, slot, listName_); }
+    bool Has(std::string_view slot) const;
+    /// Whether storing `text` needs the player's consent: the slot is listed, or another map lies unlisted in its file.
+    bool WouldReplace(std::string_view slot, std::string_view text) const;
+
+    /// Makes `text` the slot's map, and the slot the newest.
+    Status Store(const std::string& slot, std::string_view text);
+    Status Delete(std::string_view slot);
+
+private:
+    SaversManager ListWithout(std::string_view slot) const;
+    Status Write(SaversManager list);
+    Status WriteListThen(SaversManager list, const std::function<Status()>& changeMapFile);
+
+    std::filesystem::path folder_;
+    std::string listName_;
+    RecordFile file_;
+    SaversManager list_;
+};
+
+}  // namespace rubble
