@@ -1,13 +1,118 @@
 #include "sandbox/saving/map_saver.h"
 
+#include "engine/game.h"
+#include "engine/scene/scenes.h"
+#include "sandbox/building/block_builder.h"
+#include "sandbox/building/car_builder.h"
+#include "sandbox/menus/scene_flow.h"
+#include "sandbox/saving/map_record.h"
 #include "sandbox/saving/save_window.h"
+#include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
+namespace {
 
-void JsonSaveLoadController::OnStart() {}
+namespace fs = std::filesystem;
+
+fs::path QuickSavePath(const Game& game) { return (game.dataFolder() / kQuickSaveName).concat(kSaveExtension); }
+
+void AppendChildren(const Object& holder, MobsForSpawnScript::List& list) {
+    for (Object* child : holder.childList()) list.emplace_back(*child);
+}
+
+}  // namespace
+
+void MobsForSpawnScript::OnStart() {
+    AppendChildren(*nextbot_holder_obj, nextbots);
+    AppendChildren(*enemies_holder_obj, enemies);
+    AppendChildren(*allies_holder_obj, allies);
+    AppendChildren(*vehicle_holder_obj, vehicles);
+    AppendChildren(*buildings_holder_obj, buildings);
+    AppendChildren(*props_holder_obj, buildings);
+    AppendChildren(*portal_holder_obj, portals);
+}
+
+void JsonSaveLoadController::OnCreate() { _container = &game().services(); }
+
+void JsonSaveLoadController::OnStart() {
+    build_blocks = build_weapon_script->blocks;
+    car_build_blocks = car_build_weapon_script->blocks;
+    multicolor_block_init = car_build_weapon_script->multi_color_block_init;
+}
 
 void JsonSaveLoadController::OpenSaverWindow(bool open) {
-    if (saver_window_manager) saver_window_manager->_progress_saver_panel->SetActive(open);
+    if (saver_window_manager) saver_window_manager->OpenCloseProgressSaverPanel(open);
+}
+
+Result<fs::path> JsonSaveLoadController::PathOf(const std::string& slot) const {
+    return saver_window_manager ? saver_window_manager->save_manager.PathOf(slot) : SlotPath(game().dataFolder(), slot);
+}
+
+// Saving
+
+MapRecord JsonSaveLoadController::SetUpSaving(Item record) const {
+    record.mob_contr = mob_contr;
+    record._player = _player;
+    record.SetUpVariables();
+    return record;
+}
+
+void JsonSaveLoadController::SetUpSaving() { item = std::make_shared<Item>(SetUpSaving({})); }
+
+Status JsonSaveLoadController::SaveFileWithExactName(const std::string& slot) {
+    const Result<fs::path> path = PathOf(slot);
+    return path ? Write(*path) : path.failure();
+}
+
+Status JsonSaveLoadController::SaveFile() { return Write(QuickSavePath(game())); }
+
+Status JsonSaveLoadController::Write(const fs::path& path) {
+    SetUpSaving();
+    return WriteJsonFile(path, *item);
+}
+
+// Loading
+
+Status JsonSaveLoadController::Read(const fs::path& path) {
+    Result<Item> record = ReadLoadableMap(path, game().scenes());
+    if (!record) return record.failure();
+    item = std::make_shared<Item>(*std::move(record));
+    return {};
+}
+
+bool JsonSaveLoadController::itemIsOfThisScene() const {
+    return item->_opened_scene_name == game().scenes().active().name();
+}
+
+Status JsonSaveLoadController::LoadDataWithouSceneReload(const std::string& slot) {
+    const Result<fs::path> path = PathOf(slot);
+    const Status read = path ? Read(*path) : path.failure();
+    if (!read || !itemIsOfThisScene()) return read;
+    ClearAllSpawnedObjs();
+    SpawnAndSetUpObjs(item, false, {});
+    return {};
+}
+
+Status JsonSaveLoadController::LoadFileWithExactName(const std::string& slot) {
+    const Status loaded = LoadDataWithouSceneReload(slot);
+    if (!loaded || itemIsOfThisScene()) return loaded;
+    if (!saver_window_manager) return Failure{"no window can carry the load to " + item->_opened_scene_name};
+    saver_window_manager->AnotherSceneShouldBeLoadedFromSaver(item->_opened_scene_name);
+    scene_switcher->LoadNeededScene(item->_opened_scene_name);
+    return {};
+}
+
+Status JsonSaveLoadController::LoadFile() {
+    const Status read = Read(QuickSavePath(game()));
+    if (read) SpawnAndSetUpObjs(item, false, {});
+    return read;
+}
+
+void JsonSaveLoadController::ClearAllSpawnedObjs() {
+    // A driver is a child of the vehicle, and would be erased with it.
+    if (const auto driver = _player->Get<VehicleDriving>()) driver->GetOutCar();
+    mob_contr->EraseAllObjects();
 }
 
 }  // namespace rubble

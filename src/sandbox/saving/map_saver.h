@@ -93,15 +93,13 @@ public:
 private:
     class Rebuild;
 
+    void OnCreate() override;
     void OnStart() override;
-    void OnInject(Container& container) override { _container = &container; }
 
     Result<std::filesystem::path> PathOf(const std::string& slot) const;
     Status Write(const std::filesystem::path& path);
     Status Read(const std::filesystem::path& path);
-    Status ReadSlot(const std::string& slot);
     bool itemIsOfThisScene() const;
-    void ReplaceMap();
     void ClearAllSpawnedObjs();
 
     Routine RebuildRecords(std::shared_ptr<const Item> record, bool async, Vec3 offset);

@@ -226,10 +226,9 @@ Result<std::string> JsonLoaderForMenu::ReturnNeededSceneFromExactScene(const std
     const Result<fs::path> path = Get<SaverWindowManager>()->save_manager.PathOf(slot);
     if (!path) return path.failure();
     // The whole record is read, so that a slot which would not rebuild opens no empty map.
-    const Result<MapFile> file = ReadMapFile(*path);
-    if (!file) return file.failure();
-    if (const Status known = CheckScene(file->record, game().scenes()); !known) return known.failure();
-    return file->record._opened_scene_name;
+    const Result<MapRecord> item = ReadLoadableMap(*path, game().scenes());
+    if (!item) return item.failure();
+    return item->_opened_scene_name;
 }
 
 // Import and export
