@@ -69,17 +69,9 @@ public:
         }
     }
 
-    void MakeNextbot(const Item::Mob& record) { MakeCreatures(record, catalogue_.nextbots, registry_.nextbots); }
-
-    void MakeEnemy(const Item::Mob& record) {
-        if (record.is_virused) return Infect(MakeCreatures(record, catalogue_.allies, registry_.allies));
-        MakeCreatures(record, catalogue_.enemies, registry_.enemies);
-    }
-
-    void MakeAlly(const Item::Mob& record) {
-        if (record.is_virused) return Infect(MakeCreatures(record, catalogue_.enemies, registry_.enemies));
-        MakeCreatures(record, catalogue_.allies, registry_.allies);
-    }
+    void MakeNextbot(const Item::Mob& record) { MakeCreatures(record, {catalogue_.nextbots, registry_.nextbots}); }
+    void MakeEnemy(const Item::Mob& record) { MakeOnSide(record, enemies(), allies()); }
+    void MakeAlly(const Item::Mob& record) { MakeOnSide(record, allies(), enemies()); }
 
     void MakeVehicle(const Item::Vehicle& record) {
         const SavedObject saved{record.veh_name, record.veh_pos + kUp * kVehicleLift, record.veh_rot};
@@ -116,6 +108,14 @@ public:
     }
 
 private:
+    struct Side {
+        const List& templates;
+        List& listed;
+    };
+
+    Side enemies() const { return {catalogue_.enemies, registry_.enemies}; }
+    Side allies() const { return {catalogue_.allies, registry_.allies}; }
+
     /// A copy of each of `originals`, entered in `listed`.
     List Make(const SavedObject& saved, const List& originals, List& listed) {
         if (!IsSane(saved)) {
@@ -136,13 +136,18 @@ private:
         return Make(saved, originals.empty() ? Named(catalogue_.reserve_list_of_objcs, saved.name) : originals, listed);
     }
 
-    List MakeCreatures(const Item::Mob& record, const List& templates, List& listed) {
-        return MakeOrFallBack({record.mob_name, record.mob_pos, record.mob_rot, record.mob_loc_size}, templates, listed);
+    List MakeCreatures(const Item::Mob& record, Side side) {
+        const SavedObject saved{record.mob_name, record.mob_pos, record.mob_rot, record.mob_loc_size};
+        return MakeOrFallBack(saved, side.templates, side.listed);
     }
 
-    /// The virus moves them to the side that they were saved on.
-    void Infect(const List& creatures) {
-        for (const Ref<Object>& creature : creatures) saver_.syringe_for_virus_change->SetVirusToMob(*creature);
+    void MakeOnSide(const Item::Mob& record, Side own, Side other) {
+        // A creature that was infected twice is back on the side of its template.
+        const bool changedSides = record.is_virused && (!Named(other.templates, record.mob_name).empty() ||
+                                                        Named(own.templates, record.mob_name).empty());
+        for (const Ref<Object>& creature : MakeCreatures(record, changedSides ? other : own)) {
+            if (changedSides) saver_.syringe_for_virus_change->SetVirusToMob(*creature);
+        }
     }
 
     JsonSaveLoadController& saver_;

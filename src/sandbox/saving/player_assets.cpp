@@ -194,7 +194,7 @@ void AssetsSavePanel::UpdateAssetsPanel(const std::vector<PlayerAsset>& assets) 
         _assetsViews.push_back(AddTile(*_assetSaveView, *_assetsPanel, asset, _playerAssetsScrollerView->thumbnail(asset)));
         _assetsViews.back()->OnSelect.Add(*this, &AssetsSavePanel::OnSelectCard);
     }
-    for (const Ref<Object>& hint : emptyHints) hint->SetActive(assets.empty());
+    emptyHint->SetActive(assets.empty());
     ShowSelection();
 }
 

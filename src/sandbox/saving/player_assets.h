@@ -140,7 +140,7 @@ public:
     std::vector<Ref<AssetSaveView>> _assetsViews;
 
     /// Shown while there is no asset.
-    std::vector<Ref<Object>> emptyHints;
+    Ref<Object> emptyHint;
     /// The buttons that are greyed out while no entry is lit.
     std::vector<Ref<Button>> entryButtons;
 
