@@ -28,6 +28,8 @@ constexpr float kLoadingPanelSeconds = 0.5f;
 }  // namespace
 
 void SaverWindowManager::OnStart() {
+    // Opening the same scene again is an arrival too.
+    game().scenes().onLoaded.Add(*this, [](SaverWindowManager& window) { window.last_opened_scene.clear(); });
     if (!save_manager.Open(game().dataFolder(), json_file_name, game().log())) return;
     UpdateCardList();
     game().log().Info("Loaded");

@@ -4,6 +4,7 @@
 #include "content/kit/windows.h"
 #include "content/maps.h"
 #include "content/sandbox/menus/village.h"
+#include "content/sandbox/saving/saving.h"
 #include "engine/anim/tweens.h"
 #include "engine/game.h"
 #include "sandbox/menus/main_menu.h"
@@ -237,6 +238,7 @@ void BuildMenuScene(Scene& scene) {
 
     const std::vector<PicturedMap> maps = PictureMaps(scene.game());
     AddTitlePage(*menu.MainScenePanel, menu, loadingPanel, maps);
+    AddSavesButton(*menu.MainScenePanel, At(Anchor::BottomLeft, {24, 36}, {230, 72}), {"My maps", Icon::Save, theme::kOrange}, AddSaveWindow(scene));
     AddMapsPage(*menu.MapWindowsPanel, menu, loadingPanel, story, maps);
 }
 
