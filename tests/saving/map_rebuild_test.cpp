@@ -1,0 +1,182 @@
+#include <set>
+
+#include "engine/physics/body.h"
+#include "sandbox/building/blocks.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/props/props.h"
+#include "sandbox/saving/saveable.h"
+#include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/weapons/placement.h"
+#include "sandbox/weapons/syringe.h"
+#include "saving/saving_test.h"
+
+namespace rubble {
+namespace {
+
+using content::Shelf;
+using enum Portal::PortalType;
+
+const Object& FirstOn(PlayedSandbox& play, Shelf shelf) { return play.sandbox().ShelfOf(shelf).child(0); }
+
+std::string BuildableVehicle(PlayedSandbox& play) {
+    return play.sandbox().ShelfOf(Shelf::Vehicles).GetInChildren<VoxelCarBlocksBuildedManager>(Search::Everything)->object().name();
+}
+
+/// Places one of everything as the gravity gun would, and adds blocks, a built car and two pairs of portals.
+void FillMap(PlayedSandbox& play) {
+    int spots = 0;
+    const auto nextSpot = [&] { return ++spots, Vec3(spots % 10 * 36 - 170, 0, spots / 10 * 24 - 170); };
+    for (const Shelf shelf : {Shelf::Nextbots, Shelf::Enemies, Shelf::Allies, Shelf::Vehicles, Shelf::Buildings, Shelf::Props}) {
+        for (const Ref<Object>& original : play.sandbox().ShelfOf(shelf).children()) {
+            PlaceTemplate(*original, {.kind = SpawnKindOf(*original), .point = nextSpot()}, play.registry());
+        }
+    }
+    MapRecord built;
+    for (const Ref<Object>& block : SaverOf(play).build_blocks) {
+        built.build_blocks.push_back({block->name(), nextSpot() + kUp * 2.0f, {0, 90, 0}, Vec3(4)});
+    }
+    built.vehicles.push_back({BuildableVehicle(play), nextSpot() + kUp, {0, 30, 0}});
+    built.vehicles[0].car_blocks_manager.added_blocks = {
+        {true, SaverOf(play).multicolor_block_init->name(), 1, Color::Hex(0xff8000), {0, 2, 0}, {}, Vec3(1)},
+        {true, SaverOf(play).multicolor_block_init->name(), 2.5f, Color::Hex(0x0080ff), {0, 4, 0}, {}, Vec3(2.5f)},
+        {false, SaverOf(play).car_build_blocks.at(0)->name(), 1.7f, kClear, {0, 2, 3}, {}, Vec3(1.7f)}};
+    for (const auto type : {Entry, Exit, Entry, Exit}) built.portals.push_back({"Portal", nextSpot(), {}, Vec3(1.5f), type});
+    Furnish(play, built);
+    play.Frames(5);
+    EXPECT_EQ(Captured(play).vehicles.back().car_blocks_manager, built.vehicles[0].car_blocks_manager);
+}
+
+/// The text of a record, rounded past what the way through a rotation changes.
+std::string Comparable(MapRecord record) {
+    const auto settle = [](Vec3& angles) { angles = glm::round(Euler(angles) * Vec3(10, 20, 30)) + 0.0f; };
+    for (auto* side : {&record.nextbots, &record.enemies, &record.allies}) {
+        for (auto& creature : *side) settle(creature.mob_rot);
+    }
+    for (auto& vehicle : record.vehicles) settle(vehicle.veh_rot);
+    for (auto& building : record.buildings) settle(building.building_rot);
+    for (auto& block : record.build_blocks) settle(block.block_rot);
+    for (Vec3* position : record.positions()) *position = glm::round(*position * 8.0f) + 0.0f;
+    return *ToJson(record, JsonStyle::Indented);
+}
+
+TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
+    PlayedSandbox play;
+    FillMap(play);
+    JsonSaveLoadController& saver = SaverOf(play);
+    saver.syringe_for_virus_change->SetVirusToMob(*play.registry().allies.front());
+    saver.syringe_for_virus_change->SetVirusToMob(*play.registry().enemies.front());
+    play.registry().nextbots.front()->SetLocalScale(2);
+    play.Frames(1);
+    ASSERT_TRUE(saver.SaveFileWithExactName("All"));
+    MapRecord expected = *saver.item;
+    for (auto& vehicle : expected.vehicles) vehicle.veh_pos.y += 0.7f;
+
+    std::size_t templates = 0;
+    for (const Object* shelf : play.sandbox().catalogue.childList()) templates += shelf->childCount();
+    EXPECT_EQ(expected.positions().size(), templates + saver.build_blocks.size() + 4) << "something was not registered";
+
+    ASSERT_TRUE(saver.LoadFileWithExactName("All"));
+    play.Frames(1);
+    const MobsController before = play.registry();
+    ASSERT_TRUE(saver.LoadFileWithExactName("All"));
+    // The erased objects last until the frame ends.
+    for (auto list : {&MobsController::nextbots, &MobsController::enemies, &MobsController::allies, &MobsController::vehicles,
+                      &MobsController::buildings, &MobsController::blocks, &MobsController::portals}) {
+        for (const Ref<Object>& erased : before.*list) std::erase(play.registry().*list, erased);
+    }
+    EXPECT_EQ(Comparable(Captured(play)), Comparable(expected));
+
+    play.Wait(0.5f);
+    const MapRecord later = Captured(play);
+    EXPECT_EQ(MapRecord(later).positions().size(), expected.positions().size());
+    EXPECT_EQ(later.vehicles.back().car_blocks_manager, expected.vehicles.back().car_blocks_manager);
+    const MobsController::List& portals = play.registry().portals;
+    for (const int i : {0, 1, 2, 3}) EXPECT_EQ(portals[i]->Get<Portal>()->_relatedPortal, portals[i ^ 1]->Get<Portal>());
+    for (const Ref<Object>& prop : play.registry().buildings) EXPECT_FALSE(prop->Has<PropTemplateScript>()) << prop->name();
+    EXPECT_TRUE(saver._staticObjects.empty());
+}
+
+TEST(MapRebuild, EveryTemplateHasANameOfItsOwnAndItsSaver) {
+    PlayedSandbox play;
+    std::set<std::string> names;
+    for (const Object* shelf : play.sandbox().catalogue.childList()) {
+        for (const Object* original : shelf->childList()) {
+            EXPECT_TRUE(names.insert(original->name()).second) << original->name();
+            EXPECT_EQ(original->Has<ISaveable>(), shelf->name() != "Buildings" && shelf->name() != "Portals");
+        }
+    }
+}
+
+TEST(MapRebuild, ACreatureThatWasInfectedTwiceIsNotLost) {
+    PlayedSandbox play;
+    Object& ally = play.Place(FirstOn(play, Shelf::Allies).name(), {0, 0, 30}, SpawnKind::Ally);
+    for (int dose = 0; dose < 2; ++dose) SaverOf(play).syringe_for_virus_change->SetVirusToMob(ally);
+    ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("A"));
+    ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));
+    play.Frames(2);
+    EXPECT_EQ(play.registry().allies.size(), 1u);
+    EXPECT_TRUE(play.registry().enemies.empty());
+}
+
+TEST(MapRebuild, ABadRecordCostsOnlyItselfAndNothingStaysFrozen) {
+    PlayedSandbox play({.furnish = [](content::Sandbox& map) {
+        map.AddTemplate(Shelf::Props, "Twin").Add<Body>();
+        map.AddTemplate(Shelf::Buildings, "Twin");
+        map.AddTemplate(Shelf::Portals, "Broken").Add<Body>();
+        map.Manager<MobsForSpawnScript>().reserve_list_of_objcs.emplace_back(map.scene.AddTemplate("Spare"));
+    }});
+    Furnish(play, {.nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size{0}}},
+                   .vehicles{{"Spare"}},
+                   .buildings{{"Unknown"}, {"Barrel", {1e30f, 0, 0}}, {"Twin"}},
+                   .portals{{"Broken"}, {.portal_name = "Portal", .portal_pos{0, 0, 50}, .portalType = Exit}}});
+    const MobsController& registry = play.registry();
+    EXPECT_EQ(play.TakeErrors().size(), 1u);
+    EXPECT_EQ(registry.nextbots.size(), 1u);
+    EXPECT_TRUE(registry.vehicles.empty());
+    ASSERT_EQ(registry.buildings.size(), 2u);
+    EXPECT_FALSE(registry.buildings[1]->Get<Body>()->kinematic());
+    EXPECT_FALSE(registry.portals.at(1)->Get<Portal>()->_relatedPortal);
+}
+
+TEST(MapRebuild, TheQuickSaveSkipsTheDeadAndAddsToTheMap) {
+    PlayedSandbox play;
+    Furnish(play, Barrels(4));
+    play.registry().buildings[0]->DestroyNow();
+    play.registry().buildings[1]->SetName("Odd");
+    EXPECT_FALSE(SaverOf(play).LoadFile());
+    ASSERT_TRUE(SaverOf(play).SaveFile());
+    ASSERT_TRUE(SaverOf(play).LoadFile());
+    EXPECT_EQ(Captured(play).buildings.size(), 4u);
+}
+
+TEST(MapRebuild, LoadingWhileDrivingLeavesThePlayerOnFoot) {
+    PlayedSandbox play;
+    play.Place(FirstOn(play, Shelf::Vehicles).name(), {3, 2, 0}, SpawnKind::Vehicle);
+    play.Wait(0.3f);
+    const Ref<VehicleDriving> driver = play.player().Get<VehicleDriving>();
+    driver->GetInCar();
+    play.Frames(2);
+    ASSERT_TRUE(driver->isInCar);
+    ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("A"));
+    ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));
+    play.Wait(0.3f);
+    ASSERT_TRUE(driver);
+    EXPECT_TRUE(play.player().active());
+    EXPECT_EQ(Captured(play).vehicles.size(), 1u);
+}
+
+TEST(MapRebuild, TheMapsOwnObjectsDoNotMultiplyWithEachLoad) {
+    PlayedGame play;
+    for (const char* map : {"Big City", "Sandbox", "Fossil Canyon"}) {
+        play.Load(map);
+        play.Frames(3);
+        const std::size_t count = Captured(play).positions().size();
+        ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("A"));
+        ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));
+        play.Frames(3);
+        EXPECT_EQ(Captured(play).positions().size(), count) << map;
+    }
+}
+
+}  // namespace
+}  // namespace rubble

@@ -1,0 +1,182 @@
+#include "engine/scene/scenes.h"
+#include "sandbox/menus/scene_flow.h"
+#include "sandbox/saving/save_window.h"
+#include "saving/saving_test.h"
+
+namespace rubble {
+namespace {
+
+namespace fs = std::filesystem;
+using Names = std::vector<std::string>;
+
+class SaveWindow : public testing::Test {
+protected:
+    SaverWindowManager& window() { return *play.game().Find<SaverWindowManager>(); }
+    fs::path File(std::string_view name) { return play.game().dataFolder() / name; }
+    std::size_t barrels() { return Captured(play).buildings.size(); }
+    bool loadingPanel() { return window()._loading_panel->active(); }
+
+    Names Cards() {
+        Names names;
+        for (const Ref<Object>& card : window().cards) names.push_back(card->Get<SavedItemUICardManager>()->card_name);
+        return names;
+    }
+
+    void Open() {
+        if (!window()._progress_saver_panel->active()) play.Tap("Saves");
+    }
+
+    void Save(std::string_view name) {
+        Open();
+        play.Tap("SaveMap");
+        SubmitName(play, name);
+    }
+
+    void Load(const std::string& name) {
+        Open();
+        play.Tap("Slot " + name);
+        play.Tap("LoadSlot");
+        ASSERT_TRUE(play.WaitUntil([&] { return !loadingPanel(); }, 4));
+    }
+
+    void Import(const std::string& file, std::string_view text) {
+        ASSERT_TRUE(WriteFile(File("Downloads.d") / file, text));
+        Open();
+        play.Tap("ImportSlot");
+        if (play.CanReach("Downloads.d")) play.Tap("Downloads.d");
+        play.Tap(file);
+        fs::remove(File("Downloads.d") / file);
+    }
+
+    PlayedSandbox play;
+};
+
+TEST_F(SaveWindow, ASlotIsReplacedOnlyAfterYes) {
+    Open();
+    EXPECT_FALSE(play.CanReach("LoadSlot"));
+    Furnish(play, Barrels(1));
+    Save("A");
+    Save("B");
+    EXPECT_EQ(Cards(), (Names{"B", "A"}));
+
+    Furnish(play, Barrels(2));
+    Save("A");
+    play.Tap("No");
+    play.Tap("SlotForm/Frame/Close");
+    window().ReplaceSavingData();
+    for (int load = 0; load < 2; ++load) Load("A");
+    EXPECT_EQ(barrels(), 1u);
+
+    Furnish(play, Barrels(2));
+    Save("A");
+    play.Tap("Yes");
+    EXPECT_EQ(Cards(), (Names{"A", "B"}));
+    Load("A");
+    EXPECT_EQ(barrels(), 3u);
+
+    Open();
+    play.Tap("DeleteSlot");
+    play.Tap("Yes");
+    EXPECT_EQ(Cards(), Names{"B"});
+    EXPECT_FALSE(fs::exists(File("A.json")));
+    EXPECT_EQ(window().name_of_choosed_save, "");
+}
+
+TEST_F(SaveWindow, AFailedSaveIsShownAsOne) {
+    const FileInterference fullDisk([](FileStep, const fs::path& path) { return path.filename() != "savers.json"; });
+    Save("A");
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_FALSE(play.Logged("saved"));
+    EXPECT_NE(play.Dump().find("Could not save"), std::string::npos);
+}
+
+TEST_F(SaveWindow, ASlotLoadsFromTheMenuAndFromAnotherMapHoweverLongTheGameHasRun) {
+    Furnish(play, Barrels(2));
+    Save("Flat");
+    Import("Field.json", *ToJson(Barrels(3, "Sandbox")));
+    play.Relaunch();
+    play.Wait(11);
+    for (int visit = 0; visit < 2; ++visit) {
+        Open();
+        EXPECT_FALSE(play.CanReach("SaveMap"));
+        Load("Flat");
+        EXPECT_EQ(barrels(), 2u);
+        if (visit == 0) {
+            Load("Field");
+            EXPECT_EQ(play.game().scenes().active().name(), "Sandbox");
+            EXPECT_EQ(barrels(), 3u);
+        }
+        play.game().Find<SceneSwitcher>()->BackToMenu();
+        play.Wait(1);
+        EXPECT_EQ(play.game().FindAll<SaverWindowManager>(Search::Everything).size(), 1u);
+    }
+    play.Load("Menu");
+    play.Frames(1);
+    EXPECT_EQ(play.game().FindAll<SaverWindowManager>(Search::Everything).size(), 1u);
+}
+
+TEST_F(SaveWindow, ASlotThatCannotBeLoadedLeavesTheGamePlayable) {
+    Furnish(play, Barrels(1));
+    Import("Lost.json", *ToJson(Barrels(2, "../Atlantis")));
+    Save("Cut");
+    ASSERT_TRUE(WriteFile(File("Cut.json"), "{\"nextbots\":["));
+    for (const std::string slot : {"Lost", "Cut"}) {
+        Load(slot);
+        EXPECT_TRUE(play.Logged(slot + ".json"));
+        EXPECT_TRUE(play.CanReach("LoadSlot"));
+        EXPECT_EQ(barrels(), 1u);
+    }
+    Import("Demo.json", *ToJson(Barrels(2, "VoxelDemo")));
+    Load("Demo");
+    EXPECT_FALSE(window().load_new_saver);
+    EXPECT_TRUE(play.Logged("not a map that takes saves"));
+}
+
+TEST_F(SaveWindow, AnImportIsCheckedFirstAndCopiedUnchanged) {
+    const std::string first = *ToJson(Barrels(1), JsonStyle::Indented);
+    const std::string second = *ToJson(Barrels(2));
+    Save("Typed");
+    Import("My.Map.json", first);
+    const std::string list = *ReadFile(File("savers.json"));
+
+    Import("savers.json", first);
+    for (const char* junk : {"", "junk", "{}", R"({"_opened_scene_name":"Flat","player_pos":{"x":1e99}})"}) {
+        Import("My.Map.json", junk);
+    }
+    Import("My.Map.json", second);
+    play.Tap("No");
+    EXPECT_EQ(*ReadFile(File("savers.json")), list);
+    EXPECT_EQ(*ReadFile(File("My.Map.json")), first);
+
+    Import("My.Map.json", second);
+    play.Tap("Yes");
+    EXPECT_EQ(*ReadFile(File("My.Map.json")), second);
+    EXPECT_EQ(Cards(), (Names{"My.Map", "Typed"}));
+
+    play.Tap("ImportSlot");
+    play.Tap("Cancel");
+    EXPECT_TRUE(play.Logged("Operation cancelled"));
+}
+
+TEST_F(SaveWindow, AnExportAsksBeforeOverwritingAndReportsTruly) {
+    Save("A");
+    ASSERT_TRUE(WriteFile(File("Exports/A.json"), "precious"));
+    play.Tap("ExportSlot");
+    play.Tap("ExportHere");
+    play.Tap("No");
+    EXPECT_EQ(*ReadFile(File("Exports/A.json")), "precious");
+    {
+        const FileInterference fullDisk([](FileStep, const fs::path&) { return false; });
+        play.Tap("ExportHere");
+        play.Tap("Yes");
+    }
+    EXPECT_TRUE(play.Logged("File exported: False"));
+    EXPECT_FALSE(play.Logged("File exported: True"));
+
+    for (const char* control : {"ExportSlot", "ExportHere", "Yes"}) play.Tap(control);
+    EXPECT_TRUE(play.Logged("File exported: True"));
+    EXPECT_EQ(*ReadFile(File("Exports/A.json")), *ReadFile(File("A.json")));
+}
+
+}  // namespace
+}  // namespace rubble
