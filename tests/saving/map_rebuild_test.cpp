@@ -125,7 +125,7 @@ TEST(MapRebuild, ABadRecordCostsOnlyItselfAndNothingStaysFrozen) {
         map.AddTemplate(Shelf::Portals, "Broken").Add<Body>();
         map.Manager<MobsForSpawnScript>().reserve_list_of_objcs.emplace_back(map.scene.AddTemplate("Spare"));
     }});
-    Furnish(play, {.nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size{0}}},
+    Furnish(play, {.nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size = Vec3(0)}},
                    .vehicles{{"Spare"}},
                    .buildings{{"Unknown"}, {"Barrel", {1e30f, 0, 0}}, {"Twin"}},
                    .portals{{"Broken"}, {.portal_name = "Portal", .portal_pos{0, 0, 50}, .portalType = Exit}}});

@@ -8,6 +8,7 @@
 #include "content/sandbox/menus/spawn_menu.h"
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
+#include "content/sandbox/saving/saving.h"
 #include "content/sandbox/tools/tools.h"
 #include "content/sandbox/vehicles/vehicles.h"
 #include "content/sandbox/world/world_services.h"
@@ -115,7 +116,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     if (options.freePlay) AddCreativeMode(sandbox);
 
-    // saving.
+    if (options.freePlay) AddSaving(sandbox);
 
     // services: settings, downloads, tutorials.
 

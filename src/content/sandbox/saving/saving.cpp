@@ -2,6 +2,7 @@
 
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/saving/file_windows.h"
+#include "content/sandbox/tools/tools.h"
 #include "engine/game.h"
 #include "engine/render/camera.h"
 #include "sandbox/building/block_builder.h"
@@ -55,7 +56,7 @@ void AddMapSaver(const Sandbox& sandbox) {
     saver.mobs_for_spawn_script = AddCatalogue(sandbox);
     saver.build_weapon_script = sandbox.Weapon(weapon_names::kBlockBuilder).GetOrAdd<BuilderWeaponScript>();
     saver.car_build_weapon_script = sandbox.Weapon(weapon_names::kCarBuilder).GetOrAdd<CarBuilderWeapon>();
-    saver.syringe_for_virus_change = sandbox.Weapon("syringe").GetOrAdd<syringer_script>();
+    saver.syringe_for_virus_change = sandbox.Weapon(tool_names::kSyringe).GetOrAdd<syringer_script>();
     saver.scene_switcher = sandbox.Manager<SceneSwitcher>();
     sandbox.Manager<UImanagerScript>().json_save_load_contr = saver;
     sandbox.Manager<DistributedLoader>()._jsonSave = saver;
