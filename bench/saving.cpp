@@ -16,7 +16,9 @@ JsonSaveLoadController& SaveLargeMap(PlayedSandbox& play, int objects) {
     const MobsController::List props = play.sandbox().ShelfOf(content::Shelf::Props).children();
     const auto record = std::make_shared<MapRecord>();
     for (int i = 0; i < objects; ++i) {
-        const auto nameIn = [i](const MobsController::List& templates) { return templates[i / 10 % templates.size()]->name(); };
+        const auto nameIn = [i](const MobsController::List& templates) {
+            return templates[i / 10 % templates.size()]->name();
+        };
         const Vec3 position = Vec3(i % kColumns - kColumns / 2, 0, i / kColumns - kColumns / 2) * kSpacing;
         switch (i % 10) {
             case 0: record->enemies.push_back({nameIn(saver.mobs_for_spawn_script->enemies), position}); break;

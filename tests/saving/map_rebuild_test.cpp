@@ -19,14 +19,19 @@ using enum Portal::PortalType;
 const Object& FirstOn(PlayedSandbox& play, Shelf shelf) { return play.sandbox().ShelfOf(shelf).child(0); }
 
 std::string BuildableVehicle(PlayedSandbox& play) {
-    return play.sandbox().ShelfOf(Shelf::Vehicles).GetInChildren<VoxelCarBlocksBuildedManager>(Search::Everything)->object().name();
+    return play.sandbox()
+        .ShelfOf(Shelf::Vehicles)
+        .GetInChildren<VoxelCarBlocksBuildedManager>(Search::Everything)
+        ->object()
+        .name();
 }
 
 /// Places one of everything as the gravity gun would, and adds blocks, a built car and two pairs of portals.
 void FillMap(PlayedSandbox& play) {
     int spots = 0;
     const auto nextSpot = [&] { return ++spots, Vec3(spots % 10 * 36 - 170, 0, spots / 10 * 24 - 170); };
-    for (const Shelf shelf : {Shelf::Nextbots, Shelf::Enemies, Shelf::Allies, Shelf::Vehicles, Shelf::Buildings, Shelf::Props}) {
+    for (const Shelf shelf :
+         {Shelf::Nextbots, Shelf::Enemies, Shelf::Allies, Shelf::Vehicles, Shelf::Buildings, Shelf::Props}) {
         for (const Ref<Object>& original : play.sandbox().ShelfOf(shelf).children()) {
             PlaceTemplate(*original, {.kind = SpawnKindOf(*original), .point = nextSpot()}, play.registry());
         }
@@ -40,7 +45,8 @@ void FillMap(PlayedSandbox& play) {
         {true, SaverOf(play).multicolor_block_init->name(), 1, Color::Hex(0xff8000), {0, 2, 0}, {}, Vec3(1)},
         {true, SaverOf(play).multicolor_block_init->name(), 2.5f, Color::Hex(0x0080ff), {0, 4, 0}, {}, Vec3(2.5f)},
         {false, SaverOf(play).car_build_blocks.at(0)->name(), 1.7f, kClear, {0, 2, 3}, {}, Vec3(1.7f)}};
-    for (const auto type : {Entry, Exit, Entry, Exit}) built.portals.push_back({"Portal", nextSpot(), {}, Vec3(1.5f), type});
+    for (const auto type : {Entry, Exit, Entry, Exit})
+        built.portals.push_back({"Portal", nextSpot(), {}, Vec3(1.5f), type});
     Furnish(play, built);
     play.Frames(5);
     EXPECT_EQ(Captured(play).vehicles.back().car_blocks_manager, built.vehicles[0].car_blocks_manager);
@@ -80,8 +86,9 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     const MobsController before = play.registry();
     ASSERT_TRUE(saver.LoadFileWithExactName("All"));
     // The erased objects last until the frame ends.
-    for (auto list : {&MobsController::nextbots, &MobsController::enemies, &MobsController::allies, &MobsController::vehicles,
-                      &MobsController::buildings, &MobsController::blocks, &MobsController::portals}) {
+    for (auto list :
+         {&MobsController::nextbots, &MobsController::enemies, &MobsController::allies, &MobsController::vehicles,
+          &MobsController::buildings, &MobsController::blocks, &MobsController::portals}) {
         for (const Ref<Object>& erased : before.*list) std::erase(play.registry().*list, erased);
     }
     EXPECT_EQ(Comparable(Captured(play)), Comparable(expected));
@@ -91,8 +98,10 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     EXPECT_EQ(MapRecord(later).positions().size(), expected.positions().size());
     EXPECT_EQ(later.vehicles.back().car_blocks_manager, expected.vehicles.back().car_blocks_manager);
     const MobsController::List& portals = play.registry().portals;
-    for (const int i : {0, 1, 2, 3}) EXPECT_EQ(portals[i]->Get<Portal>()->_relatedPortal, portals[i ^ 1]->Get<Portal>());
-    for (const Ref<Object>& prop : play.registry().buildings) EXPECT_FALSE(prop->Has<PropTemplateScript>()) << prop->name();
+    for (const int i : {0, 1, 2, 3})
+        EXPECT_EQ(portals[i]->Get<Portal>()->_relatedPortal, portals[i ^ 1]->Get<Portal>());
+    for (const Ref<Object>& prop : play.registry().buildings)
+        EXPECT_FALSE(prop->Has<PropTemplateScript>()) << prop->name();
     EXPECT_TRUE(saver._staticObjects.empty());
 }
 

@@ -126,17 +126,20 @@ TEST(SaveFiles, AChangeThatFailsOrDiesAtAnyStepLosesNothing) {
 TEST(SaveFiles, AMapIsWrittenWithItsKeysInOrder) {
     const std::string zero = R"({"x":0.0,"y":0.0,"z":0.0})";
     const std::string one = R"({"x":1.0,"y":1.0,"z":1.0})";
-    EXPECT_EQ(*ToJson(SampleMap()),
-              R"({"mob_contr":{"instanceID":0},"_player":{"instanceID":0},"_opened_scene_name":"Town",)"
-              R"("player_pos":{"x":1.0,"y":2.0,"z":3.0},"nextbots":[],"enemies":[{"mob_name":"Knight",)"
-              R"("mob_pos":{"x":0.1,"y":0.0,"z":0.0},"mob_rot":)" + zero +
-                  R"(,"mob_loc_size":{"x":2.0,"y":2.0,"z":2.0},"is_virused":true}],"allies":[],)"
-                  R"("vehicles":[{"veh_name":"Van","veh_pos":)" + zero + R"(,"veh_rot":)" + zero +
-                  R"(,"car_blocks_manager":{"added_blocks":[]}}],"buildings":[{"building_name":"Barn","building_pos":)" +
-                  zero + R"(,"building_rot":)" + zero + R"(}],"build_blocks":[{"block_name":"Brick","block_pos":)" + zero +
-                  R"(,"block_rot":)" + zero + R"(,"block_loc_size":)" + one +
-                  R"(}],"portals":[{"portal_name":"Portal","portal_pos":)" + zero + R"(,"portal_rot":)" + zero +
-                  R"(,"portal_loc_size":)" + one + R"(,"portalType":1}]})");
+    EXPECT_EQ(
+        *ToJson(SampleMap()),
+        R"({"mob_contr":{"instanceID":0},"_player":{"instanceID":0},"_opened_scene_name":"Town",)"
+        R"("player_pos":{"x":1.0,"y":2.0,"z":3.0},"nextbots":[],"enemies":[{"mob_name":"Knight",)"
+        R"("mob_pos":{"x":0.1,"y":0.0,"z":0.0},"mob_rot":)" +
+            zero +
+            R"(,"mob_loc_size":{"x":2.0,"y":2.0,"z":2.0},"is_virused":true}],"allies":[],)"
+            R"("vehicles":[{"veh_name":"Van","veh_pos":)" +
+            zero + R"(,"veh_rot":)" + zero +
+            R"(,"car_blocks_manager":{"added_blocks":[]}}],"buildings":[{"building_name":"Barn","building_pos":)" +
+            zero + R"(,"building_rot":)" + zero + R"(}],"build_blocks":[{"block_name":"Brick","block_pos":)" + zero +
+            R"(,"block_rot":)" + zero + R"(,"block_loc_size":)" + one +
+            R"(}],"portals":[{"portal_name":"Portal","portal_pos":)" + zero + R"(,"portal_rot":)" + zero +
+            R"(,"portal_loc_size":)" + one + R"(,"portalType":1}]})");
 
     const auto sparse = FromJson<MapRecord>(R"({"mob_contr":[1],"_player":"?","new":0,"allies":[{"mob_name":"Pig"}]})");
     EXPECT_EQ(sparse->allies.at(0).mob_loc_size, Vec3(1));
@@ -168,7 +171,8 @@ TEST(SaveFiles, NoSlotNameReachesAnotherFileEvenFromTheList) {
 
 TEST(SaveFiles, ADamagedListOrLibraryIsKeptAndNeverWrittenOver) {
     const TempFolder folder;
-    for (const char* file : {"savers.json", "PlayerAssets.json"}) ASSERT_TRUE(WriteFile(folder.path() / file, "{\"half"));
+    for (const char* file : {"savers.json", "PlayerAssets.json"})
+        ASSERT_TRUE(WriteFile(folder.path() / file, "{\"half"));
     {
         const FileInterference stuck([](FileStep step, const fs::path&) { return step != FileStep::MoveAside; });
         Opened data(folder.path());
@@ -194,14 +198,16 @@ TEST(SaveFiles, IconsOfMillionsOfBytesComeBackAndBadOnesAreNone) {
     EXPECT_EQ(again.library.Find("Small")->GetIcon(), Image({4, 3}, {200, 0, 9, 255}));
 
     for (const char* icon : {"[137,80,300]", "[-1]", "[1.5]", "\"picture\"", "{}", "[[1]]", "[1,2,3]", "[]"}) {
-        const auto asset = FromJson<PlayerAssetSaveData>(fmt::format(R"({{"iconData":{},"item":{{"item":{{}}}}}})", icon));
+        const auto asset =
+            FromJson<PlayerAssetSaveData>(fmt::format(R"({{"iconData":{},"item":{{"item":{{}}}}}})", icon));
         ASSERT_TRUE(asset) << icon;
         EXPECT_FALSE(asset->GetIcon()) << icon;
     }
 }
 
 std::string Mutated(std::string text, Random& random) {
-    constexpr std::string_view kSplinters[] = {"1e999", "null", "-", "[", "{", "}", "]", "\"", "\\", ",", "\xff", "true", "99999999999"};
+    constexpr std::string_view kSplinters[] = {"1e999", "null", "-", "[",    "{",    "}",          "]",
+                                               "\"",    "\\",   ",", "\xff", "true", "99999999999"};
     for (int edits = random.Int(1, 4); edits > 0 && !text.empty(); --edits) {
         const int at = random.Int(0, static_cast<int>(text.size()));
         switch (random.Int(0, 8)) {

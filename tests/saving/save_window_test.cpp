@@ -1,6 +1,7 @@
+#include "sandbox/saving/save_window.h"
+
 #include "engine/scene/scenes.h"
 #include "sandbox/menus/scene_flow.h"
-#include "sandbox/saving/save_window.h"
 #include "saving/saving_test.h"
 
 namespace rubble {

@@ -54,7 +54,8 @@ bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\n' || c == '\r'
 
 /// The blob that `text` begins with, brackets and all, or nothing.
 std::string_view LeadingBlob(std::string_view text) {
-    const auto end = std::find_if(text.begin() + 1, text.end(), [](char c) { return !IsSeparator(c) && (c < '0' || c > '9'); });
+    const auto end =
+        std::find_if(text.begin() + 1, text.end(), [](char c) { return !IsSeparator(c) && (c < '0' || c > '9'); });
     const std::string_view list(text.begin(), end == text.end() ? end : end + 1);
     return list.size() >= kLongList && list.ends_with(']') ? list : std::string_view();
 }

@@ -119,7 +119,8 @@ Status AssetLibrary::Delete(const PlayerAsset& asset) {
 Status AssetLibrary::Write(std::vector<PlayerAsset> assets) {
     PlayerAssetsSaveData root;
     // Writing changes no field.
-    for (const PlayerAsset& asset : assets) root.assets.push_back({std::const_pointer_cast<PlayerAssetSaveData>(asset)});
+    for (const PlayerAsset& asset : assets)
+        root.assets.push_back({std::const_pointer_cast<PlayerAssetSaveData>(asset)});
     const Status written = file_.Save(root);
     if (written) assets_ = std::move(assets);
     return written;

@@ -62,7 +62,10 @@ Event<std::optional<fs::path>>& FilePicker::PickFile(std::string type) {
 
 Event<bool>& FilePicker::ExportFile(fs::path source) {
     Open("Export " + source.filename().string(), source.extension().string(), source);
-    if (IsSame(folder_, game().dataFolder())) Enter(folder_ / kExportsFolder);
+    if (std::error_code ignored; IsSame(folder_, game().dataFolder())) {
+        fs::create_directory(folder_ / kExportsFolder, ignored);
+        Enter(folder_ / kExportsFolder);
+    }
     return onExported_;
 }
 

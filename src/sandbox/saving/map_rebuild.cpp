@@ -54,7 +54,11 @@ List Named(const List& templates, std::string_view name) {
 class JsonSaveLoadController::Rebuild {
 public:
     Rebuild(JsonSaveLoadController& saver, bool spread, Vec3 offset)
-        : saver_(saver), catalogue_(*saver.mobs_for_spawn_script), registry_(*saver.mob_contr), spread_(spread), offset_(offset) {}
+        : saver_(saver),
+          catalogue_(*saver.mobs_for_spawn_script),
+          registry_(*saver.mob_contr),
+          spread_(spread),
+          offset_(offset) {}
 
     /// A fault in one record costs only that record.
     template <class Record>

@@ -191,7 +191,8 @@ void AssetsSavePanel::OpenForm() {
 void AssetsSavePanel::UpdateAssetsPanel(const std::vector<PlayerAsset>& assets) {
     for (const Ref<AssetSaveView>& entry : std::exchange(_assetsViews, {})) entry->object().SetActive(false).Destroy();
     for (const PlayerAsset& asset : assets) {
-        _assetsViews.push_back(AddTile(*_assetSaveView, *_assetsPanel, asset, _playerAssetsScrollerView->thumbnail(asset)));
+        _assetsViews.push_back(
+            AddTile(*_assetSaveView, *_assetsPanel, asset, _playerAssetsScrollerView->thumbnail(asset)));
         _assetsViews.back()->OnSelect.Add(*this, &AssetsSavePanel::OnSelectCard);
     }
     emptyHint->SetActive(assets.empty());

@@ -177,7 +177,8 @@ void SaverWindowManager::UpdateCardList() {
     for (const SaverItem& entry : save_manager.entries() | std::views::reverse) {
         Object& card = saver_card_ui_template->Copy(saver_card_ui_template->parent());
         card.Get<SavedItemUICardManager>()->SetUpCard(entry.saving_name, entry.saving_path);
-        card.Get<Picture>()->color = entry.saving_name == name_of_choosed_save ? pressed_but_color : unpressed_but_color;
+        card.Get<Picture>()->color =
+            entry.saving_name == name_of_choosed_save ? pressed_but_color : unpressed_but_color;
         cards.emplace_back(card.SetName("Slot " + entry.saving_name).SetActive(true));
     }
 }

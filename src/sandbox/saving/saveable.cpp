@@ -28,8 +28,9 @@ void RestorePose(Object& object, const SaveableObject& saved) {
 void Attach(VoxelCarBlocksBuildedManager& vehicle, const SaveableCarBlock& block) {
     const Ref<Object> original = vehicle.game().resources().Template(std::string(kCarBlocksPath) + block.name);
     if (!original) return;
-    const Car_Block record{block.isMulticolor,  block.name,          block.size,            block.blockColor,
-                           block.localPosition, block.localRotation, original->localScale()};
+    const Car_Block record{block.isMulticolor,    block.name,          block.size,
+                           block.blockColor,      block.localPosition, block.localRotation,
+                           original->localScale()};
     vehicle.AttachBlock(record, {&original, 1}, original);
 }
 
@@ -55,8 +56,8 @@ std::unique_ptr<SaveableObject> VehicleSaver::Save() const {
     auto saved = Describe<SaveableVehicle>(object());
     if (const auto blocks = Get<VoxelCarBlocksBuildedManager>()) {
         for (const Car_Block& block : blocks->ReturnCarBlocksManager().added_blocks) {
-            saved->carBlocks.push_back({block.block_name, block.block_local_pos, block.block_local_rot, block.block_size,
-                                        block._is_multicolor_block, block.block_color});
+            saved->carBlocks.push_back({block.block_name, block.block_local_pos, block.block_local_rot,
+                                        block.block_size, block._is_multicolor_block, block.block_color});
         }
     }
     return saved;

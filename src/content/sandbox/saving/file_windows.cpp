@@ -74,9 +74,9 @@ QuestionParts AddReplaceQuestion(Parent parent, std::string name, std::string te
 }
 
 Button& AddDeleteQuestion(Parent parent, std::string name, std::string text, Button& opener) {
-    const QuestionParts question = AddQuestion(
-        parent, std::move(name),
-        {.title = "Delete?", .text = std::move(text), .yes = "Delete", .no = "Keep it", .dangerous = true});
+    const QuestionParts question =
+        AddQuestion(parent, std::move(name),
+                    {.title = "Delete?", .text = std::move(text), .yes = "Delete", .no = "Keep it", .dangerous = true});
     opener.onClick.Add(question.root.SetActive(false), &Object::SetActive, true);
     CloseOnAnswer(question);
     return question.yes;
@@ -104,7 +104,8 @@ FilePicker& AddFilePicker(Parent parent, std::string name) {
     picker.upButton = up.object();
     Picture& address = AddPlate(AddArea(window.body, "Bar", Band(Anchor::Top, kBar)), "Address",
                                 Fill({.left = 88, .top = 2, .bottom = 2}), kWell);
-    picker.location = Plain(AddLabel(address, "Text", "", Fill({18, 18, 6, 6}), {.color = kInk, .align = Anchor::Left}));
+    picker.location =
+        Plain(AddLabel(address, "Text", "", Fill({18, 18, 6, 6}), {.color = kInk, .align = Anchor::Left}));
 
     picker.list = AddScrollColumn(window.body, "Files", Fill({.top = kBar + 12, .bottom = kBar + 16}));
     picker.folderRow = AddNameRow(window.body, "Folder", kRowHeight, Icon::Folder, kYellow);

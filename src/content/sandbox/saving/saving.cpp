@@ -97,7 +97,8 @@ Button& AddAssetPage(const Sandbox& sandbox, PlayerAssetsScrollerView& view) {
 
     Button& manage = AddButton(grid, "ManageAssets", Sized(cellSize), {"Save or share", Icon::Camera, kOrange});
     Button& takeGun = AddButton(grid, "TakeGravityGun", Sized(cellSize), {"Place it", Icon::Magnet, kGreen});
-    takeGun.onClick.Add(sandbox.Manager<ChoosingWeapon>(), &ChoosingWeapon::Switch_Cur_Weapon, weapon_names::kGravityGun);
+    takeGun.onClick.Add(sandbox.Manager<ChoosingWeapon>(), &ChoosingWeapon::Switch_Cur_Weapon,
+                        weapon_names::kGravityGun);
     takeGun.onClick.Add(menu.object(), &Object::SetActive, false);
 
     auto& card = AddTileTemplate<PlayerAssetCard>(*sandbox.spawnMenu.assetsPage, "Asset", cellSize);
@@ -132,8 +133,8 @@ void AddAssetList(AssetsSavePanel& panel, const LibraryWindow& library) {
     entry._defauldColor = kWhite;
     entry._selectColor = kYellow;
     panel._assetSaveView = entry;
-    panel.emptyHint =
-        library.AddHint(Icon::Camera, "An asset is all that you have spawned and built, ready to be placed again anywhere.");
+    panel.emptyHint = library.AddHint(
+        Icon::Camera, "An asset is all that you have spawned and built, ready to be placed again anywhere.");
 }
 
 void AddAssetForm(AssetsSavePanel& panel, const LibraryWindow& library) {
