@@ -4,6 +4,7 @@
 
 #include "content/kit/screen.h"
 #include "content/sandbox/building/building.h"
+#include "content/sandbox/creatures/creatures.h"
 #include "content/sandbox/guns/guns.h"
 #include "content/sandbox/menus/spawn_menu.h"
 #include "content/sandbox/player/player.h"
@@ -100,7 +101,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
     if (options.pickups) AddPickups(sandbox);
     if (options.freePlay) AddSpawnMenu(sandbox);
 
-    // creatures.
+    AddCreatures(sandbox);
 
     AddGuns(sandbox);
 

@@ -5,8 +5,8 @@
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/player/player_manager.h"
-#include "sandbox/world/mode_hooks.h"
+#include "sandbox/weapons/bombs.h"
+#include "sandbox/weapons/damage.h"
 
 namespace rubble {
 namespace {
@@ -32,14 +32,7 @@ void MeleeAttack::OnStart() {
 
 void MeleeAttack::HurtAim(float damageToBot) const {
     const Ref<Object> aim = _mob_basic_beh->_main_attack_aim;
-    if (!aim) return;
-    if (const auto creature = aim->Get<MobBasicBehavior>()) {
-        creature->_health -= _damage;
-    } else if (const auto player = aim->Get<PlayerManager>()) {
-        player->Hitted(_damage);
-    } else if (const auto bot = aim->Get<BotHealth>()) {
-        bot->Hurt(damageToBot);
-    }
+    if (aim) Hurt(*aim, object(), {.creature = _damage, .player = _damage, .bot = damageToBot});
 }
 
 void KnucklesNextbotScript::OnFixedStep() {
@@ -68,6 +61,7 @@ void ToiletWithRockestEnemyBehavior::Shoot() {
     if (const Ref<Object> aim = _mob_basic_beh->_main_attack_aim)
         bulletExit->LookAt(aim->position() + kUp * y_move_aim);
     Object& rocket = projectile->Copy(bulletExit->position());
+    rocket.Get<BombForToiletWithRockets>()->_damage = _damage;
     rocket.Get<Body>()->SetVelocity(bulletExit->forward() * static_cast<float>(speed));
     ShootFire->Play();
 }

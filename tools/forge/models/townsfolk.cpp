@@ -90,6 +90,9 @@ Figure Dog() {
 
 const Recipe kTownsfolk([](Output& out) {
     Save(out, "townsfolk/citizen.vox", Citizen({.shirt = kSky}, kBrown, kRed));
+    Save(out, "townsfolk/neighbour.vox", Citizen({.skin = kDeepSkin, .shirt = kAmber, .trousers = kPine}, kInk, kTeal));
+    Save(out, "townsfolk/shopkeeper.vox",
+         Citizen({.skin = kTanSkin, .shirt = kCoral, .trousers = kCharcoal}, kSilver, kNavy));
     Save(out, "townsfolk/dog.vox", Dog());
 });
 
