@@ -163,7 +163,7 @@ CarBuildModeBottomButtons& AddCarBars(const Modes& modes) {
 }
 
 Object& AddNewBadge(Parent button) {
-    Object& badge = AddArea(button, "New", At(Anchor::BottomLeft, {-12, -12}, {54, 26}));
+    Object& badge = AddArea(button, "New", At(Anchor::Bottom, {0, -18}, {54, 26}));
     AddBadge(badge, "Badge", "NEW", Fill());
     return badge;
 }

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "content/sandbox/vehicles/vehicles.h"
+#include "engine/core/preferences.h"
+#include "engine/ui/picture.h"
+#include "sandbox/player/pickups.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/services/preference_keys.h"
+#include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/weapons/choosing_weapon.h"
+#include "support/played_sandbox.h"
+
+namespace rubble {
+namespace {
+
+/// Keeps the tutorials from covering the controls.
+void SkipTutorials(Preferences& prefs) {
+    for (const auto key : {keys::kCreativeModeOpened, keys::kVehicleSpawned, keys::kTutorialCompleted}) {
+        prefs.SetInt(key, 1);
+    }
+}
+
+TEST(HudHub, BuildingBlocksPausesAChaseButBuildingACarDoesNot) {
+    PlayedSandbox play({.furnish = [](content::Sandbox& map) { SkipTutorials(map.scene.game().prefs()); }});
+    const Object& chaser = play.Place("Bruiser", {0, 0, 90}, SpawnKind::Enemy);
+    const auto comesCloser = [&] {
+        play.Wait(0.5f);
+        const Vec3 before = chaser.position();
+        play.Wait(0.5f);
+        return Distance(before, chaser.position()) > 1;
+    };
+    play.Choose("ak");
+    play.registry().TurnOnSmthActive();
+    ASSERT_TRUE(comesCloser());
+
+    play.Tap("Creative");
+    EXPECT_FALSE(comesCloser());
+    play.playerManager().Hitted(50);
+    EXPECT_EQ(play.playerManager()._health, 100);
+    play.AimAt({0, 100, -100});
+    play.KeyDown(Key::W);
+    play.Wait(0.5f);
+    play.KeyUp(Key::W);
+    play.Wait(0.5f);
+    EXPECT_GT(play.feet().y, 4);
+
+    play.Tap("CarMode");
+    EXPECT_TRUE(comesCloser());
+    play.Tap("CloseCreative");
+    EXPECT_TRUE(comesCloser());
+    EXPECT_EQ(play.selector().cur_Weapon_name, "ak");
+    EXPECT_LT(play.feet().y, 0.1f);
+}
+
+TEST(HudHub, ADriverCollectsPickupsAndRestartsOnFootBesideOnlyTheMapsOwnVehicle) {
+    PlayedSandbox play({.map = {}, .furnish = [](content::Sandbox& map) { AddMapVehicle(map, "Camper", {40, 0, 0}); }});
+    const Ref<Object> car = PlaceVehicle(play.sandbox(), "Coupe", {0, 0, 40});
+    Picture& fuel = *play.playerManager().jetpack_radial_image;
+    fuel.SetFillAmount(0);
+    const Ref<Object> pickup = play.game().Find<BonuseSpawn>()->jetpack->Copy({0, 0, 46});
+    play.StandAt({-4, 0, 38});
+    play.Wait(0.3f);
+    ASSERT_TRUE(pickup) << "a parked car collects nothing";
+
+    play.Tap("GetIn");
+    play.Frames(2);
+    EXPECT_FALSE(pickup);
+    EXPECT_EQ(fuel.fillAmount(), 1);
+
+    play.Tap("Restart");
+    play.Wait(0.3f);
+    EXPECT_FALSE(play.player().Get<VehicleDriving>()->isInCar);
+    EXPECT_LT(Length(play.feet()), 0.1f);
+    EXPECT_FALSE(car);
+    EXPECT_EQ(std::ranges::count_if(play.registry().vehicles, &Ref<Object>::get), 1);
+    EXPECT_TRUE(play.CanReach("Fire"));
+}
+
+}  // namespace
+}  // namespace rubble
