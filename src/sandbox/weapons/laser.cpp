@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/game.h"
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
@@ -152,6 +153,14 @@ void LasergunWeapon::Strike(const RayHit& hit) {
         if (model && !CutInto(*model, hit)) Blast(object(), hit.point);
     };
     _lastOldVoxTargets.contains(key) ? cut(_lastOldVoxTargets[key]) : cut(_lastNewVoxTargets[key]);
+}
+
+void MuzzleAimer::OnFrame() {
+    // It never turns back on what is nearer than the muzzle.
+    Ray sight = view_->CenterRay();
+    sight.origin = sight.At(Dot(object().position() - sight.origin, sight.direction));
+    const auto hit = game().physics().Raycast(sight, kReach, {layers_});
+    object().LookAt(hit ? hit->point : sight.At(kReach));
 }
 
 void LaserCalmingDownScript::OnFrame() {

@@ -11,6 +11,7 @@ namespace rubble {
 
 class Animator;
 class AudioSource;
+class Camera;
 class DynamicVoxelObj;
 class LineRenderer;
 class MeshRenderer;
@@ -99,6 +100,21 @@ private:
     // The voxel models met so far, by the id of the object whose collider was hit.
     std::unordered_map<std::uint64_t, Ref<VoxelObject>> _lastOldVoxTargets;
     std::unordered_map<std::uint64_t, Ref<DynamicVoxelObj>> _lastNewVoxTargets;
+};
+
+/// Turns a muzzle towards what lies in the middle of a view, wherever the gun is held.
+class MuzzleAimer : public Component {
+public:
+    /// Before the gun fires.
+    static constexpr int kOrder = -1;
+
+    MuzzleAimer(Ref<Camera> view, LayerMask layers) : view_(view), layers_(layers) {}
+
+private:
+    void OnFrame() override;
+
+    Ref<Camera> view_;
+    LayerMask layers_;
 };
 
 /// Cools the laser while it is put away.

@@ -177,7 +177,10 @@ const Recipe kTools([](Output& out) {
     Save(out, "tools/booster_gun.vox", BoosterGun());
     Save(out, "tools/booster.vox", Booster());
     Save(out, "tools/syringe.vox", Syringe());
-    Save(out, "tools/balloon_gun.vox", BalloonGun());
+    Figure balloonGun = BalloonGun();
+    Save(out, "tools/balloon_gun.vox", balloonGun);
+    balloonGun["Round"].Coat(kRed);
+    Save(out, "tools/balloon_gun_icon.vox", balloonGun);
     Save(out, "tools/balloon.vox", Balloon());
     Save(out, "tools/laser.vox", Laser());
 });

@@ -22,8 +22,8 @@ using namespace theme;
 
 /// Enters a tool in the player's rig, and returns its object.
 Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, const std::string& model) {
-    // Turned in a little, so that the barrel meets the line of sight some thirty units out.
-    const Grip held{.offset = {0.05f, -0.2f, 0.2f}, .angles = {-0.9f, -1.7f, 0}};
+    // Turned in, so that its side is seen.
+    const Grip held{.offset = {0.4f, -0.38f, 0.75f}, .angles = {-3, -13, 0}, .scale = 0.9f};
     return AddWeapon(
         sandbox,
         {.name = name, .caption = std::move(caption), .iconModel = "tools/" + model + ".vox", .firstPerson = held});
@@ -80,7 +80,7 @@ void AddBoosterGun(const Sandbox& sandbox) {
 }
 
 void AddBalloonGun(const Sandbox& sandbox) {
-    Hold(sandbox, BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun"), *sandbox.camera));
+    Hold(sandbox, BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun_icon"), *sandbox.camera));
 }
 
 void AddSyringe(const Sandbox& sandbox) {
@@ -93,6 +93,7 @@ void AddLaser(const Sandbox& sandbox) {
     LasergunWeapon& gun = Hold(sandbox, BuildLaser(Enter(sandbox, tool_names::kLaser, "Laser", "laser")));
     Picture& heat = AddGauge(*sandbox.controls.optionColumn, "LaserHeat", Sized(Hud::kModeButtonSize), Icon::Flame);
     gun._overheatValue = heat;
+    gun._shootingPoint->Add<MuzzleAimer>(*sandbox.camera, gun.layer_mask);
     ShowWithWeapon(sandbox, tool_names::kLaser, *heat.object().parent());
     sandbox.Manager<LaserCalmingDownScript>().laser = gun.object();
 }
