@@ -34,12 +34,14 @@ TEST(Laser, BurnsWhatIsUnderTheCrosshairTenTimesASecondInBothViews) {
         PlayedSandbox play;
         if (thirdPerson) play.player().Get<PlayerCamViewController>()->SwitchViewMode();
         play.Choose(kLaser);
-        Object& target = play.AddWall({3, 4, 15}, Vec3(0.5f));
-        target.Add<Body>().SetKinematic(true);
-        auto& creature = target.AddWith<MobBasicBehavior>([](auto& made) { made.SetEnabled(false); });
+        // Only its root, and that no wider than a hand.
+        Object& target = play.Place("Bruiser", {3, 0, 15}, SpawnKind::Enemy).SetLocalScale(0.1f);
+        for (const Ref<Object>& limbs : target.children()) limbs->SetActive(false);
+        MobBasicBehavior& creature = *target.Get<MobBasicBehavior>();
+        creature._isStop = true;
         creature._health = 1000;
         play.Wait(0.5f);
-        play.AimAt(target.position());
+        play.AimAt(target.Get<Collider>()->bounds().center());
         play.Press("Fire");
         play.Frames(4);
         EXPECT_EQ(creature._health, 1000);
@@ -58,7 +60,7 @@ TEST(Laser, CutsBuildingsOfBothEngines) {
         play.Wait(0.5f);
         const auto voxels = [&] {
             const auto classic = house.GetInChildren<VoxelObject>();
-            return classic ? classic->data()->GetVoxelCount() : house.GetInChildren<DynamicVoxelObj>()->ActiveVoxelCount();
+            return classic ? classic->data().GetVoxelCount() : house.GetInChildren<DynamicVoxelObj>()->activeVoxelCount();
         };
         const int before = voxels();
         play.AimAt({x, 5, 30});

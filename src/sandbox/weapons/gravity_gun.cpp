@@ -26,11 +26,13 @@
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/weapons/placement.h"
 #include "sandbox/world/curved_line.h"
+#include "sandbox/world/tags.h"
 
 namespace rubble {
 namespace {
 
-constexpr QueryFilter kAllLayers{LayerMask::All()};
+/// Everything but the unseen volumes around things, which would hide what is in them.
+constexpr QueryFilter kAnything{masks::kAim};
 constexpr float kBeamSeconds = 0.3f;
 /// The share of the way to the aim that the preview covers in a frame.
 constexpr float kPreviewCatchUp = Clock::kFixedStep * 20;
@@ -41,26 +43,18 @@ bool HasOrInheritsTag(const Object& object, std::string_view tag) {
     return object.HasTag(tag) || (object.parent() && object.parent()->HasTag(tag));
 }
 
-/// Returns whether there was one.
 template <class T>
-bool Strip(const Object& object) {
-    const Ref<T> component = object.Get<T>();
-    if (!component) return false;
-    component->RemoveNow();
-    return true;
+void Strip(const Object& tree) {
+    for (const Ref<T>& component : tree.GetAllInChildren<T>(Search::Everything)) component->RemoveNow();
 }
 
 /// Leaves of an inactive prop only what is seen.
 void MakeGhost(Object& prop, const Material& material) {
     Strip<Body>(prop);
     Strip<PropScript>(prop);
+    Strip<Collider>(prop);
+    Strip<NavObstacle>(prop);
     if (const auto standIn = prop.Get<PropTemplateScript>()) standIn->TurnOnTemplateMode();
-    if (!Strip<BoxCollider>(prop)) Strip<MeshCollider>(prop);
-    if (prop.childCount() > 0) {
-        Strip<NavObstacle>(prop.child(0));
-        Strip<MeshCollider>(prop.child(0));
-        Strip<BoxCollider>(prop.child(0));
-    }
     if (const auto renderer = prop.GetInChildren<MeshRenderer>(Search::Everything)) {
         std::ranges::fill(renderer->materials, material);
     }
@@ -97,7 +91,7 @@ void GravityGun::OnStart() {
 }
 
 void GravityGun::OnFrame() {
-    const auto aim = game().physics().Raycast(cam->CenterRay(), maxGrabDistance, kAllLayers);
+    const auto aim = game().physics().Raycast(cam->CenterRay(), maxGrabDistance, kAnything);
     UpdatePreview(aim ? &*aim : nullptr);
     LightIcon(aim && IsGrabbable(*aim->object));
     if (grabbedRB) Hold();
@@ -204,7 +198,7 @@ void GravityGun::LightIcon(bool lit) {
 
 void GravityGun::Take() {
     if (grabbedRB) return;
-    const auto aim = game().physics().Raycast(cam->CenterRay(), maxGrabDistance, kAllLayers);
+    const auto aim = game().physics().Raycast(cam->CenterRay(), maxGrabDistance, kAnything);
     if (!aim) return;
     Object& target = *aim->object;
     const bool isBodyPart = target.Has<PartOfBodyScript>();
