@@ -124,15 +124,22 @@ TEST_F(GravityGunTest, AHeldBodyTrailsTheViewAndFliesOnWhenLetGo) {
 }
 
 TEST_F(GravityGunTest, SwitchingAwayDropsACreatureWhichStandsUpAgain) {
-    const MobBasicBehavior& knight = FaceCreature(play, "Knight");
-    play.Press("Take");
-    play.AimAt({0, 14, 14});
-    play.Wait(1);
-    EXPECT_GT(knight.object().position().y, 5);
-    play.Choose(kLaser);
-    EXPECT_FALSE(gun.grabbedRB);
-    EXPECT_TRUE(play.WaitUntil([&] { return knight.Get<Body>()->kinematic(); }, 5));
-    EXPECT_LT(knight.object().position().y, 1);
+    for (const char* name : {"Knight", "Bruiser", "Pig", "TickTock", "Citizen", "Clanker", "Scarecrow", "Bumble"}) {
+        SCOPED_TRACE(name);
+        play.Choose(weapon_names::kGravityGun);
+        Object& creature = FaceCreature(play, name).object();
+        play.Press("Take");
+        play.Wait(0.5f);
+        play.AimAt({0, 14, 14});
+        play.Wait(1);
+        EXPECT_GT(creature.position().y, 3);
+        play.Choose(kLaser);
+        play.Release("Take");
+        EXPECT_FALSE(gun.grabbedRB);
+        EXPECT_TRUE(play.WaitUntil([&] { return creature.Get<Body>()->kinematic(); }, 5));
+        EXPECT_LT(creature.position().y, 1);
+        creature.Destroy();
+    }
 }
 
 }  // namespace

@@ -60,7 +60,8 @@ TEST(Laser, CutsBuildingsOfBothEngines) {
         play.Wait(0.5f);
         const auto voxels = [&] {
             const auto classic = house.GetInChildren<VoxelObject>();
-            return classic ? classic->data().GetVoxelCount() : house.GetInChildren<DynamicVoxelObj>()->activeVoxelCount();
+            return classic ? classic->data().GetVoxelCount()
+                           : house.GetInChildren<DynamicVoxelObj>()->activeVoxelCount();
         };
         const int before = voxels();
         play.AimAt({x, 5, 30});

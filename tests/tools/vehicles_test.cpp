@@ -1,5 +1,6 @@
 // What the tools do to vehicles.
 #include "content/sandbox/vehicles/vehicles.h"
+
 #include "engine/core/preferences.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/wheel_collider.h"

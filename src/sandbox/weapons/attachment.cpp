@@ -6,6 +6,7 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "sandbox/building/blocks.h"
+#include "sandbox/creatures/body_parts.h"
 #include "voxel/tags.h"
 
 namespace rubble {
@@ -14,6 +15,9 @@ namespace {
 Ref<Body> BodyMovedBy(const Object& surface) {
     const Ref<Body> own = surface.Get<Body>();
     if (own && !own->kinematic()) return own;
+    if (const auto part = surface.Get<PartOfBodyScript>(); part && !own && part->BodyHolderObj) {
+        return part->BodyHolderObj->Get<Body>();
+    }
     // A block's model has a kinematic body of its own, which only rides along.
     const auto block = surface.GetInParents<CarBlockScript>();
     return block && block->car_block_added_to ? block->car_block_added_to->Get<Body>() : own;

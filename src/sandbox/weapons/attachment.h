@@ -14,7 +14,7 @@ struct AttachmentSpot {
     Vec3 point;
     /// The object that was aimed at.
     Object& surface;
-    /// Its own body, or for a block that of its vehicle.
+    /// Its own body, or that of the vehicle or creature that it is a part of.
     Body& body;
 };
 

@@ -45,8 +45,8 @@ void AddFeedback(GravityGun& gun, Object& muzzle) {
     gun.onPlaced.Add(clips, &Animator::SetTrigger, "shoot");
     gun.onPlaced.Add(AddMuzzleFlash(muzzle.AddChild("Flash"), {.scale = 0.6f, .color = kField}), &ParticleSystem::Play);
     Object& arrival = gun.object().scene().AddTemplate("PlacementPoof");
-    AddPoof(arrival.AddChild("Cloud", kUp), {.scale = 0.9f});
-    AddStarBurst(arrival.AddChild("Stars", kUp), {.color = kField});
+    AddPoof(arrival.AddChild("Cloud", kUp), {.scale = 1.4f});
+    AddStarBurst(arrival.AddChild("Stars", kUp), {.scale = 1.6f, .color = kField});
     gun.onPlaced.Add(arrival, PlayEffectAt);
 
     Object& hum = muzzle.AddChild("Hum").SetActive(false);
@@ -73,7 +73,7 @@ GravityGun& BuildGravityGun(Object& object, Camera& view, MobsController& regist
     AddBeam(*gun._laser_trail, {.scale = 2, .color = kField}).startWidth = 0.2f;
     gun.laserSound = AddSound(object, "Conjure", {.volume = kToolVolume});
     gun._transparent_for_template = {
-        .color = kWhite.WithAlpha(0.55f), .emission = kField.Shaded(0.3f), .blend = Blend::Alpha};
+        .color = Color::Hex(0xc8e6ff, 0.7f), .emission = kField.Shaded(0.3f), .blend = Blend::Alpha};
     AddFeedback(gun, muzzle);
     return gun;
 }

@@ -18,16 +18,16 @@ constexpr Color kRay = Color::Hex(0xff4038);
 
 BeamLaser& AddLaserBeam(Object& muzzle) {
     Object& object = muzzle.AddChild("Beam").SetActive(false);
-    AddBeam(object, {.color = kRay}).startWidth = 0.22f;
+    AddBeam(object, {.scale = 1.6f, .color = kRay}).startWidth = 0.16f;
     BeamLaser& beam = object.Add<BeamLaser>();
     beam.MainTextureLength = 0.3f;
     beam.NoiseTextureLength = 0.11f;
-    beam.noise = AddBeam(object.AddChild("Noise"), {.scale = 2.2f, .color = kRay});
-    beam.noise->startWidth = 0.4f;
+    beam.noise = AddBeam(object.AddChild("Noise"), {.scale = 3, .color = kRay});
+    beam.noise->startWidth = 0.25f;
     beam.noise->material.blend = Blend::Additive;
     beam.noise->material.color = kRay.WithAlpha(0.45f);
     beam.HitOffset = 0.3f;
-    beam.HitEffect = AddSizzle(object.AddChild("Hit"), {.scale = 1.3f, .color = kRay}).object();
+    beam.HitEffect = AddSizzle(object.AddChild("Hit"), {.scale = 1.8f, .color = kRay}).object();
     object.AddChild("Glow").Add<ParticleSystem>(ParticleSettings{.look = ParticleLook::Glow,
                                                                  .rate = 30,
                                                                  .loop = true,

@@ -80,7 +80,8 @@ void AddBoosterGun(const Sandbox& sandbox) {
 }
 
 void AddBalloonGun(const Sandbox& sandbox) {
-    Hold(sandbox, BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun_icon"), *sandbox.camera));
+    Hold(sandbox,
+         BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun_icon"), *sandbox.camera));
 }
 
 void AddSyringe(const Sandbox& sandbox) {
