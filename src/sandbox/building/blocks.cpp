@@ -38,11 +38,19 @@ void PlacedBlock::NumberOfActiveBlocksChanged(const classic::VoxelData& data) {
 void PlacedBlock::NumberOfActiveBlocksChangedINtINt(int left, int atStart) {
     start_number_of_active_blocks = atStart;
     const double share = atStart > 0 ? static_cast<double>(left) / atStart : 0;
-    if (isDestroyed || share >= (isTNT ? kExplodingShare : kCrumblingShare)) return;
+    if (share < (isTNT ? kExplodingShare : kCrumblingShare)) Go(isTNT);
+}
+
+void PlacedBlock::OnFrame() {
+    // A model can end without a report, as one that nanites eat does. Nothing unseen may keep its place.
+    if (!voxel_block_obj || !voxel_block_obj->activeSelf()) Go(false);
+}
+
+void PlacedBlock::Go(bool explodes) {
     // The blast hits this block too, which reports again.
-    isDestroyed = true;
+    if (std::exchange(isDestroyed, true)) return;
     Unlist();
-    isTNT ? Get<TNTblockScript>()->Boom() : object().Destroy();
+    explodes ? Get<TNTblockScript>()->Boom() : object().Destroy();
 }
 
 void BuildBlockscript::OnStart() { _mobs_Controller = game().Find<MobsController>(); }
@@ -63,6 +71,7 @@ void CarBlockScript::OnStart() {
 }
 
 void CarBlockScript::OnFrame() {
+    PlacedBlock::OnFrame();
     if (is_vox_scale_changed || !voxel_block_obj || voxel_block_obj->childCount() == 0) return;
     is_vox_scale_changed = true;
     const Ref<VoxelObject> model = voxel_block_obj->Get<VoxelObject>();

@@ -21,6 +21,8 @@ public:
     /// It carries a `TNTblockScript`.
     bool isTNT = false;
     bool isDestroyed = false;
+    /// The object of its voxel model.
+    Ref<Object> voxel_block_obj;
     /// None on a classic block.
     Ref<DynamicVoxelObj> dynamicVoxObj;
 
@@ -31,10 +33,12 @@ public:
 protected:
     /// Called once, just before it goes.
     virtual void Unlist() {}
+    void OnFrame() override;
 
 private:
     void OnEnable() override;
     void OnDisable() override;
+    void Go(bool explodes);
 };
 
 /// A block on the world's grid.
@@ -58,8 +62,6 @@ public:
     /// Its edge in the world. Unless `SetBlockSize` comes first, it starts with the builder's current size.
     float block_size = kModelSize;
     Ref<CarBuilderWeapon> car_builder_weapon;
-    /// The object of its voxel model.
-    Ref<Object> voxel_block_obj;
     bool is_vox_scale_changed = false;
     /// The vehicle's root.
     Ref<Object> car_block_added_to;

@@ -64,6 +64,7 @@ Object& AddModelHolder(Object& root, float edge) {
 BuildBlockscript& BuildGridBlock(Object& root, const BlockKind& kind) {
     auto& block = root.SetTag(tags::kBlock).Add<BuildBlockscript>();
     Object& model = AddModelHolder(root, kGridStep).SetLayer(layers::kBlock);
+    block.voxel_block_obj = model;
     if (kind.make == Dynamic) {
         block.dynamicVoxObj = AddDynamicBlock(model, kind.model);
     } else {

@@ -146,6 +146,7 @@ void AddBuilders(Sandbox& sandbox) {
     AddBlockTemplates(sandbox.scene, blockBuilder, carBuilder);
     sandbox.registry._builder_mech_controller = blockBuilder;
     sandbox.Manager<UImanagerScript>().builder_script = blockBuilder;
+    AddBuildableChassis(sandbox);
 }
 
 }  // namespace rubble::content

@@ -1,6 +1,8 @@
 // The two builders, and the creative mode in which the player uses them.
 #pragma once
 
+#include <string_view>
+
 #include "content/sandbox/sandbox.h"
 
 namespace rubble {
@@ -16,8 +18,11 @@ namespace rubble::content {
 BuilderWeaponScript& BuildBlockBuilder(Object& weapon);
 CarBuilderWeapon& BuildCarBuilder(Object& weapon);
 
-/// The player's builders, the blocks' templates and the chassis to build on.
+/// The player's builders and the templates of the blocks and the chassis.
 void AddBuilders(Sandbox& sandbox);
+/// The vehicle that takes blocks.
+void AddBuildableChassis(Sandbox& sandbox);
+inline constexpr std::string_view kBuildableChassis = "Chassis";
 /// The buttons and bars that work them. It comes after the spawn menu.
 void AddCreativeMode(Sandbox& sandbox);
 
