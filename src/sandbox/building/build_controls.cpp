@@ -25,8 +25,10 @@ void BuildModeButton::OnStart() {
 }
 
 void BuildModeButton::TurnBuildMode(bool turn) {
-    if (turn) TurnOffTheNotificatorIcon();
-    if (turn && ObjectsCont) ObjectsCont->SetActive(false);
+    if (turn) {
+        TurnOffTheNotificatorIcon();
+        ObjectsCont->SetActive(false);
+    }
     close_build_mode_but->SetActive(turn);
     if (isBonusesContrTurnedOfInitially) bonuses_contr_Obj->SetActive(!turn);
 }

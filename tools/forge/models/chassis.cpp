@@ -30,7 +30,9 @@ Model Fittings() {
     half.Box({8, 8, -27}, {12, 10, -26}, kRed);
 
     half.Box({0, 11, -4}, {4, 14, 3}, kRed).Box({0, 14, -4}, {4, 19, -2}, kRed.dark());
-    half.Box({0, 11, 9}, {1, 17, 11}, kIron).Tube({0, 17, 8}, {0, 17, 9}, 3, 1.2f, kInk).Box({0, 16, 8}, {3, 17, 9}, kInk);
+    half.Box({0, 11, 9}, {1, 17, 11}, kIron)
+        .Tube({0, 17, 8}, {0, 17, 9}, 3, 1.2f, kInk)
+        .Box({0, 16, 8}, {3, 17, 9}, kInk);
     half.Box({0, 11, -21}, {5, 16, -13}, kIron).Box({1, 16, -20}, {4, 17, -14}, Stripes(Axis::Z, kSilver, kCharcoal));
     half.Box({5, 12, -19}, {7, 19, -17}, kSilver);
     return half.Mirror();

@@ -38,13 +38,13 @@ void AddBuildableChassis(Sandbox& sandbox) {
     constexpr float kSolidMargin = 0.04f;
     const Listing listing{.caption = "Build-a-Car", .icon = IconOf(sandbox.scene.game(), BuildLookalike)};
     Object& root = sandbox.AddTemplate(Shelf::Vehicles, std::string(kBuildableChassis), listing);
-    const Chassis chassis = AddWheeledChassis(
-        sandbox, root,
-        {.hull{.boxes{Bounds::Around(kDeckCenter, kDeckSize + kSolidMargin)}, .wreck = "chassis"},
-         .wheels = kWheels,
-         .frontAxle = kAxle,
-         .rearAxle = -kAxle,
-         .boom{0, 6, -18}});
+    const Chassis chassis =
+        AddWheeledChassis(sandbox, root,
+                          {.hull{.boxes{Bounds::Around(kDeckCenter, kDeckSize + kSolidMargin)}, .wreck = "chassis"},
+                           .wheels = kWheels,
+                           .frontAxle = kAxle,
+                           .rearAxle = -kAxle,
+                           .boom{0, 6, -18}});
     AddModel(chassis.frame, kFittingsModel, {.voxelSize = kVehicleVoxel});
     AddNitro(sandbox, chassis, {1.2f, 1.1f, -5.8f});
 

@@ -147,6 +147,10 @@ CarBuildModeBottomButtons& AddCarBars(const Modes& modes) {
     tabs.un_highlighted = kSlate;
     Object& row = AddRow(bars, "Tabs", At(Anchor::Bottom, {0, kEdge + kBarHeight + 10}, {520, 56}), Anchor::Center, 10);
 
+    const ButtonLook chassis{.text = "Chassis", .icon = Icon::Plus, .color = kGreen};
+    WithKey(Key::G, AddButton(row, "NewChassis", tabPlace, chassis))
+        .onClick.Add(modes.sandbox.spawnMenu.script, &ObjectsContainerScript::SetObjectForSpawn,
+                     Ref(modes.sandbox.Template(kBuildableChassis)));
     Button& parts = AddButton(row, "PartsTab", tabPlace, {.text = "Parts", .icon = Icon::Box});
     AddCarTab(modes, tabs, WithKey(Key::Z, parts),
               AddBlockBar(modes, bars, "CarBlockBar", modes.carBuilder, CarBlockKinds()));
@@ -208,10 +212,7 @@ Button& AddModeTab(const Modes& modes, CreativeModeButtonsManager& tabs, std::st
     Button& button = AddButton(tabs, name, Sized(Hud::kModeButtonSize), look);
     button.onClick.Add(tabs, &CreativeModeButtonsManager::TurnOnButton,
                        tabs.button_images.emplace_back(button.Get<Picture>()));
-    if (const Ref<Object> menu = modes.hub.ObjectsContainer) {
-        button.onClick.Add(menu->Get<ObjectsContainerScript>(), &ObjectsContainerScript::BuildModeOpened,
-                           name + "Openings");
-    }
+    button.onClick.Add(modes.sandbox.spawnMenu.script, &ObjectsContainerScript::BuildModeOpened, name + "Openings");
     return button;
 }
 
