@@ -103,6 +103,7 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     AddCreatures(sandbox);
 
+    AddBuildings(sandbox);
     AddGuns(sandbox);
 
     AddTools(sandbox);
@@ -111,7 +112,6 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     if (options.freePlay) AddBuilders(sandbox);
 
-    AddBuildings(sandbox);
     AddProps(sandbox);
     if (options.freePlay) ListOffers(sandbox);
 

@@ -3,6 +3,7 @@
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/sandbox/vehicles/vehicles.h"
 #include "engine/render/mesh_renderer.h"
 
 namespace rubble::content {
@@ -12,7 +13,7 @@ using namespace grounds;
 using namespace pieces;
 
 const Bounds kArea{{-190, -20, -170}, {190, 60, 170}};
-const Sky kSky{.sunHeight = 48, .sunHeading = 150, .hazeStart = 170};
+const Sky kSky{.sunHeight = 44, .sunHeading = 128, .hazeStart = 170};
 const Surroundings kCoast{.sea = {.south = true}, .level = kKerbHeight, .seed = 2};
 const Rect kPark{{-49, -37}, {49, 37}};
 const Vec2 kFountain{0, 8};
@@ -189,6 +190,7 @@ void BuildMap(Scene& scene) {
     const Sandbox sandbox = AddSandbox(scene, {.start = {0, kKerbHeight, -28}, .sky = kSky, .area = kArea});
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
+    AddMapVehicle(sandbox, "Taxi", {10, 0, 47}, kEast);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/sandbox/vehicles/vehicles.h"
 
 namespace rubble::content {
 namespace {
@@ -22,6 +23,7 @@ const Bounds kArea{{-160, -20, -160}, {160, 60, 160}};
 Sky CanyonSky() {
     Sky sky = skies::Desert();
     sky.sunHeight = 44;
+    sky.sunHeading = 130;
     sky.cloudCover = 0.25f;
     sky.hazeStart = 170;
     return sky;
@@ -82,7 +84,7 @@ void LayOut(Object& parent, Scenery::Maker maker) {
     AddLandmarks(scenery);
     AddCamp(scenery);
     AddOasis(scenery);
-    scenery.Reserve({{-32, -70}, {32, 32}});
+    scenery.Reserve({{-52, -70}, {32, 32}});
     scenery.Scatter({kCactus}, Footprint(kArea).Grown(-8), 44);
 }
 
@@ -91,6 +93,7 @@ void BuildMap(Scene& scene) {
         AddSandbox(scene, {.start = {0, 0, -48}, .sky = CanyonSky(), .area = kArea, .destructibleGround = true});
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
+    AddMapVehicle(sandbox, "Excavator", {-40, 0, -34}, 50);
 }
 
 }  // namespace

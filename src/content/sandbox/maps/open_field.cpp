@@ -3,6 +3,7 @@
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/sandbox/vehicles/vehicles.h"
 #include "sandbox/menus/scene_flow.h"
 
 namespace rubble::content {
@@ -12,7 +13,7 @@ using namespace grounds;
 using namespace pieces;
 
 const Bounds kArea{{-190, -20, -160}, {190, 60, 190}};
-const Sky kSky{.sunHeight = 46, .sunHeading = 140, .hazeStart = 170};
+const Sky kSky{.sunHeight = 44, .sunHeading = 230, .hazeStart = 170};
 const Vec2 kCastle{14, 146};
 const Vec2 kWindmill{-84, 108};
 const Vec2 kLighthouse{-166, -112};
@@ -51,7 +52,7 @@ void AddFarm(Scenery& scenery) {
     scenery.Put({"buildings/cottage_thatched"}, {142, 66}, kWest);
     scenery.Stack(kHayBale, {-44, 50}, 2);
     scenery.Stack(kCrate, {32, 40}, 3);
-    scenery.Put({"street/signpost", Make::Toppling, 0.2f}, {-7, 42}, kSouth);
+    scenery.Put({"street/signpost", Make::Toppling, 0.2f}, {9, 44}, kSouth);
     scenery.Row(kFence, {65, 41}, {119, 41}, 10);
     scenery.Put(kFloweringBush, {44, 60});
     scenery.Put(kCherryTree, {50, 72});
@@ -88,6 +89,7 @@ void BuildMap(Scene& scene) {
     const Sandbox sandbox = AddSandbox(scene, {.sky = kSky, .area = kArea});
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
+    AddMapVehicle(sandbox, "Camper", {-20, 0, 40}, 40);
 }
 
 }  // namespace

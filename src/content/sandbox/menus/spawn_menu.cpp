@@ -94,7 +94,7 @@ void AddBoxButton(const Sandbox& sandbox, Object& window) {
 
     auto& badge = box.Add<BoxButtonNotificationIconManager>();
     badge.object_container = window;
-    badge.notification_icon = AddNotice(button, Anchor::BottomRight, {8, -6});
+    badge.notification_icon = AddNotice(button, Anchor::BottomLeft, {-8, -6});
 }
 
 void AddNewBadge(ObjButtonActivationScript& entry) {

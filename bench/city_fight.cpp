@@ -1,0 +1,83 @@
+// Big City at its busiest: two armies that never die, a rifle that never stops and a thousand loose pieces.
+#include <benchmark/benchmark.h>
+
+#include "driver/driver.h"
+#include "driver/reports.h"
+#include "engine/physics/physics.h"
+#include "frames.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/weapons/firearms.h"
+#include "sandbox/world/mobs_controller.h"
+#include "voxel/classic/voxel_object.h"
+#include "voxel/debris.h"
+#include "voxel/tags.h"
+
+namespace rubble {
+namespace {
+
+constexpr int kPieces = 1000;
+
+/// In ranks across the street north of the park, by turns an enemy and an ally.
+void Muster(Game& game, int count) {
+    constexpr int kFiles = 50;
+    MobsController& registry = *game.Find<MobsController>();
+    for (int index = 0; index < count; ++index) {
+        const bool enemy = index % 2 == 0;
+        const Vec3 spot(-135 + 5.5f * (index % kFiles), 0, 44 + 5.0f * (index / kFiles));
+        Object& creature = game.FindObject(enemy ? "Bruiser" : "Knight", Search::Everything)->Copy(spot);
+        creature.Get<MobBasicBehavior>()->_health = 1e9f;
+        registry.Register(creature, enemy ? SpawnKind::Enemy : SpawnKind::Ally);
+    }
+    registry.TurnOnSmthActive();
+}
+
+int PieceCount(Game& game) { return static_cast<int>(game.FindAll<ObjectDestruction>().size()); }
+
+/// Blows a hole in some building, from the side.
+void Blast(Game& game, Random& random) {
+    constexpr float kStrength = 12;
+    const Vec3 from(random.Float(-130, 130), random.Float(2, 20), 52);
+    const auto hit = game.physics().Raycast({from, random.Chance(0.5f) ? kForward : -kForward}, 200, {.triggers = false});
+    if (!hit || !hit->object->HasTag(tags::kSmallBuilding)) return;
+    if (const auto model = hit->object->GetInParents<VoxelObject>()) model->AddDestruction(kStrength, hit->point, hit->normal);
+}
+
+/// The argument is the number of creatures.
+void CityFight(benchmark::State& state) {
+    Driver play;
+    Game& game = play.game();
+    play.Load("Big City");
+    play.Wait(7);
+    PlayerManager& player = *game.Find<PlayerManager>();
+    player.SetIsInCreativeMode(true);
+    ChoosingWeapon& selector = *game.Find<ChoosingWeapon>();
+    selector.Switch_Cur_Weapon(weapon_names::kRifle);
+    play.Wait(0.3f);
+    play.Press("Fire");
+    Muster(game, static_cast<int>(state.range(0)));
+
+    Random random;
+    double pieces = 0;
+    const auto act = [&](int frame) {
+        player.object().SetEulerAngles({-8, 25 * std::sin(frame / 90.0f), 0});
+        selector.cur_Weapon->Get<ShootBehaviour>()->Refill();
+        const int count = PieceCount(game);
+        if (count < kPieces) Blast(game, random);
+        pieces += count;
+    };
+    for (int frame = 0; frame < FramesIn(2); ++frame) {
+        act(frame);
+        game.Step();
+    }
+    pieces = 0;
+    PlayFrames(state, game, act);
+    state.counters["pieces"] = {pieces, benchmark::Counter::kAvgIterations};
+    state.counters["creatures"] = game.Find<MobsController>()->creatureCount();
+    state.counters["rss_mb"] = ResidentMegabytes();
+}
+BENCHMARK(CityFight)->Arg(100)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rubble
