@@ -39,9 +39,11 @@ int PieceCount(Game& game) { return static_cast<int>(game.FindAll<ObjectDestruct
 void Blast(Game& game, Random& random) {
     constexpr float kStrength = 12;
     const Vec3 from(random.Float(-130, 130), random.Float(2, 20), 52);
-    const auto hit = game.physics().Raycast({from, random.Chance(0.5f) ? kForward : -kForward}, 200, {.triggers = false});
+    const auto hit =
+        game.physics().Raycast({from, random.Chance(0.5f) ? kForward : -kForward}, 200, {.triggers = false});
     if (!hit || !hit->object->HasTag(tags::kSmallBuilding)) return;
-    if (const auto model = hit->object->GetInParents<VoxelObject>()) model->AddDestruction(kStrength, hit->point, hit->normal);
+    if (const auto model = hit->object->GetInParents<VoxelObject>())
+        model->AddDestruction(kStrength, hit->point, hit->normal);
 }
 
 /// The argument is the number of creatures.

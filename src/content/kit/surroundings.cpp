@@ -16,7 +16,7 @@ struct Ring {
     float trees;
     float treeHeight;
 };
-constexpr Ring kRings[] = {{84, 12, 0.4f, 15}, {324, 30, 0.45f, 24}, {1044, 90, 0, 0}};
+constexpr Ring kRings[] = {{84, 12, 0.4f, 15}, {324, 30, 0.45f, 24}, {984, 60, 0, 0}};
 
 constexpr Plot kDeepSea = grounds::kWater.Colored(Color::Hex(0x389fe6));
 constexpr Color kBark = Color::Hex(0x7d4e2f);

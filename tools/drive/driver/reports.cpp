@@ -84,13 +84,13 @@ ObjectRecord Describe(const Object& object) {
     return record;
 }
 
+}  // namespace
+
 int ResidentMegabytes() {
     long mappedPages = 0, residentPages = 0;
     std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
     return static_cast<int>(residentPages * sysconf(_SC_PAGESIZE) >> 20);
 }
-
-}  // namespace
 
 Result<std::string> DumpObjects(Game& game) {
     DumpRecord dump{game.scenes().active().name()};

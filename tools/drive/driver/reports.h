@@ -17,6 +17,8 @@ class Game;
 /// if a position is not finite.
 Result<std::string> DumpObjects(Game& game);
 
+/// The memory that this process holds.
+int ResidentMegabytes();
 Result<std::string> StatsLine(Game& game, const FrameTimes& times, int errors);
 
 /// Writes in place, unlike `WriteFile`, so that `file` may be a pipe or "/dev/stdout". Its folder is made if need be.

@@ -5,6 +5,7 @@
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/vehicles/vehicles.h"
 #include "engine/render/mesh_renderer.h"
+#include "sandbox/creatures/special_creatures.h"
 
 namespace rubble::content {
 namespace {
@@ -186,10 +187,29 @@ void LayOut(Object& parent, Scenery::Maker maker) {
     FurnishOutskirts(scenery);
 }
 
+/// Each keeps to a haunt of its own.
+void AddCitizens(const Sandbox& sandbox) {
+    constexpr std::string_view kTownsfolk[] = {"Citizen", "Neighbour", "Shopkeeper"};
+    const Rect haunts[] = {
+        {{-14, -8}, {-6, 30}},   {{6, -8}, {14, 30}},   {{-46, 5}, {-12, 11}},    {{-46, 62}, {46, 66}},
+        {{-78, -36}, {-74, 36}}, {{74, -36}, {78, 36}}, {{-14, -106}, {14, -68}}, {{-90, -164}, {90, -148}},
+    };
+    for (std::size_t index = 0; index < std::size(haunts); ++index) {
+        const Rect& haunt = haunts[index];
+        const Vec3 spot(haunt.min.x, kKerbHeight, haunt.max.y);
+        auto& citizen = *sandbox.Place(kTownsfolk[index % std::size(kTownsfolk)], spot, kSouth).Get<RoamingCreature>();
+        citizen.Xmin = haunt.min.x;
+        citizen.Xmax = haunt.max.x;
+        citizen.Zmin = haunt.min.y;
+        citizen.Zmax = haunt.max.y;
+    }
+}
+
 void BuildMap(Scene& scene) {
     const Sandbox sandbox = AddSandbox(scene, {.start = {0, kKerbHeight, -28}, .sky = kSky, .area = kArea});
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
+    AddCitizens(sandbox);
     AddMapVehicle(sandbox, "Taxi", {10, 0, 47}, kEast);
 }
 
