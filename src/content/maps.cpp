@@ -1,5 +1,6 @@
 #include "content/maps.h"
 
+#include "content/modes/merge_fight/merge_fight.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 
 namespace rubble::content {
@@ -14,6 +15,7 @@ std::vector<MapEntry> Maps() {
         BigCityMap(),
         OpenFieldMap(),
         FossilCanyonMap(),
+        MergeFightMap(),
     };
 }
 
