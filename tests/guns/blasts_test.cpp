@@ -80,7 +80,7 @@ TEST_F(Blasts, ABlastHurtsWhatIsStillInsideItAndLeavesNothingBehindButItsBomb) {
     play.Wait(1);
     left.object().SetPosition({-50, 0, 40});
     play.Wait(5.2f);
-    EXPECT_EQ(stayed._health, 920);
+    EXPECT_EQ(stayed._health, 930);
     EXPECT_EQ(left._health, 1000);
     EXPECT_TRUE(bomb);
     EXPECT_FALSE(fireball);
@@ -98,7 +98,7 @@ TEST_F(Blasts, OneBombSetsOffEveryListedOneInReachAndEachOnlyOnce) {
     Object& pebble = play.AddWall({0, 2, 40}, Vec3(0.5f));
     pebble.Add<Body>();
     play.Wait(2);
-    EXPECT_EQ(dummy._health, 1000 - 3 * 60 - 2 * 40);
+    EXPECT_EQ(dummy._health, 1000 - 3 * 60 - 2 * 70);
     ASSERT_EQ(play.registry().buildings.size(), 1u);
     EXPECT_TRUE(play.registry().buildings.front() == far);
 }

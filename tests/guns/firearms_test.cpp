@@ -71,6 +71,7 @@ TEST_F(Firearms, ShotsShareTheGunsMotionButNotTheWayItTravelledWhilePutAway) {
 
     rifle.StopShooting();
     rifle.fpsCam = nullptr;
+    rifle.bulletExit->SetRotation({});
     play.Wait(0.3f);
     rifle.vel_through_movement = kRight * 5.0f;
     rifle.Shoot();
@@ -120,7 +121,7 @@ TEST_F(Firearms, EveryWeaponThatBreaksThingsBreaksHousesOfBothEngines) {
     for (const Case& each : cases) {
         const VoxelObject& classic = play.AddClassicHouse({x += 25, 0, 30});
         const DynamicVoxelObj& dynamic = play.AddDynamicHouse({x += 25, 0, 30});
-        const auto voxels = [&] { return IVec2(classic.data().GetVoxelCount(), dynamic.ActiveVoxelCount()); };
+        const auto voxels = [&] { return IVec2(classic.data().GetVoxelCount(), dynamic.activeVoxelCount()); };
         const IVec2 before = voxels();
         for (const float target : {x - 25, x}) {
             play.StandAt({target + 6, 0, 30 - each.distance});

@@ -2,6 +2,7 @@
 
 #include "content/voxel/classic_models.h"
 #include "content/voxel/dynamic_models.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
@@ -42,6 +43,9 @@ MobBasicBehavior& ShootingRange::AddDummy(Vec3 feet) {
     dummy.Add<NextbotScript>();
     MobBasicBehavior& creature = dummy.Add<MobBasicBehavior>();
     creature._health = 1000;
+    creature._mobs_controller_obj = registry();
+    creature.agent = dummy.Add<NavAgent>();
+    creature.agent->SetEnabled(false);
     creature.SetEnabled(false);
     dummy.SetActive(true);
     return creature;

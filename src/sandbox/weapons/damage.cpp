@@ -12,6 +12,7 @@
 #include "sandbox/weapons/bombs.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mode_hooks.h"
+#include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/destruction_tools.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
@@ -53,8 +54,8 @@ bool Hurt(Object& target, Object& source, const Harm& harm) {
            Strike<BotHealth>(target, harm.bot, &BotHealth::Hurt);
 }
 
-std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius) {
-    return source.game().physics().OverlapSphere(source.position(), radius, {.layers = LayerMask::All()});
+std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, LayerMask layers) {
+    return source.game().physics().OverlapSphere(source.position(), radius, {.layers = layers});
 }
 
 void HurtAround(Object& source, float radius, const Harm& harm) {
@@ -72,7 +73,9 @@ Vec3 DirectionTo(const Object& target, const Object& source) {
 }
 
 void CutAround(const Object& source, float radius, const Cut& cut) {
-    for (const Ref<Collider>& collider : CollidersAround(source, radius)) {
+    // A mine that sticks to a model is below it, but its colliders are not the model's.
+    const LayerMask models = LayerMask::All().Without({layers::kProjectile, layers::kBlast});
+    for (const Ref<Collider>& collider : CollidersAround(source, radius, models)) {
         const Ref<VoxelObject> model = collider ? collider->object().GetInParents<VoxelObject>() : nullptr;
         if (!model) continue;
         model->AddDestruction(cut.strength, source.position(), DirectionTo(collider->object(), source), cut.reach);

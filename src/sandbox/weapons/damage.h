@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
 
 namespace rubble {
@@ -43,8 +44,8 @@ struct Harm {
 /// Hurts `target` as the first of the kinds of `harm` that it is itself, whatever its parents are. False if none.
 bool Hurt(Object& target, Object& source, const Harm& harm);
 
-/// Every collider within `radius` of `source`, on any layer.
-std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius);
+/// Every collider within `radius` of `source`.
+std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, LayerMask layers = LayerMask::All());
 /// Hurts the object of each of those colliders.
 void HurtAround(Object& source, float radius, const Harm& harm);
 

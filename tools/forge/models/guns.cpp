@@ -115,6 +115,7 @@ Figure ShootingHand() {
         .Box({-1, 4, 17}, {1, 6, 18}, kCyan.lighter())
         .RoundBox({-4, -4, -7}, {5, 6, -3}, 2, kGold)
         .RoundBox({-3, -3, -15}, {4, 5, -7}, 2, kViolet.dark())
+        .RoundBox({-2, -2, -24}, {3, 4, -14}, 1.5f, Stripes(Axis::Z, kIron, kCharcoal))
         .Box({-3, 0, -14}, {4, 2, -8}, Stripes(Axis::Z, kCyan, kViolet.darker()))
         .Box({-1, 4, -14}, {2, 5, -8}, kCyan);
     hand.Add("Thumb", {0, 5, 0})
@@ -176,9 +177,9 @@ Figure Drill() {
 /// The right one, with its wrist on the origin.
 Model BoxingGlove() {
     Model glove;
-    glove.RoundBox({-4, -4, 3}, {5, 5, 14}, 3.5f, kRed)
-        .RoundBox({-6, -3, 4}, {-2, 2, 11}, 2, kRed.dark())
-        .Box({-1, 4, 6}, {2, 5, 10}, Over(kSnow))
+    glove.RoundBox({-5, -4, 3}, {6, 7, 16}, 4.5f, kRed)
+        .RoundBox({-8, -2, 4}, {-3, 3, 12}, 2.5f, kRed.dark())
+        .Box({-1, 6, 7}, {2, 7, 12}, Over(kSnow))
         .RoundBox({-3, -3, 0}, {4, 4, 4}, 1.5f, kSnow)
         .Box({-3, -3, 1}, {4, 4, 2}, Over(kGold));
     return glove;
@@ -199,7 +200,7 @@ Model LazyTongs() {
 Model GloveFrame() {
     Model frame;
     for (const int x : {0, -24}) {
-        frame.Box({x - 1, -4, -1}, {x + 1, 3, 1}, kCharcoal).RoundBox({x - 3, 2, 0}, {x + 3, 8, 6}, 1.5f, kBlue);
+        frame.Box({x - 1, -4, -1}, {x + 1, 3, 1}, kCharcoal).RoundBox({x - 2, 2, 1}, {x + 2, 7, 6}, 1.5f, kBlue);
     }
     return frame.Box({-21, 2, 2}, {-3, 4, 4}, Stripes(Axis::X, kYellow, kInk, 3));
 }

@@ -65,7 +65,7 @@ Demo_Bomb& AddStandingBomb(Object& object, std::string_view model, const Blast& 
 }
 
 void AddTimeBomb(Object& object) {
-    Light(AddStandingBomb(object, "weapons/time_bomb.vox", {.radius = 10, .damage = 80}));
+    Light(AddStandingBomb(object, "weapons/time_bomb.vox", {.radius = 10, .damage = 70}));
     object.SetTag(tags::kGrabbable).Add<Body>().SetMass(8);
     AddSizzle(*object.Find("Charge/Spark"), {.scale = 0.45f});
 }

@@ -31,8 +31,8 @@ Clip Kick(float seconds, float strength) {
 /// The hand flings the part "Load" away, drops out of sight and comes back with another.
 Clip Fling(float seconds) {
     return Clip(seconds)
-        .Move("Model", {{0.15f, {-0.15f, 0.25f, 0.6f}, Ease::OutQuad}, {0.5f, {0.1f, -1.1f, -0.1f}}, {1, {}}})
-        .Turn("Model", {{0.15f, {35, 0, 0}, Ease::OutQuad}, {0.6f, {20, 0, 0}}, {1, {}}})
+        .Move("Model", {{0.15f, {-0.15f, 0.3f, 0.3f}, Ease::OutQuad}, {0.5f, {0.1f, -1.5f, -0.2f}}, {1, {}}})
+        .Turn("Model", {{0.15f, {10, 0, 0}, Ease::OutQuad}, {1, {}}})
         .Show("Load", {{0, false}, {0.5f, true}});
 }
 
@@ -70,7 +70,7 @@ ShootBehaviour& AddFirearm(Object& weapon, const Firearm& firearm) {
     // Shots leave from where the muzzle rests, so that the recoil does not throw them off.
     Object& muzzle = *model.FindDescendant("Muzzle");
     gun.bulletExit = weapon.AddChild("BulletExit").SetPosition(muzzle.position());
-    if (firearm.flash) gun.ShootFire = AddMuzzleFlash(muzzle, {.scale = 0.75f, .color = firearm.flash});
+    if (firearm.flash) gun.ShootFire = AddMuzzleFlash(muzzle, {.color = firearm.flash});
     gun.shotSound = AddSound(weapon, firearm.sound, {.volume = 0.7f});
     gun.isWeaponAnimated = true;
     gun.anim = weapon.Add<Animator>(
@@ -94,7 +94,7 @@ MineScript& AddMine(Object& mine) {
     mine.SetTag(tags::kMineBullet);
     AddFlight(mine).SetUsesGravity(true);
     mine.Add<BoxCollider>(Vec3(0.6f));
-    Demo_Bomb& bomb = AddBomb(mine, {.radius = 7, .damage = 40});
+    Demo_Bomb& bomb = AddBomb(mine, {.radius = 6, .damage = 70});
     bomb.isItTriggerExploded = false;
     bomb.triggerDelay = 5;
 
@@ -142,8 +142,8 @@ ShootBehaviour& BuildDynamite(Object& weapon) {
                                                    .projectile = AddShell(weapon.scene(), "Dynamite", bundle),
                                                    .speed = 48,
                                                    .cycle = kCycle,
-                                                   .damage = 40,
-                                                   .ammunition = 10,
+                                                   .damage = 75,
+                                                   .ammunition = 30,
                                                    .sound = "Whoosh",
                                                    .shot = Fling(kCycle)});
     dynamite.isThrowable = true;

@@ -17,12 +17,21 @@ namespace {
 
 using namespace weapon_names;
 
-/// Enters a weapon that is held in the same way in both views.
-Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, std::string model, Vec3 offset = {}) {
+/// What is swung or thrown is held farther out to the side.
+const Grip kHeldUp{{0, 0.1f, 0}};
+
+/// For a weapon that hurts by touch, and so must not shrink with the rest in first person.
+Grip LifeSized(Vec3 fromEyes, Vec3 angles = {}) {
+    return {(fromEyes - kFirstPersonHand) / kFirstPersonScale, angles, 1 / kFirstPersonScale};
+}
+
+Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, std::string model,
+              const Grip& inView = kGunInView) {
     return AddWeapon(sandbox, {.name = name,
                                .caption = std::move(caption),
                                .iconModel = "weapons/" + model + ".vox",
-                               .firstPerson = {offset}});
+                               .firstPerson = inView,
+                               .thirdPerson = kGunInHand});
 }
 
 Object& ModelOf(const Component& weapon) { return *weapon.object().Find("Model"); }
@@ -40,9 +49,7 @@ void HoldCounted(const Sandbox& sandbox, ShootBehaviour& firearm) {
 }
 
 void AddHammer(const Sandbox& sandbox) {
-    const Vec3 offset{0.25f, -0.1f, 0.25f};
-    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", offset),
-                                      -kFirstPersonHand / kFirstPersonScale - offset);
+    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", kHeldUp), sandbox.player);
     hammer.mainCamera = sandbox.camera;
     hammer.isThrowable = true;
     AddHand(sandbox, ModelOf(hammer));
@@ -82,28 +89,31 @@ void AddMines(const Sandbox& sandbox) {
     // A saved map lists its stuck mines among its buildings.
     Object& stuck = sandbox.AddTemplate(Shelf::Buildings, "Mine");
     BuildStuckMine(stuck);
-    Hold(sandbox, BuildMineThrower(Enter(sandbox, kMine, "Sticky Mine", "mine", {0.1f, 0, 0.15f}), stuck));
+    Hold(sandbox, BuildMineThrower(Enter(sandbox, kMine, "Sticky Mine", "mine", kHeldUp), stuck));
 }
 
 void AddShootingHand(const Sandbox& sandbox) {
-    Object& weapon = Enter(sandbox, kShootingHand, "Finger Gun", "shooting_hand", {0, 0.08f, 0.1f});
+    Object& weapon = Enter(sandbox, kShootingHand, "Finger Gun", "shooting_hand", {{0.1f, 0, 0}, {-3, -15, 0}});
     BuildShootingHand(weapon, sandbox.camera->object()).fpsCam = sandbox.camera;
 }
 
 void AddGloves(const Sandbox& sandbox) {
-    const Vec3 centered{-kFirstPersonHand.x / kFirstPersonScale - kLeftHandleOfGloves.x / 2, -0.25f, 0};
+    const Vec3 centered{-kLeftHandleOfGloves.x / 2, -1.3f, 1.7f};
     Object& weapon = AddWeapon(sandbox, {.name = "boxing_gloves",
                                          .caption = "Gloves",
                                          .iconModel = "weapons/glove_right.vox",
-                                         .firstPerson = {centered}});
+
+                                         .firstPerson = LifeSized(centered),
+                                         .thirdPerson = {{}, {}, 1.15f}});
     Object& model = ModelOf(BuildBoxingGloves(weapon));
     AddHand(sandbox, model);
     AddHand(sandbox, model, kLeftHandleOfGloves, true);
 }
 
 void AddDrill(const Sandbox& sandbox) {
-    AddHand(sandbox,
-            ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill"), -kFirstPersonHand / kFirstPersonScale)));
+    AddHand(
+        sandbox,
+        ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill", LifeSized({1.45f, -1.3f, 2.3f}, {-5, -18, 0})))));
 }
 
 }  // namespace
@@ -111,7 +121,7 @@ void AddDrill(const Sandbox& sandbox) {
 void AddGuns(Sandbox& sandbox) {
     AddHammer(sandbox);
     AddRifle(sandbox);
-    HoldCounted(sandbox, BuildDynamite(Enter(sandbox, kTnt, "Dynamite", "dynamite", {0.1f, 0.1f, 0.15f})));
+    HoldCounted(sandbox, BuildDynamite(Enter(sandbox, kTnt, "Dynamite", "dynamite", kHeldUp)));
     AddShootingHand(sandbox);
     AddStinger(sandbox);
     AddMines(sandbox);

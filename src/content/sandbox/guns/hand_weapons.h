@@ -22,7 +22,7 @@ inline constexpr int kEndlessAmmunition = 1'000'000;
 
 /// Its magazine holds 30.
 ShootBehaviour& BuildRifle(Object& weapon);
-/// Ten bundles, after which it hides.
+/// Thirty bundles, after which it hides.
 ShootBehaviour& BuildDynamite(Object& weapon);
 /// `stuckMine` is a template that `BuildStuckMine` has filled in.
 ShootBehaviour& BuildMineThrower(Object& weapon, Object& stuckMine);
@@ -31,11 +31,9 @@ void BuildStuckMine(Object& mine);
 ShootBehaviour& BuildShootingHand(Object& weapon, Object& sight);
 ShootBehaviour& BuildNaniteGun(Object& weapon);
 
-// These strike along a line that starts at `eyes`, in the weapon's own space.
-
-/// It can be thrown once it is given a camera and made `isThrowable`.
-Demo_Weapon& BuildHammer(Object& weapon, Vec3 eyes = {});
-DrillScript& BuildDrill(Object& weapon, Vec3 eyes = {});
+/// Its blows go along `eyes`. It can be thrown once it is given a camera and made `isThrowable`.
+Demo_Weapon& BuildHammer(Object& weapon, Object& eyes);
+DrillScript& BuildDrill(Object& weapon);
 
 /// Two gloves on lazy tongs, which reach about 3 ahead. The right handle is on the origin.
 BoxingGlovesScript& BuildBoxingGloves(Object& weapon);

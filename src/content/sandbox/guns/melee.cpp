@@ -8,7 +8,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
+#include "sandbox/weapons/bombs.h"
 #include "sandbox/weapons/firearms.h"
+#include "sandbox/weapons/projectiles.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_collider.h"
 #include "voxel/debris.h"
@@ -22,7 +24,9 @@ constexpr float kHammerCycle = 0.42f;
 constexpr float kHammerReach = 8;
 constexpr int kHammerSpeed = 50;
 
-constexpr float kDrillReach = 4.6f;
+/// The tip of the drill, and how far its bite runs back from there.
+const Vec3 kDrillTip{0, 0.45f, 2.2f};
+constexpr float kDrillStroke = 4;
 
 constexpr float kPunchReach = 2.8f;
 /// The length of the lazy tongs as they are drawn, and the share of it that shows at rest.
@@ -32,8 +36,26 @@ constexpr float kTongsFolded = 0.08f;
 /// The blow leaves as the swing begins, so the swing has no wind-up.
 Clip Swing() {
     return Clip(kHammerCycle)
-        .Turn("Model", {{0.24f, {62, -14, 10}, Ease::InQuad}, {0.36f, {54, -12, 8}}, {0.8f, {-14, 0, 0}}, {1, {}}})
-        .Move("Model", {{0.24f, {-0.35f, 0.12f, 0.55f}, Ease::InQuad}, {0.8f, {0.04f, 0.04f, -0.08f}}, {1, {}}});
+        .Turn("Sledge", {{0.24f, {50, 0, 8}, Ease::InQuad}, {0.36f, {44, 0, 8}}, {0.8f, {-16, 0, 0}}, {1, {}}})
+        .Turn("Model", {{0.24f, {12, -8, 6}, Ease::InQuad}, {0.8f, {-6, 0, 0}}, {1, {}}})
+        .Move("Model", {{0.24f, {-0.55f, 0.4f, 0.35f}, Ease::InQuad}, {0.8f, {0.04f, 0.04f, -0.08f}}, {1, {}}});
+}
+
+/// An unseen bullet, with a small charge for a larger hole than a bullet's.
+Object& AddHammerBlow(Scene& scene) {
+    Object& blow = AddBullet(scene, "HammerBlow",
+                             {.caliber = 0,
+                              .blastRadius = 2,
+                              .bore = 3.6f,
+                              .lifetime = kHammerReach / kHammerSpeed,
+                              .impactSound = "HeavyImpact"});
+    Demo_Bomb& charge = blow.Add<Demo_Bomb>();
+    charge.radius = 0.5f;
+    charge.force = 1.2f;
+    charge.overrideMax = 5;
+    charge.isItTriggerExploded = true;
+    blow.Add<BombScript>().Demo_bomb_script = charge;
+    return blow;
 }
 
 Object& AddThrownHammer(Scene& scene) {
@@ -81,32 +103,26 @@ Object& AddGlove(Object& model, std::string name, Vec3 handle, float side) {
     return glove;
 }
 
-/// What bites runs up and down the line of sight, so that a wall is cut however near it stands.
+/// What bites runs up and down the drill, so that a wall is cut however near it stands.
 Clip Drilling() {
-    return Clip(0.5f)
-        .Shift("Model", {-0.2f, 0.12f, 0.35f})
-        .Bob("Model", {0.015f, 0.02f, 0.04f}, {.cycles = 9})
-        .Spin("Cone", {0, 0, -1080})
-        .Move("Bit",
-              {{0, kForward * 0.6f}, {0.5f, kForward * kDrillReach, Ease::Linear}, {1, kForward * 0.6f, Ease::Linear}});
+    return Clip(0.4f)
+        .Shift("Model", {-0.3f, 0.2f, 0.3f})
+        .Bob("Model", {0.015f, 0.02f, 0.04f}, {.cycles = 7})
+        .Spin("Cone", {0, 0, -720})
+        .Move("Bit", {{0.5f, -kForward * kDrillStroke, Ease::Linear}, {1, {}, Ease::Linear}});
 }
 
 }  // namespace
 
-Demo_Weapon& BuildHammer(Object& weapon, Vec3 eyes) {
+Demo_Weapon& BuildHammer(Object& weapon, Object& eyes) {
     Object& model = weapon.AddChild("Model");
     AddModel(model.AddChild("Sledge").SetLocalEulerAngles({16, -18, 0}), kHammerModel, {.voxelSize = kWeaponVoxel});
     weapon.Add<Animator>(AnimatorController().PlayOn("Hit", Swing(), {.fade = 0}));
 
-    const BulletOptions blow{.caliber = 0,
-                             .blastRadius = 2,
-                             .bore = 3.6f,
-                             .lifetime = kHammerReach / kHammerSpeed,
-                             .impactSound = "HeavyImpact"};
     HammerController& head = weapon.Add<HammerController>();
-    head.projectile = AddBullet(weapon.scene(), "HammerBlow", blow);
+    head.projectile = AddHammerBlow(weapon.scene());
     head.speed = kHammerSpeed;
-    head.bulletExit = weapon.AddChild("BulletExit", eyes);
+    head.bulletExit = eyes;
     head.shotSound = AddSound(weapon, "Swish", {.pitch = 0.75f});
     head.numberOfBullets = head.magazineStorage = kEndlessAmmunition;
     head._damage = 25;
@@ -120,10 +136,10 @@ Demo_Weapon& BuildHammer(Object& weapon, Vec3 eyes) {
     return hammer;
 }
 
-DrillScript& BuildDrill(Object& weapon, Vec3 eyes) {
-    AddFigure(weapon.AddChild("Model"), "weapons/drill.vox", {.voxelSize = kWeaponVoxel});
-    Object& bit = weapon.AddChild("Bit", eyes);
-    AddStriker(bit, 0.6f);
+DrillScript& BuildDrill(Object& weapon) {
+    Object& model = AddFigure(weapon.AddChild("Model"), "weapons/drill.vox", {.voxelSize = kWeaponVoxel});
+    Object& bit = model.AddChild("Bit", kDrillTip);
+    AddStriker(bit, 0.8f);
 
     DrillScript& drill = weapon.Add<DrillScript>();
     drill._drill_bit = bit.Add<DrillBitScript>();

@@ -76,10 +76,10 @@ BombSphereScript& AddBlastVolume(Object& carrier, const Blast& blast) {
 
 void FitCharge(Charge& charge, float radius) {
     // A wall of half-unit voxels loses a disc of about two thirds of the radius.
-    constexpr float kStrengthPerArea = 0.28f;
+    constexpr float kStrengthPerArea = 0.24f;
     constexpr float kReachPerRadius = 1.5f;
     constexpr float kBorePerRadius = 1.1f;
-    constexpr float kRadiusOfPlainFireball = 8;
+    constexpr float kRadiusOfPlainFireball = 7;
     charge.radius = radius;
     charge.force = kStrengthPerArea * radius * radius;
     charge.overrideMax = kReachPerRadius * radius;

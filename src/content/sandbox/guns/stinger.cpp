@@ -23,12 +23,12 @@ constexpr std::string_view kLauncherModel = "weapons/launcher.vox";
 constexpr float kRocketSpeed = 1800;
 
 void AddReticle(Object& panel) {
-    const Color glow = theme::kYellow.WithAlpha(0.85f);
-    AddShape(panel, "Ring", Sized(Vec2(84)), glow, {.radius = theme::kRound, .ring = 3});
-    AddShape(panel, "Dot", Sized(Vec2(7)), glow, {.radius = theme::kRound});
+    const Relief edged{.radius = theme::kRound, .outline = 1.5f, .outlineColor = theme::kInk.WithAlpha(0.8f)};
+    AddShape(panel, "Ring", Sized(Vec2(84)), theme::kRed, {.radius = theme::kRound, .ring = 4});
+    AddShape(panel, "Dot", Sized(Vec2(9)), kWhite, edged);
     for (const float side : {-1.0f, 1.0f}) {
-        AddShape(panel, "Horizon", At(Anchor::Center, {side * 120, 0}, {120, 3}), glow);
-        AddShape(panel, "Post", At(Anchor::Center, {side * 180, 0}, {3, 44}), glow);
+        AddShape(panel, "Horizon", At(Anchor::Center, {side * 120, 0}, {120, 7}), kWhite, edged);
+        AddShape(panel, "Post", At(Anchor::Center, {side * 180, 0}, {7, 44}), kWhite, edged);
     }
 }
 
@@ -43,8 +43,7 @@ StingerPanelScript& AddRocketPanel(const Sandbox& sandbox) {
 
     const ButtonLook look{.icon = Icon::Bomb, .color = theme::kRed.WithAlpha(0.72f), .round = true};
     HoldButton& burst = AddHoldButton(panel, "Burst", At(Anchor::BottomRight, {-84, 64}, Vec2(132)), look);
-    // The left button is still down from the launch.
-    WithKey(Key::Space, burst).onPress.Add(script, &StingerPanelScript::BurstStigerRocket);
+    WithKey(Key::MouseLeft, burst).onPress.Add(script, &StingerPanelScript::BurstStigerRocket);
     return script;
 }
 
@@ -55,7 +54,7 @@ Object& AddRocketBody(Object& root) {
     flight.rb = AddFlight(body).SetExcludedLayers(kIgnoreRaysLayer);
     flight.speed = kRocketSpeed;
     body.Add<SphereCollider>(0.35f).SetTrigger(true);
-    body.Add<BombScript>().Demo_bomb_script = AddBomb(body, {.radius = 9, .damage = 100, .hurtsPlayer = false});
+    body.Add<BombScript>().Demo_bomb_script = AddBomb(body, {.radius = 9, .damage = 150, .hurtsPlayer = false});
     AddPlayingSound(body, "RocketLaunch");
     AddRocketModel(body).Add<Animator>(AnimatorController().Rest(Clip(1.4f).Spin("", {0, 0, 360})));
 
@@ -79,10 +78,12 @@ Object& AddRocket(const Sandbox& sandbox) {
 }  // namespace
 
 void AddStinger(Sandbox& sandbox) {
-    Object& weapon = AddWeapon(sandbox, {.name = "stinger",
-                                         .caption = "Rocket",
-                                         .iconModel = std::string(kLauncherModel),
-                                         .firstPerson = {{0.1f, -0.1f, 0.15f}}});
+    Object& weapon =
+        AddWeapon(sandbox, {.name = "stinger",
+                            .caption = "Rocket",
+                            .iconModel = std::string(kLauncherModel),
+                            .firstPerson = {kGunInView.offset + Vec3(0.15f, -0.1f, 0.2f), kGunInView.angles},
+                            .thirdPerson = kGunInHand});
     Object& model = AddFigure(weapon.AddChild("Model"), kLauncherModel, {.voxelSize = kWeaponVoxel});
     AddHand(sandbox, model);
     // The player comes back on when a flight ends, and so does this.
@@ -96,7 +97,7 @@ void AddStinger(Sandbox& sandbox) {
 
     StingerWeaponScript& launcher = weapon.Add<StingerWeaponScript>();
     launcher.rocket = AddRocket(sandbox);
-    launcher.shoot_point = weapon.AddChild("ShootPoint", {0, 0.5f, 1});
+    launcher.shoot_point = weapon.AddChild("ShootPoint", {0, 0.45f, 0});
     launcher.bullet_counter_text = sandbox.controls.toolCounter;
     launcher.player_cam = sandbox.camera;
 }
