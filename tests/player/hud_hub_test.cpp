@@ -52,6 +52,19 @@ TEST(HudHub, BuildingBlocksPausesAChaseButBuildingACarDoesNot) {
     EXPECT_LT(play.feet().y, 0.1f);
 }
 
+TEST(HudHub, WorksOnAMapWithoutFreePlayWhoseClockNeverStops) {
+    PlayedSandbox play({.map = {.pickups = false, .freePlay = false, .deathStopsTime = false}});
+    play.playerManager().Hitted(500);
+    play.Wait(1.5f);
+    EXPECT_EQ(play.game().clock().timeScale, 1);
+    play.Tap("Continue");
+    play.Wait(0.7f);
+    play.StandAt({30, 0, 30});
+    play.Tap("Restart");
+    play.Wait(0.3f);
+    EXPECT_LT(Length(play.feet()), 0.1f);
+}
+
 TEST(HudHub, ADriverCollectsPickupsAndRestartsOnFootBesideOnlyTheMapsOwnVehicle) {
     PlayedSandbox play({.map = {}, .furnish = [](content::Sandbox& map) { AddMapVehicle(map, "Camper", {40, 0, 0}); }});
     const Ref<Object> car = PlaceVehicle(play.sandbox(), "Coupe", {0, 0, 40});

@@ -70,10 +70,10 @@ Object& AddDeathPanel(const Sandbox& sandbox, UImanagerScript& hub, SceneSwitche
 
     // The fall is seen first, and a finger that is still firing meets no button.
     panel.GetOrAdd<CanvasGroup>();
-    Clip darken = Clip(1.1f)
-                      .Field("", &CanvasGroup::alpha, {{0, 0}, {0.6f, 1}})
-                      .Show("Notice", {{0, false}, {0.6f, true}})
-                      .Scale("Notice", {{0.6f, 0.6f}, {0.85f, 1, Ease::OutBack}});
+    Clip darken = Clip(1.3f)
+                      .Field("", &CanvasGroup::alpha, {{0, 0}, {0.4f, 0.25f}, {0.7f, 1}})
+                      .Show("Notice", {{0, false}, {0.7f, true}})
+                      .Scale("Notice", {{0.7f, 0.6f}, {0.9f, 1, Ease::OutBack}});
     if (sandbox.options.deathStopsTime) darken.Call(1, &HealthBarScript::StopTime);
     panel.Add<Animator>(AnimatorController().HoldOn("turndarkScreen", darken, {.fade = 0})).unscaledTime = true;
     return panel;
