@@ -3,6 +3,7 @@
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "sandbox/props/props.h"
+#include "sandbox/saving/distributed_loader.h"
 #include "sandbox/world/curved_line.h"
 #include "tool_test.h"
 
@@ -37,6 +38,7 @@ TEST_F(GravityGunTest, PlacesOnceACycleAndLeavesTheWorldAsleep) {
     play.Wait(0.6f);
     play.Fire();
     EXPECT_EQ(registry.enemies.size(), 2u);
+    EXPECT_EQ(gun.distributedLoader->_saveableObjects.size(), 2u);
     EXPECT_FALSE(registry.isSmthActive);
 }
 
@@ -121,6 +123,22 @@ TEST_F(GravityGunTest, AHeldBodyTrailsTheViewAndFliesOnWhenLetGo) {
     EXPECT_EQ(cube.mass(), 20);
     EXPECT_EQ(cube.drag(), 0.1f);
     EXPECT_TRUE(line.empty());
+}
+
+TEST_F(GravityGunTest, AFrozenPropMovesOnlyWhileItIsHeld) {
+    Offer("Fence");
+    play.AimAt({0, 0, 15});
+    play.Fire();
+    gun.SetNullObjForSpawn();
+    play.Wait(0.5f);
+    const Collider& fence = *registry.buildings.at(0)->GetInChildren<Collider>();
+    play.AimAt(fence.bounds().center());
+    play.Press("Take");
+    play.AimAt({0, 12, 15});
+    play.Wait(1.5f);
+    play.Release("Take");
+    play.Wait(1);
+    EXPECT_GT(fence.bounds().center().y, 8);
 }
 
 TEST_F(GravityGunTest, SwitchingAwayDropsACreatureWhichStandsUpAgain) {

@@ -53,12 +53,11 @@ TEST_F(PortalTest, CreaturesPassAndOtherThingsDoNot) {
     Shoot(kOnWall);
     Shoot(kOnFloor);
     const Body& cube = AddCube(play, kOnFloor + kUp * 2.0f);
-    const Object& knight = play.Place("Knight", {0, 0, 10}, SpawnKind::Ally);
+    Object& knight = play.Place("Knight", {0, 0, 10}, SpawnKind::Ally);
     play.Wait(1);
     EXPECT_LT(Distance(cube.object().position(), kOnFloor), 3);
 
-    play.Place("Bruiser", {0, 0, 40}, SpawnKind::Enemy);
-    play.registry().allies[0]->SetPosition(Flat(kOnWall) - kForward);
+    knight.SetPosition(Flat(kOnWall) - kForward);
     play.Wait(0.5f);
     EXPECT_LT(Distance(knight.position(), kOnFloor), 9);
 }
@@ -85,7 +84,7 @@ TEST_F(PortalTest, APairStartsAnewAfterAResetOrWhenItsEntryIsGone) {
 }
 
 TEST(Portals, AMapsOwnPairLinksItself) {
-    PlayedSandbox play({.furnish = [](content::Sandbox& map) { AddPortalPair(map, {{0, 0, 10}}, {kOnFloor}); }});
+    PlayedSandbox play({.furnish = [](content::Sandbox& map) { AddPortalPair(map, {{0, 0, 12}, 180}, {kOnFloor}); }});
     play.Wait(0.3f);
     play.StandAt({0, 0, 10});
     play.Wait(0.2f);

@@ -4,10 +4,13 @@
 #include "engine/core/preferences.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/wheel_collider.h"
+#include "sandbox/building/car_builder.h"
+#include "sandbox/building/vehicle_blocks.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/weapons/gravity_gun.h"
+#include "sandbox/weapons/rocket_boosters.h"
 #include "tool_test.h"
 
 namespace rubble {
@@ -70,6 +73,34 @@ TEST_F(ToolsOnACar, BalloonsLiftIt) {
     play.Wait(6);
     EXPECT_EQ(car.Get<Body>()->mass(), 4000);
     EXPECT_GT(car.position().y, 8);
+}
+
+TEST(ToolsOnABuiltCar, ABlockStandsForItsVehicle) {
+    PlayedSandbox play;
+    Object& car = content::PlaceVehicle(play.sandbox(), "Chassis", {0, 0, 20}, 0);
+    play.Wait(1);
+    const auto& catalogue = play.sandbox().Weapon(weapon_names::kCarBuilder).Get<CarBuilderWeapon>()->blocks;
+    const Car_Block record{
+        .block_name = catalogue[0]->name(), .block_size = 3, .block_local_pos = {0, 3, 0}, .local_size = Vec3(1)};
+    const Ref<Object> block =
+        car.GetInChildren<VoxelCarBlocksBuildedManager>()->AttachBlock(record, catalogue, nullptr);
+    play.Wait(1);
+    const auto aim = [&](std::string_view tool) -> Object& {
+        play.AimAt(block->GetInChildren<Collider>()->bounds().center());
+        return play.Choose(tool);
+    };
+
+    const auto& gun = *aim(weapon_names::kGravityGun).Get<GravityGun>();
+    play.Press("Take");
+    EXPECT_EQ(gun.grabbedRB, car.Get<Body>());
+    play.Release("Take");
+    aim(kBoosterGun);
+    play.Fire();
+    EXPECT_EQ(block->GetInChildren<RocketEngineScript>()->_mainObjRigidbody, car.Get<Body>());
+    aim(kBalloonGun);
+    play.Fire(1.5f);
+    play.Wait(5);
+    EXPECT_GT(car.position().y, 6);
 }
 
 TEST(Placement, TheFirstVehicleIsAnnouncedAndEachIsLiftedAndLevel) {

@@ -87,6 +87,7 @@ private:
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;
+    void OnDisable() override { DeleteTemplateOfProp(); }
 
     bool AcceptsPlacement(const Object& surface) const;
     void Place(Vec3 point);

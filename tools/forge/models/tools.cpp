@@ -170,10 +170,19 @@ Model PortalFrame() {
     return frame;
 }
 
+/// A standing stone with a flat face for a portal.
+Model PortalStone() {
+    Model stone;
+    stone.Prism(Axis::Z, -2, 2, {{-9, 0}, {9, 0}, {9, 13}, {6, 18}, {1, 20}, {-5, 19}, {-9, 14}},
+                Masonry(kStone, {4, 2}));
+    return stone.CoatSide(Side::Top, kLeaf).Box({-10, 0, -2}, {10, 1, 2}, Patches(kStone.dark(), kLeaf));
+}
+
 const Recipe kTools([](Output& out) {
     Save(out, "tools/gravity_gun.vox", GravityGun());
     Save(out, "tools/portal_gun.vox", PortalGun());
     Save(out, "tools/portal_frame.vox", PortalFrame());
+    Save(out, "tools/portal_stone.vox", PortalStone());
     Save(out, "tools/booster_gun.vox", BoosterGun());
     Save(out, "tools/booster.vox", Booster());
     Save(out, "tools/syringe.vox", Syringe());

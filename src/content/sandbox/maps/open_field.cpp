@@ -3,6 +3,7 @@
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/sandbox/tools/tools.h"
 #include "content/sandbox/vehicles/vehicles.h"
 #include "sandbox/menus/scene_flow.h"
 
@@ -17,6 +18,9 @@ const Sky kSky{.sunHeight = 44, .sunHeading = 230, .hazeStart = 170};
 const Vec2 kCastle{14, 146};
 const Vec2 kWindmill{-84, 108};
 const Vec2 kLighthouse{-166, -112};
+/// A short cut from the farm to the lighthouse.
+const PortalSite kFarmPortal{{-40, 0, 24}, 125};
+const PortalSite kShorePortal{{-122, 0, -66}, 225};
 const Rect kWheatField{{62, 44}, {122, 84}};
 const Rect kOrchard{{-130, 26}, {-66, 62}};
 
@@ -66,6 +70,8 @@ void AddCountryside(Scenery& scenery) {
     scenery.Put({"street/statue", Make::Toppling, 0.4f}, {120, -96}, kWest);
     scenery.Put(kAutumnOak, {104, 18});
 
+    for (const PortalSite& site : {kFarmPortal, kShorePortal})
+        scenery.Reserve(Rect::Around({site.foot.x, site.foot.z}, Vec2(20)));
     scenery.Scatter({kFlowers}, {{-50, 8}, {50, 50}}, 7);
     scenery.Reserve({{-60, -70}, {50, 100}});
     scenery.Scatter({kPine, kPine, kBirch}, {{-150, 140}, {180, 182}}, 12);
@@ -88,6 +94,7 @@ void LayOut(Object& parent, Scenery::Maker maker) {
 void BuildMap(Scene& scene) {
     const Sandbox sandbox = AddSandbox(scene, {.sky = kSky, .area = kArea});
     LayOut(sandbox.scenery, AddPiece);
+    AddPortalPair(sandbox, kFarmPortal, kShorePortal);
     AddBorders(sandbox.scenery, kArea);
     AddMapVehicle(sandbox, "Camper", {-20, 0, 40}, 40);
 }

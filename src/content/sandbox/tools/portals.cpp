@@ -89,7 +89,11 @@ void AddOwnView(Portal& portal) {
 }
 
 Portal& AddFixedPortal(const Sandbox& sandbox, const PortalSite& site, Portal::PortalType type) {
-    Portal& portal = *sandbox.Template("Portal").Copy(site.point, PortalRotation(site.normal)).Get<Portal>();
+    const Vec3 face{0, 4, 1};
+    Object& stone = sandbox.scenery.AddChild("PortalStone", site.foot).Rotate({0, site.heading, 0});
+    AddModel(stone, "tools/portal_stone.vox", {.voxelSize = 0.5f, .solid = Solid::Box});
+    Portal& portal =
+        *sandbox.Template("Portal").Copy(stone.PointToWorld(face), PortalRotation(stone.forward())).Get<Portal>();
     portal._loadOnStartup = true;
     portal._startupPortalType = type;
     return portal;

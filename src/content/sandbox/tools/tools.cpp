@@ -7,6 +7,7 @@
 #include "content/sandbox/tools/tool_kit.h"
 #include "engine/render/camera.h"
 #include "sandbox/hud/control_panels.h"
+#include "sandbox/saving/distributed_loader.h"
 #include "sandbox/weapons/balloons.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/weapons/gravity_gun.h"
@@ -39,6 +40,7 @@ Tool& Hold(const Sandbox& sandbox, Tool& tool) {
 void AddGravityGun(const Sandbox& sandbox) {
     Object& weapon = Enter(sandbox, weapon_names::kGravityGun, "Gravity Gun", "gravity_gun");
     GravityGun& gun = Hold(sandbox, BuildGravityGun(weapon, *sandbox.camera, sandbox.registry));
+    if (sandbox.options.freePlay) gun.distributedLoader = sandbox.Manager<DistributedLoader>();
     gun._gravity_drag_button = sandbox.controls.take->object();
     gun.gravity_move_icon = sandbox.controls.takeIcon;
     sandbox.controls.take->gravity_gun_script = gun;

@@ -50,11 +50,12 @@ Portal& BuildPortal(Object& portal);
 void AddPortalResource(Resources& resources);
 
 struct PortalSite {
-    Vec3 point;
-    /// Out of the wall or the floor.
-    Vec3 normal = kUp;
+    /// On level ground.
+    Vec3 foot;
+    /// Which way the portal faces.
+    float heading = 0;
 };
-/// Two linked portals that are a part of the map.
+/// Two standing stones with linked portals, as a part of the map.
 void AddPortalPair(const Sandbox& sandbox, const PortalSite& entry, const PortalSite& exit);
 
 }  // namespace rubble::content
