@@ -27,13 +27,31 @@ bool CanBeEntered(const Object& vehicle) {
     return vehicle.Has<SaveRotationForCam>() && (vehicle.Has<CarController>() || vehicle.Has<HelicopterController>());
 }
 
-/// The seat of a vehicle on its roof, or one beside a slope, is too low to stand up from.
-void LiftOutOfTheGround(Object& player) {
-    constexpr float kBody = PlayerManager::kEyeHeight;
-    const Ray down{player.position(), -kUp};
-    if (const auto floor = player.game().physics().Raycast(down, kBody, {masks::kScenery, false})) {
-        player.Move(kUp * (kBody - floor->distance));
+/// The eyes of a player who stands at `eyes`, or on the ground if that is higher.
+Vec3 AboveTheGround(Physics& physics, Vec3 eyes) {
+    const auto floor = physics.Raycast({eyes, -kUp}, PlayerManager::kEyeHeight, {masks::kScenery, false});
+    return floor ? floor->point + kUp * PlayerManager::kEyeHeight : eyes;
+}
+
+bool HasRoom(Physics& physics, Vec3 eyes) {
+    // A little wider than the player, and clear of the feet, which can take a step.
+    const Vec3 halfSize{1, 1.4f, 1};
+    return !physics.CheckBox(eyes - kUp, halfSize, {}, {.triggers = false});
+}
+
+/// The nearest place to `eyes` where the player fits. A vehicle that has turned lies across the spot that it was
+/// entered from, and someone put there would hurl it away.
+Vec3 NearestRoom(Physics& physics, Vec3 eyes) {
+    constexpr float kRingGap = 0.5f;
+    constexpr float kFarthest = 8;
+    constexpr int kAngleGap = 45;
+    for (float distance = 0; distance <= kFarthest; distance += kRingGap) {
+        for (int angle = 0; angle < 360; angle += kAngleGap) {
+            const Vec3 spot = AboveTheGround(physics, eyes + AngleAxis(angle, kUp) * kForward * distance);
+            if (HasRoom(physics, spot)) return spot;
+        }
     }
+    return eyes;
 }
 
 }  // namespace
@@ -120,7 +138,7 @@ void VehicleDriving::SitDown(Object& seat) {
 
 void VehicleDriving::StandUp() {
     Object& player = object().SetLocalPosition(WithY(get_in_position_saved, kLeavingHeight)).SetParent(nullptr);
-    LiftOutOfTheGround(player);
+    player.SetPosition(NearestRoom(game().physics(), player.position()));
     player.SetEulerAngles({0, player.eulerAngles().y, 0}).SetActive(true);
 }
 

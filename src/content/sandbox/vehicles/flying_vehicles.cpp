@@ -48,7 +48,7 @@ void ConnectPanel(const Sandbox& sandbox, HelicopterController& flight) {
 /// Its model is named like its wreck.
 Hull AddAirframe(Sandbox& sandbox, const std::string& name, const AircraftOptions& options) {
     // The line of sight meets the line of fire about this far ahead.
-    constexpr float kSightRange = 110;
+    constexpr float kSightRange = 90;
     Object& root = sandbox.AddTemplate(Shelf::Vehicles, name, {name});
     const Hull hull = AddHull(root, options.hull, kOriginHeight, kFeelerReach);
     MakeDrivable(sandbox, hull);
@@ -98,6 +98,9 @@ void AddHelicopter(Sandbox& sandbox) {
 
     const BulletOptions round{.caliber = 0.3f, .blastRadius = 2.5f, .bore = 4, .hurtsPlayer = true};
     HelicopterShooting& gun = AddTwinGun(helicopter, AddBullet(sandbox.scene, "HelicopterRound", round), "HeavyShot");
+    // The barrels meet at about the distance from which an evil one attacks.
+    const Vec3 focus = helicopter.frame.PointToWorld({0, -0.5f, 48});
+    for (const Ref<Object>& barrel : {gun.bulletExitLeft, gun.bulletExitRight}) barrel->LookAt(focus);
     gun.speed = 150;
     gun.ak_shootCycle = 0.18f;
     gun._damage = 5;

@@ -231,7 +231,7 @@ void AddCars(Sandbox& sandbox) {
     const Chassis stomper =
         AddCar(sandbox, "Stomper", "stomper",
                {.hull = {.boxes = {Slab(3, {2, 6}, {-5.1f, 5.1f}), Slab(2.2f, {6, 8}, {-1.2f, 1.6f})}, .ram = 0.5f},
-                .wheels = {.radius = 2, .track = 2.7f, .model = "wheel_studded", .travel = 0.9f},
+                .wheels = {.radius = 2, .track = 2.7f, .model = "wheel_studded", .grip = 3.4f, .travel = 0.9f},
                 .frontAxle = 3.4f,
                 .rearAxle = -3.4f,
                 .mass = 2500,
@@ -243,7 +243,7 @@ void AddCars(Sandbox& sandbox) {
 
     MakeReward(AddCar(sandbox, "Racer", "racer",
                       {.hull = Saloon(3.8f),
-                       .wheels = {.track = 2.3f, .model = "wheel_gold", .grip = 4.6f},
+                       .wheels = {.track = 2.3f, .model = "wheel_gold", .grip = 5.5f},
                        .acceleration = 27,
                        .topSpeed = 66,
                        .steerAngle = 24,

@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/clock.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_link.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/physics/wheel_collider.h"
@@ -88,6 +89,15 @@ void AddRunningGear(const Chassis& car) {
     fit(controller.frontRightWheelCollider, controller.frontRightWheelTransform, 1, true);
     fit(controller.rearLeftWheelCollider, controller.rearLeftWheelTransform, -1, false);
     fit(controller.rearRightWheelCollider, controller.rearRightWheelTransform, 1, false);
+}
+
+/// Creatures walk round it. It goes with the wheel colliders, so an evil vehicle does not shy from itself.
+void AddObstacles(const Chassis& car) {
+    constexpr float kBeyondTheHubs = 0.9f;
+    for (const float axle : {car.options.frontAxle, car.options.rearAxle}) {
+        Object& end = car.colliders.AddChild("Obstacle", kForward * axle);
+        end.Add<NavObstacle>().radius = car.options.wheels.track + kBeyondTheHubs;
+    }
 }
 
 void AddEngine(const Chassis& car) {
@@ -178,6 +188,7 @@ Chassis AddWheeledChassis(const Sandbox& sandbox, Object& root, const ChassisOpt
     CarController& controller = root.GetOrAdd<CarController>();
     const Chassis car{hull, controller, hull.frame.AddChild("WheelColliders"), hull.frame.AddChild("Wheels"), options};
     AddRunningGear(car);
+    AddObstacles(car);
     AddEngine(car);
 
     ChaseCamera& camera = AddBoomCamera(hull.seat, options.boom);
@@ -194,6 +205,8 @@ WheelCollider& AddWheelCollider(Object& parent, const WheelOptions& options, flo
     Object& hub = parent.AddChild("Hub", {side * options.track, options.radius, axle}).SetTag(tags::kWheel);
     WheelCollider& wheel = hub.Add<WheelCollider>(options.radius);
     wheel.suspensionTravel = options.travel;
+    wheel.suspensionFrequency = 1.2f;
+    wheel.lean = 0.3f;
     wheel.sidewaysFriction = {.extremumValue = options.grip, .asymptoteValue = options.grip * kSlidingShare};
     wheel.forwardFriction = wheel.sidewaysFriction;
     return wheel;

@@ -66,7 +66,7 @@ struct WheelOptions {
     /// In "vehicles/", without ".vox". Wheels that run inside tracks have none.
     std::string model = "wheel";
     /// Its grip in turns, as a multiple of the weight on it.
-    float grip = 3.4f;
+    float grip = 4.3f;
     float travel = 0.4f;
 };
 
