@@ -210,6 +210,28 @@ TEST(SteeringWheel, StopsAtItsLockSpringsBackAndIsRemembered) {
     EXPECT_FALSE(play.CanReach("FlightStick"));
 }
 
+TEST(Truck, AndItsCameraMoveWithoutJitter) {
+    DrivenSandbox play;
+    const Object& truck = play.Board("Truck");
+    const Object* const watched[] = {&truck.GetInChildren<SemiTrailerScript>()->object(),
+                                     &*truck.FindDescendant("VehicleCamera")};
+    play.KeyDown(Key::W);
+    play.KeyDown(Key::D);
+    play.Wait(2);
+    for (const Object* object : watched) {
+        Vec3 lastStep;
+        float worstJolt = 0;
+        for (int frame = 0; frame < FramesIn(3); ++frame) {
+            const Vec3 from = object->position();
+            play.Frames(1);
+            const Vec3 step = object->position() - from;
+            if (frame > 0) worstJolt = std::max(worstJolt, Distance(step, lastStep));
+            lastStep = step;
+        }
+        EXPECT_LT(worstJolt, 0.03f) << object->name();
+    }
+}
+
 TEST(Truck, IsCarriedOnStillWheelsAndDrivesOnOnceItLands) {
     DrivenSandbox play;
     Object& truck = play.Park("Truck", {0, 0, 16}, 90);

@@ -82,7 +82,7 @@ HelicopterShooting& AddTwinGun(const Hull& aircraft, Object& projectile, std::st
 void AddHelicopter(Sandbox& sandbox) {
     const HullOptions hull{.boxes = {{{-2, 0, -2.8f}, {2, 5.4f, 4.4f}}, {{-1, 3, -9.2f}, {1, 5, -2.8f}}},
                            .wreck = "helicopter"};
-    const Hull helicopter = AddAirframe(sandbox, "Helicopter", {hull, 1900, "RotorLoop", {0, 7, -22}});
+    const Hull helicopter = AddAirframe(sandbox, "Helicopter", {hull, 1900, "RotorLoop", {0, 9, -25}});
     Object& root = helicopter.root;
 
     Rotor2RotationScript& rotors = root.Add<Rotor2RotationScript>();
@@ -118,7 +118,8 @@ void AddJet(Sandbox& sandbox) {
     const HullOptions hull{.boxes = {{{-1.4f, 0, -9.8f}, {1.4f, 4, 5.2f}}, {{-6, 2.2f, -7.6f}, {6, 2.8f, -5}}},
                            .convex = false,
                            .wreck = "jet"};
-    const Hull jet = AddAirframe(sandbox, "Jet", {hull, JetNitroBoostScript().init_jet_speed, "JetLoop", {0, 5, -25}});
+    const Hull jet =
+        AddAirframe(sandbox, "Jet", {hull, JetNitroBoostScript().init_jet_speed, "JetLoop", {0, 7.5f, -29}});
 
     const ShellOptions rocket{.blast = {.radius = 6}, .model = "weapons/rocket.vox", .scale = 1.6f};
     HelicopterShooting& gun = AddTwinGun(jet, AddShell(sandbox.scene, "JetRocket", rocket), "RocketLaunch");

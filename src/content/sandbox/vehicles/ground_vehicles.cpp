@@ -86,7 +86,7 @@ void AddTruck(Sandbox& sandbox) {
          .steerAngle = 36,
          .enginePitch = 0.7f,
          .exhaust = {2.8f, 9, -1.6f},
-         .boom = {0, 8, -34}});
+         .boom = {0, 7, -42}});
     AddModel(truck.frame, "vehicles/truck.vox", {.voxelSize = kVehicleVoxel});
 
     // With all its grip, an axle that does not steer would fight every turn.
@@ -132,7 +132,7 @@ Camera& AddTurret(const Sandbox& sandbox, const Chassis& tank, Object& tower) {
     // Below the seat, the aim holds still while the hull turns.
     Object& yaw = MakeSwiper(sandbox, tank.seat.AddChild("TurretYaw"), false);
     Object& tilt = MakeSwiper(sandbox, yaw.AddChild("TurretTilt", kUp * 2.0f), true);
-    ChaseCamera& view = AddBoomCamera(tilt, {0, 6, -17}, 6);
+    ChaseCamera& view = AddBoomCamera(tilt, {0, 6, -24}, 7);
     // What the look field turns shows nothing: the turret's view takes its place.
     tank.controller._car_camera->DestroyNow();
     tank.controller._car_camera = tank.seat.AddChild("Periscope");
@@ -203,7 +203,7 @@ void AddExcavator(Sandbox& sandbox) {
          .topSpeed = 20,
          .enginePitch = 0.75f,
          .exhaust = {1.8f, 6.6f, -3},
-         .boom = {0, 6.5f, -19}});
+         .boom = {0, 4.5f, -25}});
     Object& shovel = *digger.frame.FindDescendant("Shovel");
     AddFittedBox(shovel);
     shovel.Add<ExcavatorCollisionOffForShovel>();
@@ -226,7 +226,7 @@ void AddCars(Sandbox& sandbox) {
             .acceleration = 14,
             .topSpeed = 35,
             .enginePitch = 0.9f,
-            .boom = {0, 4.8f, -17}});
+            .boom = {0, 3.6f, -21}});
 
     const Chassis stomper =
         AddCar(sandbox, "Stomper", "stomper",
@@ -238,7 +238,7 @@ void AddCars(Sandbox& sandbox) {
                 .steerAngle = 32,
                 .enginePitch = 0.8f,
                 .exhaust = {1.4f, 4, -5.5f},
-                .boom = {0, 7, -19}});
+                .boom = {0, 4.8f, -24}});
     AddNitro(sandbox, stomper, {1.4f, 4, -5.4f});
 
     MakeReward(AddCar(sandbox, "Racer", "racer",

@@ -83,7 +83,7 @@ struct ChassisOptions {
     float enginePitch = 1;
     Vec3 exhaust{1.4f, 0.8f, -5.5f};
     /// From the seat to the camera.
-    Vec3 boom{0, 3.2f, -15};
+    Vec3 boom{0, 2.4f, -19};
 };
 
 struct Chassis : Hull {
