@@ -8,6 +8,18 @@
 #include "voxel/tags.h"
 
 namespace rubble::classic {
+namespace {
+
+/// Chips come by the thousand, and boxes collide several times faster than hulls. One that filled a chip's bounds
+/// would start out jammed among its neighbours.
+CollisionShape::Shared BoxOfEqualBulk(const GridForm& form) {
+    const Bounds& bounds = form.shape->bounds();
+    const Vec3 size = bounds.size();
+    const float shrink = std::cbrt(static_cast<float>(form.voxelCount) / (size.x * size.y * size.z));
+    return CollisionShape::FromBoxes({Bounds::Around(bounds.center(), size * shrink)});
+}
+
+}  // namespace
 
 void ModelDebris::AddCube(int index, Vec3 impulse) {
     Object& cube = CreateHidden("Cube", model_.data.To3D(index));
@@ -24,7 +36,9 @@ bool ModelDebris::AddFragment(std::span<const PieceVoxel> voxels, Vec3 impulse,
     const bool capped = source.HasTag(tags::kBlock) || source.HasTag(tags::kCarBlock);
     if (capped && controller && controller->full()) return false;
 
-    Object& fragment = CreatePiece(" Fragment", PieceOf(voxels));
+    Piece chip = PieceOf(voxels);
+    chip.form.shape = BoxOfEqualBulk(chip.form);
+    Object& fragment = CreatePiece(" Fragment", chip);
     if (controller) controller->fragments.emplace_back(fragment);
     fragment.Add<ObjectDestruction>().time_until_destroy = DrawLifetime();
     Body& body = *fragment.Get<Body>();

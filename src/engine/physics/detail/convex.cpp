@@ -30,8 +30,14 @@ public:
             return ToBullet(glm::mix(convex_.halfSize, -convex_.halfSize, glm::lessThan(direction, Vec3())));
         }
         const Vec3 scaled = direction * convex_.scale;
-        const Vec3 point = *std::ranges::max_element(convex_.points, {}, [&](Vec3 p) { return Dot(p, scaled); });
-        return ToBullet(point * convex_.scale - convex_.offset);
+        const Vec3* farthest = convex_.points.data();
+        float greatest = -kInfinity;
+        for (const Vec3& point : convex_.points) {
+            const float reach = Dot(point, scaled);
+            farthest = reach > greatest ? &point : farthest;
+            greatest = std::max(greatest, reach);
+        }
+        return ToBullet(*farthest * convex_.scale - convex_.offset);
     }
     void batchedUnitVectorGetSupportingVertexWithoutMargin(const btVector3* directions, btVector3* vertices,
                                                            int count) const override {
