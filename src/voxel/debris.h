@@ -7,6 +7,11 @@
 
 namespace rubble {
 
+namespace layers {
+/// The small fragments of a classic model.
+inline constexpr Layer kChip{3};
+}  // namespace layers
+
 /// Removes its object some time after it starts. Debris carries it and projectiles derive from it.
 class ObjectDestruction : public Component {
 public:

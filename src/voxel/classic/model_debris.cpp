@@ -10,6 +10,9 @@
 namespace rubble::classic {
 namespace {
 
+/// Chips pile up until there are this many. Later ones fall through the others, at a fraction of the cost.
+constexpr int kMostChipsInHeaps = 250;
+
 /// Chips come by the thousand, and boxes collide several times faster than hulls. One that filled a chip's bounds
 /// would start out jammed among its neighbours.
 CollisionShape::Shared BoxOfEqualBulk(const GridForm& form) {
@@ -41,7 +44,8 @@ bool ModelDebris::AddFragment(std::span<const PieceVoxel> voxels, Vec3 impulse,
     Object& fragment = CreatePiece(" Fragment", chip);
     if (controller) controller->fragments.emplace_back(fragment);
     fragment.Add<ObjectDestruction>().time_until_destroy = DrawLifetime();
-    Body& body = *fragment.Get<Body>();
+    Body& body = *fragment.SetLayerOfTree(layers::kChip).Get<Body>();
+    if (controller && std::ssize(controller->fragments) > kMostChipsInHeaps) body.SetExcludedLayers(layers::kChip);
     body.AddForce(impulse, ForceMode::Impulse);
     if (source.HasTag(tags::kBigMob) && source.parent()) {
         if (const auto masks = source.parent()->GetInParents<LayersIncludeExcludeForFragments>()) {
