@@ -24,6 +24,7 @@ constexpr float kLongestDrop = 5;
 constexpr float kEyeHeight = 9;
 constexpr float kAimHeight = 3;
 
+bool IsInCrater(const Object& creature) { return creature.position().y < 0; }
 bool IsClimbable(float rise) { return rise > kLowestClimb && rise < kHighestClimb; }
 
 void LogIfNew(Log& log, std::string& last, std::string_view line) {
@@ -52,7 +53,7 @@ void MobBasicBehavior::ChaseOverCraters() {
 }
 
 void MobBasicBehavior::ChaseAlongPath(float rise) {
-    const bool inCrater = object().position().y < 0;
+    const bool inCrater = IsInCrater(object());
     if (inCrater && rise > kHighestClimb) return StopClimbing();
     if (inCrater && IsClimbable(rise)) return Climb();
     if (FallIfUnsupported()) return;
@@ -63,7 +64,8 @@ void MobBasicBehavior::ChaseAlongPath(float rise) {
 
 void MobBasicBehavior::ChaseWithoutPath(float rise) {
     if (FallIfUnsupported()) return;
-    if (IsClimbable(rise) && CheckIsAimVisible(object(), *_follow_aim)) return Climb();
+    // In a narrow crater it stands at the end of its way from the start, and so never has a path.
+    if (IsClimbable(rise) && (IsInCrater(object()) || CheckIsAimVisible(object(), *_follow_aim))) return Climb();
     if (rise > kHighestClimb) return StopClimbing();
     AttackFromAfar();
     if (!agent->enabled()) return;
@@ -88,6 +90,7 @@ void MobBasicBehavior::Climb() {
     agent->autoCrossLinks = true;
     StretchLink();
     HeadForAim();
+    ShowRunning(true);
 }
 
 void MobBasicBehavior::StopClimbing() {

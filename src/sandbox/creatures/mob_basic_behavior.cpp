@@ -22,6 +22,14 @@ constexpr float kImpactDeathDelay = 0.05f;
 /// Ground that it touches sooner than this is the floor that it fell from.
 constexpr float kShortestFall = 1;
 
+/// Turning moves every limb, so it is skipped for a turn too small to see.
+void Face(Object& creature, Vec3 point) {
+    constexpr float kFacingEnough = 0.9999f;
+    const Vec3 direction = Normalized(Flat(point - creature.position()));
+    if (direction == Vec3() || Dot(creature.forward(), direction) > kFacingEnough) return;
+    creature.SetRotation(LookRotation(direction));
+}
+
 }  // namespace
 
 std::string_view NameOf(CreatureType type) {
@@ -113,7 +121,7 @@ void MobBasicBehavior::ChooseAmongAttackAims() {
     }
     if (!nearest) return;
     _follow_aim = _main_attack_aim = *nearest;
-    object().LookAt(WithY(nearest->position(), object().position().y));
+    Face(object(), nearest->position());
 }
 
 void MobBasicBehavior::SearchRegistry() {

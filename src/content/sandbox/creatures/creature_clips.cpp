@@ -164,7 +164,7 @@ AnimatorController Scarecrow() {
 
 AnimatorController Citizen() {
     const Figure citizen{.height = 5};
-    return Perform({.figure = citizen, .run = Run(citizen).Hold("ArmR", {-160, 0, -15}).Hold("ArmL", {-160, 0, 15})});
+    return Perform({.figure = citizen, .run = Run(citizen).Hold("ArmR", {0, 0, 125}).Hold("ArmL", {0, 0, -125})});
 }
 
 AnimatorController Hen() {

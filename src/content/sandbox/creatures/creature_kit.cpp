@@ -88,7 +88,7 @@ void AddBumpers(const BodyHolder& holder, const Species& species, const Bounds& 
 void AddFloppyLimbs(Object& limb, const Object& bone, Body& carrier, IgnoreColissions& filter) {
     constexpr float kLimbMass = 0.5f;
     constexpr float kWeightSize = 0.5f;
-    constexpr float kMuscle = 60;
+    constexpr float kMuscle = 110;
     for (const Ref<Object>& child : limb.children()) {
         const Ref<Object> target = bone.Find(child->name());
         target->Get<MeshRenderer>()->RemoveNow();

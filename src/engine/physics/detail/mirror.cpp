@@ -17,6 +17,9 @@ constexpr float kRoom = 0.08f;
 constexpr float kStepsOfRoom = 3;
 /// Room that was made for a higher speed is given up once it is this much more than is needed.
 constexpr float kSpareRoom = 0.4f;
+/// Both are more on a kinematic body, whose velocity says nothing of how its limbs are swung.
+constexpr float kDrivenRoom = 1.2f;
+constexpr float kSpareDrivenRoom = 8;
 /// What is woken from outside may be about to move at any speed; this one wakes a heap of its equals.
 constexpr float kUnknownSpeed = 1000;
 
@@ -30,9 +33,11 @@ Role RoleOf(Collider& collider) {
     return collider.isTrigger() ? Role::Trigger : Role::Solid;
 }
 
+bool IsDriven(const Proxy& proxy) { return proxy.motion && !proxy.dynamic(); }
+
 Bounds RoomFor(const Proxy& proxy) {
     const bool settled = !proxy.leaf && !proxy.dynamic() && proxy.role != Role::Wheel;
-    Bounds room = Grown(proxy.bounds, Vec3(settled ? kContactRange : kRoom));
+    Bounds room = Grown(proxy.bounds, Vec3(settled ? kContactRange : IsDriven(proxy) ? kDrivenRoom : kRoom));
     if (!proxy.motion) return room;
     const Vec3 travel = proxy.motion->velocity * Clock::kFixedStep;
     room.min += glm::min(travel * kStepsOfRoom, -travel);
@@ -45,7 +50,7 @@ bool Suits(const Proxy& proxy, const Bounds& fresh) {
     const Bounds& room = proxy.roomyBounds;
     const Bounds needed = Grown(proxy.bounds, Vec3(kContactRange));
     return room.Contains(needed.min) && room.Contains(needed.max) &&
-           Dot(room.size() - fresh.size(), Vec3(1)) < kSpareRoom;
+           Dot(room.size() - fresh.size(), Vec3(1)) < (IsDriven(proxy) ? kSpareDrivenRoom : kSpareRoom);
 }
 
 std::optional<Gap> CastAt(const Proxy& proxy, const Convex& moving, Vec3 direction, float maxDistance) {

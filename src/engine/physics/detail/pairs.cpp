@@ -54,16 +54,20 @@ void Simulation::SetLayersMeet(Layer a, Layer b, bool meet) {
     }
 }
 
-bool Simulation::MayMeet(const Proxy& a, const Proxy& b) const {
+bool Simulation::LayersAllow(const Proxy& a, const Proxy& b) const {
     if (&a == &b || (a.motion && a.motion == b.motion)) return false;
     bool layersMeet = LayersMeet(a.layer, b.layer);
     for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
-        if (Holds(*own, *other)) return false;
         if (!own->motion) continue;
         if (own->motion->body->excludedLayers().Has(other->layer)) return false;
         layersMeet |= own->motion->body->includedLayers().Has(other->layer);
     }
-    return layersMeet && !a.collider->Ignores(*b.collider) && !(a.motion && b.motion && Joined(*a.motion, *b.motion));
+    return layersMeet;
+}
+
+bool Simulation::MayMeet(const Proxy& a, const Proxy& b) const {
+    return LayersAllow(a, b) && !Holds(a, b) && !Holds(b, a) && !a.collider->Ignores(*b.collider) &&
+           !(a.motion && b.motion && Joined(*a.motion, *b.motion));
 }
 
 Meeting Simulation::MeetingOf(const Proxy& a, const Proxy& b) const {
@@ -86,8 +90,8 @@ void Simulation::FindPairs() {
         if (!proxy->leaf) continue;
         found.clear();
         tree_.ForEachIn(proxy->roomyBounds, [&](Proxy& other) {
-            const bool sameBody = proxy->motion && proxy->motion == other.motion;
-            if (!sameBody && !pairs_.contains(KeyOf(*proxy, other))) found.push_back(&other);
+            // Looking a pair up is the dearer test, and in a crowd most neighbours are limbs that never meet.
+            if (LayersAllow(*proxy, other) && !pairs_.contains(KeyOf(*proxy, other))) found.push_back(&other);
         });
         std::ranges::sort(found, {}, &Proxy::id);
         for (Proxy* other : found) {

@@ -54,6 +54,8 @@ public:
     // Who meets whom. (pairs.cpp)
     bool LayersMeet(Layer a, Layer b) const { return !keptApart_[static_cast<int>(a)].Has(b); }
     void SetLayersMeet(Layer a, Layer b, bool meet);
+    /// Whether they are of different bodies, and neither the layer matrix nor a body keeps their layers apart.
+    bool LayersAllow(const Proxy& a, const Proxy& b) const;
     /// Whether nothing keeps the two apart, whatever their roles.
     bool MayMeet(const Proxy& a, const Proxy& b) const;
 
