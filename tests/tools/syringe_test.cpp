@@ -63,17 +63,21 @@ TEST_F(SyringeTest, AnInfectedAllyTurnsOnThePlayerForGood) {
     EXPECT_TRUE(play.WaitUntil([&] { return play.playerManager()._health < 100; }));
 }
 
-TEST_F(SyringeTest, AcidAimedAtTheTorsoEatsItLast) {
+TEST_F(SyringeTest, AcidAimedAtTheTorsoStartsOnALimbEvenAfterOthersAreGone) {
     const Ref<MobBasicBehavior> bruiser = FaceCreature(play, "Bruiser");
     const Ref<BodyHolder> body = bruiser->Get<BodyHolder>();
     const Ref<PartOfBodyScript> torso = body->main_body_part->Get<PartOfBodyScript>();
+    bruiser->_isStop = true;
+    body->FallApart();
+    play.Wait(8.5f);
     play.Tap("DoseAcid");
     play.AimAt(torso->Get<Collider>()->bounds().center());
     play.Fire();
     EXPECT_FALSE(torso->isPartAcided);
-    EXPECT_EQ(std::ranges::count_if(body->body_parts,
-                                    [](Ref<Object> part) { return part->Get<PartOfBodyScript>()->isPartAcided; }),
-              1);
+    EXPECT_EQ(
+        std::ranges::count_if(body->body_parts,
+                              [](Ref<Object> part) { return part && part->Get<PartOfBodyScript>()->isPartAcided; }),
+        1);
     EXPECT_TRUE(play.WaitUntil([&] { return !bruiser; }, 20));
 }
 
