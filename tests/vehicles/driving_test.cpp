@@ -1,3 +1,4 @@
+#include "content/voxel/classic_models.h"
 #include "driven_sandbox.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/wheel_collider.h"
@@ -255,6 +256,17 @@ TEST(Truck, IsCarriedOnStillWheelsAndDrivesOnOnceItLands) {
     play.Hold(Key::W, 2);
     EXPECT_GT(SpeedOf(truck), 14);
     EXPECT_NEAR(SpeedOf(trailer.object()), SpeedOf(truck), 0.5f);
+}
+
+TEST(Excavator, ItsShovelSinksIntoAClassicModelForAMoment) {
+    DrivenSandbox play({.furnish = [](content::Sandbox& map) {
+        Object& site = map.scenery.AddChild("Bank", {0, 0, 30});
+        content::AddStandingModel(site, content::Classic::Building, "buildings/bank.vox");
+    }});
+    const Collider& shovel = *play.Board("Excavator").FindDescendant("Shovel")->Get<Collider>();
+    play.KeyDown(Key::W);
+    ASSERT_TRUE(play.WaitUntil([&] { return shovel.isTrigger(); }));
+    EXPECT_TRUE(play.WaitUntil([&] { return !shovel.isTrigger(); }, 0.25f));
 }
 
 TEST(Tank, FacesWhoPlacedItAndAimsAndFiresOnlyWithADriver) {

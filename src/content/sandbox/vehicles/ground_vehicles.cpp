@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joint.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
@@ -140,6 +141,7 @@ Camera& AddTurret(const Sandbox& sandbox, const Chassis& tank, Object& tower) {
     CopyRotationForTankTower& follower = tower.Add<CopyRotationForTankTower>();
     follower.obj_to_copy = yaw;
     follower.objectForXZ = tank.frame;
+    tower.Add<TankPlayerChecker>().tank = tank.root;
 
     TankManager& manager = tank.root.Add<TankManager>();
     manager.swipers = {yaw, tilt, MakeSwiper(sandbox, *tower.Find("Barrel"), true)};
