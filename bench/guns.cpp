@@ -29,7 +29,7 @@ BENCHMARK_CAPTURE(Wreck, Rifle, "ak", 25)->DenseRange(0, 1)->Iterations(kTenSeco
 BENCHMARK_CAPTURE(Wreck, Hammer, "hammer", 3)->DenseRange(0, 1)->Iterations(kTenSeconds);
 BENCHMARK_CAPTURE(Wreck, Drill, "drill", 1.5f)->DenseRange(0, 1)->Iterations(kTenSeconds);
 BENCHMARK_CAPTURE(Wreck, Dynamite, "tnt", 25)->DenseRange(0, 1)->Iterations(kTenSeconds);
-// Ten mines are stuck by the time that the first sets off the rest.
+// Seven mines are stuck by the time that the first sets off the rest.
 BENCHMARK_CAPTURE(Wreck, Mines, "mine", 25)->DenseRange(0, 1)->Iterations(kTenSeconds);
 BENCHMARK_CAPTURE(Wreck, Nanites, "nanites", 25)->Arg(0)->Iterations(kTenSeconds);
 

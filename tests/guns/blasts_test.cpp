@@ -23,7 +23,7 @@ protected:
         const std::size_t planted = play.registry().buildings.size();
         play.Choose("mine");
         play.AimAt(point);
-        play.Wait(0.35f);
+        play.Wait(0.6f);
         play.Fire();
         if (!play.WaitUntil([&] { return play.registry().buildings.size() > planted; }, 0.3f)) return nullptr;
         return play.registry().buildings.back()->Get<MineScript>();

@@ -18,8 +18,7 @@ Model Hammer() {
         .RoundBox({-2, -7, -2}, {2, 5, 2}, 1.5f, Stripes(Axis::Y, kRed, kRed.dark(), 2))
         .Box({-2, 10, -2}, {2, 13, 2}, kIron)
         .RoundBox({-3, 12, -5}, {3, 19, 5}, 1.5f, kAmber)
-        .Fill(
-            {{-3, 14, -4}, {3, 17, 4}}, [](Vec3 at) { return Wrap(at.y + at.z, 4) < 2; }, Over(kInk))
+        .Box({-3, 12, -1}, {3, 19, 1}, Over(kRed))
         .Box({-1, 19, -1}, {1, 20, 1}, kWood.light());
     for (const int end : {-1, 1}) {
         hammer.Box({-2, 13, 5 * end}, {2, 18, 6 * end}, kIron)

@@ -160,7 +160,7 @@ void BuildStuckMine(Object& mine) {
 }
 
 ShootBehaviour& BuildMineThrower(Object& weapon, Object& stuckMine) {
-    constexpr float kCycle = 0.5f;
+    constexpr float kCycle = 0.75f;
     Object& flying = weapon.scene().AddTemplate("FlyingMine");
     AddMine(flying).mine = stuckMine;
     return AddFirearm(weapon, {.model = "weapons/mine.vox",
