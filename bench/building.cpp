@@ -27,17 +27,26 @@ void BlocksAtRest(benchmark::State& state) {
 }
 BENCHMARK(BlocksAtRest)->Arg(1000)->Iterations(600);
 
-/// Each iteration places a brick beside that many blocks and plays the frame in which it appears.
+/// What a brick adds to the frame in which it is placed, beside that many blocks.
 void PlacingOneMoreBlock(benchmark::State& state) {
     PlayedSandbox play;
     BuilderWeaponScript& builder = BuildHeap(play, static_cast<int>(state.range(0)));
     builder.ChangeBlock(0);
-    PlayFrames(state, play.game(), [&](int frame) {
-        builder.ray_hit_point = Vec3(-40, 2, -20) + Vec3(frame % 10, 0, -frame / 10) * kGridStep;
-        builder.SpawnBlock();
-    });
+    builder.break_effect = nullptr;
+    FrameTimes placing, idle;
+    for (auto _ : state) {
+        builder.ray_hit_point = {-40, 2, -20};
+        placing.Measure([&] {
+            builder.SpawnBlock();
+            play.game().Step();
+        });
+        builder.DeletePointedBlock(*play.registry().blocks.back());
+        play.Frames(3);
+        idle.Measure([&] { play.game().Step(); });
+    }
+    state.counters["added_ms"] = placing.Percentile(50) - idle.Percentile(50);
 }
-BENCHMARK(PlacingOneMoreBlock)->Arg(1)->Arg(1000)->Iterations(50);
+BENCHMARK(PlacingOneMoreBlock)->Arg(1)->Arg(1000)->Iterations(300);
 
 void TntInAHeapOfBlocks(benchmark::State& state) {
     PlayedSandbox play;

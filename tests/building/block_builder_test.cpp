@@ -127,6 +127,14 @@ TEST_F(BlockBuilding, ADynamicBlockGoesToo) {
     EXPECT_TRUE(blocks().empty());
 }
 
+TEST_F(BlockBuilding, ABlockThatNanitesHaveEatenLeavesNothingBehind) {
+    const Ref<Object> block = TapAt({0, 0, 12});
+    VoxelObject& model = *block->GetInChildren<VoxelObject>();
+    model.Run(model.DeleteModelStepByStep({}));
+    EXPECT_TRUE(play.WaitUntil([&] { return !block; }, 30));
+    EXPECT_TRUE(blocks().empty());
+}
+
 TEST_F(BlockBuilding, TntGoesOffOnceBelowFourFifthsAndHurtsEvenInCreativeMode) {
     constexpr int kTnt = 10;
     const Ref<Object> near = Put(kTnt, {0, 2, 8});

@@ -12,6 +12,7 @@
 #include "sandbox/building/build_controls.h"
 #include "sandbox/building/color_blocks.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/saving/map_saver.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "support/built_car.h"
 #include "voxel/classic/voxel_object.h"
@@ -106,6 +107,35 @@ TEST_F(CarBuilding, AColourBlockHasTheSizeAndColourThatWereChosen) {
     EXPECT_EQ(listed[1].block_size, 1.7f);
     EXPECT_EQ(listed[2].block_color, kOrange);
     EXPECT_EQ(listed[2].block_size, 2.35f);
+}
+
+TEST_F(CarBuilding, SizesAndColoursOutlastTwoSavesAndANewBlockStillSitsFlush) {
+    const auto saveAndLoad = [&] {
+        auto& saver = play.sandbox().Manager<JsonSaveLoadController>();
+        ASSERT_TRUE(saver.SaveFileWithExactName("Car"));
+        ASSERT_TRUE(saver.LoadFileWithExactName("Car"));
+        play.Wait(3);
+        ASSERT_FALSE(car);
+        car = play.game().Find<VoxelCarBlocksBuildedManager>();
+    };
+    play.Tap("ColorTab");
+    SlideTo(2.35f);
+    play.Tap("PaintOrange");
+    ASSERT_TRUE(TapAt({1, 2.4f, 0}));
+    play.Tap("PaintBlue");
+    play.Tap("PartsTab");
+    saveAndLoad();
+    ASSERT_TRUE(TapAt({1, 2.4f, 5}));
+    const std::vector<Car_Block> built = records();
+    saveAndLoad();
+    EXPECT_EQ(records(), built);
+
+    const Object& orange = body().child(1);
+    EXPECT_EQ(ShownColor(orange), kOrange.ToBytes());
+    play.Tap("ColorTab");
+    const Ref<Object> next = TapBeside(orange, kUp);
+    ASSERT_TRUE(next);
+    EXPECT_LT(Distance(next->localPosition(), orange.localPosition() + kUp * 2.35f), 0.001f);
 }
 
 TEST_F(CarBuilding, TheBlockInHandEndsInTheLastColourOfAFastDrag) {

@@ -16,6 +16,8 @@ namespace {
 constexpr BlockFace kFaces[] = {{"forward", 0, -1}, {"back", 0, 1},   {"up", 1, -1},
                                 {"down", 1, 1},     {"right", 2, -1}, {"left", 2, 1}};
 
+Builder::Cell CellAt(Vec3 position) { return {position.x, position.y, position.z}; }
+
 bool ObstructsAnyBlock(const Object& other) {
     return other.Has<PlayerManager>() || other.Has<MobBasicBehavior>() || other.HasTag(tags::kSmallBuilding) ||
            other.HasTag(tags::kBuilding);
@@ -68,9 +70,7 @@ void Builder::DeletePointedBlock(Object& block) {
     isBlockSpawned = true;
 }
 
-void Builder::FreeCell(Vec3 position) {
-    std::erase_if(spawned_cubes_coordiates, [&](const Cell& cell) { return cell.position == position || !cell.block; });
-}
+void Builder::FreeCell(Vec3 position) { spawned_cubes_coordiates.erase(CellAt(position)); }
 
 std::optional<RayHit> Builder::Aim() {
     std::optional<RayHit> hit = game().physics().Raycast(player_cam->CenterRay(), maxBuildDistance, {layer_mask});
@@ -101,13 +101,13 @@ void Builder::DeleteIfHeld(Object& block) {
 }
 
 bool Builder::IsTargetFree() const {
-    return !transparent_marker->Get<PlacementMarker>()->isSmthInBlockArea &&
-           std::ranges::none_of(spawned_cubes_coordiates,
-                                [&](const Cell& cell) { return cell.position == ray_hit_point && cell.block; });
+    const auto cell = spawned_cubes_coordiates.find(CellAt(ray_hit_point));
+    const bool taken = cell != spawned_cubes_coordiates.end() && cell->second;
+    return !taken && !transparent_marker->Get<PlacementMarker>()->isSmthInBlockArea;
 }
 
 void Builder::NotePlaced(Object& block) {
-    spawned_cubes_coordiates.push_back({ray_hit_point, block});
+    spawned_cubes_coordiates[CellAt(ray_hit_point)] = block;
     anim->SetTrigger("spawn");
     drop_sound->Play();
     isBlockSpawned = true;

@@ -1,6 +1,8 @@
 // What the block builder and the car builder share: the aim, the marker, the blocks in hand and the fire button.
 #pragma once
 
+#include <array>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,11 +39,8 @@ public:
     /// The longest press that is a tap, and the time between two deletions.
     static constexpr float kTapSeconds = 0.3f;
 
-    /// Where a block was put. It stays taken for as long as that block lasts, wherever the block goes.
-    struct Cell {
-        Vec3 position;
-        Ref<Object> block;
-    };
+    /// An exact position in the world.
+    using Cell = std::array<float, 3>;
 
     Ref<Camera> player_cam;
     float maxBuildDistance = 20;
@@ -61,7 +60,8 @@ public:
     /// This press has placed or deleted a block.
     bool isBlockSpawned = false;
     float side_size_of_block;
-    std::vector<Cell> spawned_cubes_coordiates;
+    /// Where it has put blocks. A cell is taken for as long as its block lasts, wherever that goes.
+    std::map<Cell, Ref<Object>> spawned_cubes_coordiates;
     /// Has the triggers "spawn" and "delete".
     Ref<Animator> anim;
     Ref<Object> block_that_canbe_deleted;
