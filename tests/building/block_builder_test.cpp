@@ -4,6 +4,7 @@
 
 #include "sandbox/building/blocks.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_sandbox.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
@@ -113,6 +114,16 @@ TEST_F(BlockBuilding, APlainBlockGoesBelowAFifthAndItsCellCanBeFilledAgain) {
     EXPECT_TRUE(blocks().empty());
     play.Wait(1.5f);
     EXPECT_TRUE(TapAt({0, 0, 12}));
+}
+
+TEST_F(BlockBuilding, BulletsReachTheVoxelsInsideTheCell) {
+    const Ref<VoxelObject> model = Put(0, {0, 2, 12}).GetInChildren<VoxelObject>();
+    play.Tap("CloseCreative");
+    play.Choose(weapon_names::kRifle);
+    play.AimAt({0, 2, 10});
+    play.Fire(0.2f);
+    play.Wait(0.3f);
+    EXPECT_LT(model->data().GetVoxelCount(), 512);
 }
 
 TEST_F(BlockBuilding, ADynamicBlockGoesToo) {

@@ -189,6 +189,19 @@ TEST(BuiltCar, DrivesWithoutJitterUnderAHundredBlocks) {
     EXPECT_EQ(car.ReturnCarBlocksManager().added_blocks.size(), 100u);
 }
 
+TEST(BuiltCar, TheGravityGunLiftsTheWholeCarByABlock) {
+    PlayedSandbox play;
+    VoxelCarBlocksBuildedManager& car = PlaceBuiltCar(play, {0, 0, 16}, 8);
+    play.Choose(weapon_names::kGravityGun);
+    play.AimAt(car.veh_body->child(2).position() + kUp * 0.4f);
+    play.Wait(0.2f);
+    play.Press("Take");
+    play.AimAt({0, 14, 16});
+    play.Wait(1.5f);
+    EXPECT_GT(car.object().position().y, 6);
+    EXPECT_EQ(car.ReturnCarBlocksManager().added_blocks.size(), 8u);
+}
+
 TEST(BuiltCar, ABlockThatCreepsIntoABuildingBreaksWithIt) {
     PlayedSandbox play;
     VoxelCarBlocksBuildedManager& car = PlaceBuiltCar(play, {0, 0, 30}, 28);

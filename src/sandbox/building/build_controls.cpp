@@ -101,7 +101,7 @@ void BlockSizeTextForSliderController::Show(float size) { block_size_text->SetTe
 void SeparateBlockBuildingController::SetUp() {
     if (std::exchange(isObjAlreadySetUp, true)) return;
     object().Add<BoxCollider>().SetTrigger(true);
-    object().Add<Body>();
+    object().GetOrAdd<Body>();
 }
 
 }  // namespace rubble

@@ -47,15 +47,7 @@ Model Timber() {
     return Faced(Cube(kGridCube, kCream), brace);
 }
 
-Model Window(const Region& cube, Paint frame) {
-    const int last = cube.max.x;
-    Model pane = Cube(cube, kGlass);
-    pane.Fill(
-        cube, [&](Vec3 at) { return at.y > last - 3 && at.x + at.z < last; }, kGlass.lighter());
-    return pane.Edges(cube, frame);
-}
-
-Model Casement() {
+Model Window() {
     const Model bars = Art({"........", ".gg.w...", ".g..w...", "....w...",  //
                             "wwwwwwww", "....w...", "....w...", "........"},
                            {{'w', kSnow}, {'g', kGlass.lighter()}});
@@ -133,6 +125,11 @@ Model Lamp() {
     return Faced(Cube(kCarCube, kSilver).Edges(kCarCube, kSteel), lens);
 }
 
+Model Windscreen() {
+    const Model glint = Art({"......", ".gg...", ".g....", "......", "......", "......"}, {{'g', kGlass.lighter()}});
+    return Faced(Cube(kCarCube, kGlass), glint, true).Edges(kCarCube, kCharcoal);
+}
+
 Model Grille() { return Cube(kCarCube, Stripes(Axis::Y, kSilver, kCharcoal)).Edges(kCarCube, kBlue); }
 
 /// A handle along +z under a tray, whose top is at y = 8 and whose middle is at z = 12.
@@ -161,7 +158,7 @@ const Recipe kBlocks([](Output& out) {
     save("stone", Stone());
     save("planks", Planks());
     save("timber", Timber());
-    save("window", Casement());
+    save("window", Window());
     save("shingles", Shingles());
     save("hedge", Hedge());
     save("steel", Riveted(kGridCube, kSteel));
@@ -172,7 +169,7 @@ const Recipe kBlocks([](Output& out) {
 
     save("car_plate", Riveted(kCarCube, kRed));
     save("car_armour", Riveted(kCarCube, kSteel));
-    save("car_glass", Window(kCarCube, kCharcoal));
+    save("car_glass", Windscreen());
     save("car_grille", Grille());
     save("car_lamp", Lamp());
     save("car_hazard", Hazard());

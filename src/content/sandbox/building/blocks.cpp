@@ -9,8 +9,10 @@
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/block_collisions.h"
 #include "sandbox/building/blocks.h"
+#include "sandbox/building/build_controls.h"
 #include "sandbox/building/car_builder.h"
 #include "sandbox/building/color_blocks.h"
+#include "sandbox/props/props.h"
 #include "voxel/debris.h"
 
 namespace rubble::content {
@@ -30,7 +32,7 @@ static_assert(kGridBlocks[BuilderWeaponScript::kStairsIndex].name == "StairsBloc
 
 constexpr BlockKind kCarBlocks[] = {
     {"PlateCarBlock", "Plate", "blocks/car_plate.vox"},
-    {"ArmourCarBlock", "Armour", "blocks/car_armour.vox"},
+    {"ArmourCarBlock", "Armor", "blocks/car_armour.vox"},
     {"GlassCarBlock", "Glass", "blocks/car_glass.vox"},
     {"GrilleCarBlock", "Grille", "blocks/car_grille.vox"},
     {"LampCarBlock", "Lamp", "blocks/car_lamp.vox"},
@@ -130,6 +132,18 @@ void AddBlockTemplates(Scene& scene, BuilderWeaponScript& blockBuilder, CarBuild
         carBuilder.blocks.emplace_back(block.object());
     }
     carBuilder.multi_color_block_init = AddColorBlockTemplate(scene, carBuilder);
+}
+
+void AddLooseBlock(Sandbox& sandbox) {
+    constexpr float kEdge = 2;
+    constexpr float kMass = 4;
+    const Vec3 center = kUp * kEdge / 2.0f;
+    Object& block = sandbox.AddTemplate(Shelf::Props, "ToyBlock", {"Toy block"}).SetTag(tags::kGrabbable);
+    AddModel(block.AddChild("Model", center), "blocks/planks.vox", {.centered = true});
+    block.Add<BoxCollider>(Vec3(kEdge), center);
+    block.Add<PropScript>().isItVoxelProps = false;
+    block.Add<SeparateBlockBuildingController>().SetUp();
+    block.Get<Body>()->SetMass(kMass);
 }
 
 }  // namespace rubble::content

@@ -35,5 +35,7 @@ DynamicVoxelObj& AddColorCube(Object& object, float edge);
 
 /// Makes the templates and fills the builders' catalogues with them.
 void AddBlockTemplates(Scene& scene, BuilderWeaponScript& blockBuilder, CarBuilderWeapon& carBuilder);
+/// Lists a small wooden block among the props, to be thrown about.
+void AddLooseBlock(Sandbox& sandbox);
 
 }  // namespace rubble::content

@@ -147,6 +147,7 @@ void AddBuilders(Sandbox& sandbox) {
     sandbox.registry._builder_mech_controller = blockBuilder;
     sandbox.Manager<UImanagerScript>().builder_script = blockBuilder;
     AddBuildableChassis(sandbox);
+    AddLooseBlock(sandbox);
 }
 
 }  // namespace rubble::content

@@ -44,7 +44,7 @@ void AddBuildableChassis(Sandbox& sandbox) {
                            .wheels = kWheels,
                            .frontAxle = kAxle,
                            .rearAxle = -kAxle,
-                           .boom{0, 6, -18}});
+                           .boom{0, 4.2f, -19}});
     AddModel(chassis.frame, kFittingsModel, {.voxelSize = kVehicleVoxel});
     AddNitro(sandbox, chassis, {1.2f, 1.1f, -5.8f});
 

@@ -24,6 +24,8 @@ constexpr float kEdge = 18;
 constexpr float kSlot = 58;
 constexpr float kSlotGap = 7;
 constexpr float kBarHeight = 92;
+/// The size slider is as wide as this many blocks' buttons.
+constexpr int kSliderPlaces = 4;
 
 /// The keys of a bar's places. Z and X have no lists to open here.
 constexpr Key kSlotKeys[] = {Key::Digit1, Key::Digit2, Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6,
@@ -35,8 +37,8 @@ struct Swatch {
 };
 constexpr Swatch kPalette[] = {{"Red", Color::Hex(0xe8413c)},    {"Orange", Color::Hex(0xff8000)},
                                {"Yellow", Color::Hex(0xffd93b)}, {"Green", Color::Hex(0x3db858)},
-                               {"Blue", Color::Hex(0x3279e6)},   {"Purple", Color::Hex(0xa24bd1)},
-                               {"White", Color::Hex(0xf5f5f0)},  {"Black", Color::Hex(0x1f2029)}};
+                               {"Blue", Color::Hex(0x3279e6)},   {"White", Color::Hex(0xf5f5f0)},
+                               {"Black", Color::Hex(0x1f2029)}};
 
 /// The parts that the buttons of both modes work.
 struct Modes {
@@ -88,25 +90,24 @@ Object& AddBlockBar(const Modes& modes, Parent parent, std::string name, Builder
     return bar;
 }
 
-void AddSizeSlider(Object& bar, CarBuilderWeapon& builder) {
+void AddSizeSlider(Object& row, CarBuilderWeapon& builder) {
     constexpr float kSmallest = 0.5f;
     constexpr float kLargest = 4;
-    Picture& plate = AddPlate(bar, "Size", At(Anchor::Top, {0, 132}, {500, 54}), kGlass);
-    Slider& slider = AddSlider(plate, "BlockSize", At(Anchor::Right, {-8, 0}, {290, 48}));
+    Object& group = AddArea(row, "Size", Sized({kSliderPlaces * (kSlot + kSlotGap) - kSlotGap, kBarHeight}));
+    Slider& slider = AddSlider(group, "BlockSize", Band(Anchor::Bottom, 48, 6));
     slider.stepsPerUnit = 20;
     slider.SetRange(kSmallest, kLargest);
     slider.SetValue(builder.custom_block_size);
     builder.block_size_slider = slider;
 
-    auto& readout = plate.object().Add<BlockSizeTextForSliderController>();
+    auto& readout = group.Add<BlockSizeTextForSliderController>();
     readout.block_size_slider = slider;
-    readout.block_size_text =
-        AddLabel(plate, "SizeText", "", At(Anchor::Left, {16, 0}, {185, 40}), {.size = 21, .align = Anchor::Left});
+    readout.block_size_text = AddLabel(group, "SizeText", "", Band(Anchor::Top, 28, 8), {.size = 20});
 }
 
 Object& AddColorBar(const Modes& modes, Parent parent) {
     ColorPickerManager& colors = *modes.carBuilder.multi_color_block_in_hand->Get<ColorPickerManager>();
-    Object& bar = AddBarPlate(parent, "ColorBar", std::ssize(kPalette) + 1);
+    Object& bar = AddBarPlate(parent, "ColorBar", std::ssize(kPalette) + 1 + kSliderPlaces);
     Object& row = bar.child(0);
     for (const Swatch& swatch : kPalette) {
         const Key key = kSlotKeys[row.childCount()];
@@ -123,7 +124,7 @@ Object& AddColorBar(const Modes& modes, Parent parent) {
     const Key key = kSlotKeys[row.childCount()];
     WithKey(key, AddRoundButton(row, "PickColor", Sized(Vec2(kSlot)), Icon::Palette, kPurple))
         .onClick.Add(colors, &ColorPickerManager::ChooseColorButtonClick);
-    AddSizeSlider(bar, modes.carBuilder);
+    AddSizeSlider(row, modes.carBuilder);
     return bar.SetActive(false);
 }
 
@@ -154,7 +155,7 @@ CarBuildModeBottomButtons& AddCarBars(const Modes& modes) {
     Button& parts = AddButton(row, "PartsTab", tabPlace, {.text = "Parts", .icon = Icon::Box});
     AddCarTab(modes, tabs, WithKey(Key::Z, parts),
               AddBlockBar(modes, bars, "CarBlockBar", modes.carBuilder, CarBlockKinds()));
-    Button& paint = AddButton(row, "ColorTab", tabPlace, {.text = "Colour", .icon = Icon::Palette});
+    Button& paint = AddButton(row, "ColorTab", tabPlace, {.text = "Color", .icon = Icon::Palette});
     AddCarTab(modes, tabs, WithKey(Key::X, paint), AddColorBar(modes, bars));
     tabs.TurnOnButton(0);
 
