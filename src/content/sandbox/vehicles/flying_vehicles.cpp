@@ -22,6 +22,8 @@ namespace {
 constexpr float kOriginHeight = 0.7f;
 /// More than it flies in a physics step, so that a crash is felt while it still has its speed.
 constexpr float kFeelerReach = 1.6f;
+/// Gentler than a car's: an aircraft keeps its speed after a crash, and would bore on through the ground.
+constexpr float kRam = 0.1f;
 
 struct AircraftOptions {
     HullOptions hull;
@@ -81,7 +83,8 @@ HelicopterShooting& AddTwinGun(const Hull& aircraft, Object& projectile, std::st
 
 void AddHelicopter(Sandbox& sandbox) {
     const HullOptions hull{.boxes = {{{-2, 0, -2.8f}, {2, 5.4f, 4.4f}}, {{-1, 3, -9.2f}, {1, 5, -2.8f}}},
-                           .wreck = "helicopter"};
+                           .wreck = "helicopter",
+                           .ram = kRam};
     const Hull helicopter = AddAirframe(sandbox, "Helicopter", {hull, 1900, "RotorLoop", {0, 9, -25}});
     Object& root = helicopter.root;
 
@@ -117,7 +120,8 @@ void AddHelicopter(Sandbox& sandbox) {
 void AddJet(Sandbox& sandbox) {
     const HullOptions hull{.boxes = {{{-1.4f, 0, -9.8f}, {1.4f, 4, 5.2f}}, {{-6, 2.2f, -7.6f}, {6, 2.8f, -5}}},
                            .convex = false,
-                           .wreck = "jet"};
+                           .wreck = "jet",
+                           .ram = kRam};
     const Hull jet =
         AddAirframe(sandbox, "Jet", {hull, JetNitroBoostScript().init_jet_speed, "JetLoop", {0, 7.5f, -29}});
 
