@@ -24,7 +24,8 @@ constexpr int kSmallestRegion = 400;
 constexpr float kOutlineError = 1.3f;
 // In world units.
 constexpr float kHeightSampleSpacing = 2;
-constexpr float kHeightError = 0.2f;
+/// More than half a step of a terraced hill, which would otherwise be traced step by step.
+constexpr float kHeightError = 0.4f;
 
 int RadiusInCells(const NavSettings& settings) { return CeilToInt(settings.agentRadius / kCellSize); }
 /// A tile looks this far into its neighbours, so that their edges agree.
