@@ -1,6 +1,7 @@
 // Saving and rebuilding a large map: eight blocks to each creature and prop, with every template of them in turn.
 #include <benchmark/benchmark.h>
 
+#include "frames.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
 #include "support/played_sandbox.h"
@@ -38,15 +39,19 @@ void SaveMap(benchmark::State& state) {
 }
 BENCHMARK(SaveMap)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Over the same map, and with the frames in which the old objects go and the new ones start.
+/// Over the same map. The counters are of the frames after it, in which the old objects go and the new ones start.
 void RebuildMap(benchmark::State& state) {
     PlayedSandbox play;
     JsonSaveLoadController& saver = SaveLargeMap(play, state.range(0));
     play.Frames(2);
+    FrameTimes after;
     for (auto _ : state) {
         Require(saver.LoadFileWithExactName("Large"));
-        play.Frames(2);
+        state.PauseTiming();
+        for (int frame = 0; frame < 3; ++frame) after.Step(play.game());
+        state.ResumeTiming();
     }
+    ReportFrames(state, after);
 }
 BENCHMARK(RebuildMap)->Arg(1000)->Arg(4000)->Iterations(3)->Unit(benchmark::kMillisecond);
 

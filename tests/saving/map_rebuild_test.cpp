@@ -116,10 +116,10 @@ TEST(MapRebuild, EveryTemplateHasANameOfItsOwnAndItsSaver) {
     }
 }
 
-TEST(MapRebuild, ACreatureThatWasInfectedTwiceIsNotLost) {
+TEST(MapRebuild, AnInfectedCreatureThatKeptItsSideIsNotLost) {
     PlayedSandbox play;
     Object& ally = play.Place(FirstOn(play, Shelf::Allies).name(), {0, 0, 30}, SpawnKind::Ally);
-    for (int dose = 0; dose < 2; ++dose) SaverOf(play).syringe_for_virus_change->SetVirusToMob(ally);
+    ally.Get<MobBasicBehavior>()->isVirused = true;
     ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("A"));
     ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));
     play.Frames(2);

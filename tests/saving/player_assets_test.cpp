@@ -28,12 +28,12 @@ protected:
         SubmitName(play, name);
     }
 
-    PlayedSandbox play;
+    // A real nextbot would step down to the ground at once.
+    PlayedSandbox play{{.furnish = [](content::Sandbox& map) { map.AddTemplate(content::Shelf::Nextbots, "Wisp"); }}};
 };
 
 TEST_F(PlayerAssets, AnAssetIsPlacedAroundTheAimARecordAFrame) {
-    const std::string nextbot = play.sandbox().ShelfOf(content::Shelf::Nextbots).child(0).name();
-    Furnish(play, {.nextbots{{nextbot, {10, 2, 0}}}, .buildings{{"Barrel", {20, 0, 10}}}});
+    Furnish(play, {.nextbots{{"Wisp", {10, 2, 0}}}, .buildings{{"Barrel", {20, 0, 10}}}});
     ASSERT_TRUE(view().SaveAsset("pair", {}));
     const MapRecord& saved = *view().GetAssets().at(0)->item.item;
     EXPECT_EQ(saved.nextbots.at(0).mob_pos, Vec3(-5, 2, -5));

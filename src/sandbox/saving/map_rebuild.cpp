@@ -146,7 +146,7 @@ private:
     }
 
     void MakeOnSide(const Item::Mob& record, Side own, Side other) {
-        // A creature that was infected twice is back on the side of its template.
+        // The virus can mark a creature without turning it, and then the template is of its own side.
         const bool changedSides = record.is_virused && (!Named(other.templates, record.mob_name).empty() ||
                                                         Named(own.templates, record.mob_name).empty());
         for (const Ref<Object>& creature : MakeCreatures(record, changedSides ? other : own)) {

@@ -239,7 +239,7 @@ void BuildMenuScene(Scene& scene) {
     const std::vector<PicturedMap> maps = PictureMaps(scene.game());
     AddTitlePage(*menu.MainScenePanel, menu, loadingPanel, maps);
     AddSavesButton(*menu.MainScenePanel, At(Anchor::BottomLeft, {24, 36}, {230, 72}),
-                   {"My maps", Icon::Save, theme::kOrange}, AddSaveWindow(scene));
+                   {"Load map", Icon::Save, theme::kOrange}, AddSaveWindow(scene));
     AddMapsPage(*menu.MapWindowsPanel, menu, loadingPanel, story, maps);
 }
 

@@ -20,17 +20,6 @@ void CloseOnAnswer(const QuestionParts& question) {
     question.no.onClick.Add(question.root, &Object::SetActive, false);
 }
 
-Notice& AddNotice(Parent parent, std::string name) {
-    Picture& plate = AddShape(parent, std::move(name), At(Anchor::Bottom, {0, 14}, {900, 64}), kWhite,
-                              {.radius = 22, .outline = kOutline, .outlineColor = kInk, .shading = 0.1f, .shadow = 12});
-    Notice& notice = plate.object().SetActive(false).Add<Notice>();
-    notice.plate = plate;
-    notice.label = Plain(AddLabel(plate, "Text", "", Fill({20, 20, 6, 8}), {.wraps = true}));
-    notice.successColor = kGreen;
-    notice.failureColor = kRed;
-    return notice;
-}
-
 }  // namespace
 
 LibraryWindow AddLibraryWindow(Parent parent, std::string name, const WindowLook& look) {
@@ -92,11 +81,23 @@ Object& AddNameRow(Parent parent, std::string name, float height, Icon icon, Col
     return row.object().SetActive(false);
 }
 
-FilePicker& AddFilePicker(Parent parent, std::string name) {
+Notice& AddNotice(Parent parent, std::string name) {
+    Picture& plate = AddShape(parent, std::move(name), At(Anchor::Bottom, {0, 14}, {900, 64}), kWhite,
+                              {.radius = 22, .outline = kOutline, .outlineColor = kInk, .shading = 0.1f, .shadow = 12});
+    Notice& notice = plate.object().SetActive(false).Add<Notice>();
+    notice.plate = plate;
+    notice.label = Plain(AddLabel(plate, "Text", "", Fill({20, 20, 6, 8}), {.wraps = true}));
+    notice.successColor = kGreen;
+    notice.failureColor = kRed;
+    return notice;
+}
+
+FilePicker& AddFilePicker(Parent parent, std::string name, Notice& notice) {
     constexpr float kBar = 60;
     constexpr float kRowHeight = 56;
-    const WindowParts window = AddWindow(parent, name, {.size{860, 600}, .color = kPurple});
+    const WindowParts window = AddWindow(parent, std::move(name), {.size{860, 560}, .color = kPurple});
     FilePicker& picker = window.root.SetActive(false).Add<FilePicker>();
+    picker.notice = notice;
     picker.title = Plain(window.title);
 
     Button& up = AddButton(window.body, "Up", At(Anchor::TopLeft, {}, {76, kBar}), {.icon = Icon::ArrowUp});
@@ -125,8 +126,6 @@ FilePicker& AddFilePicker(Parent parent, std::string name) {
     overwrite.yes.onClick.Add(picker, &FilePicker::Overwrite);
     CloseOnAnswer(overwrite);
     picker.overwriteQuestion = overwrite.root;
-
-    picker.notice = AddNotice(parent, name + "Notice");
     return picker;
 }
 

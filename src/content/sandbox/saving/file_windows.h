@@ -36,8 +36,9 @@ QuestionParts AddReplaceQuestion(Parent parent, std::string name, std::string te
 /// A question that `opener` opens and either answer closes. Returns "Yes".
 Button& AddDeleteQuestion(Parent parent, std::string name, std::string text, Button& opener);
 
-/// The picker, and over it the banner that it and its users report on.
-FilePicker& AddFilePicker(Parent parent, std::string name);
+/// Its parent must stay active, for it to go again in time.
+Notice& AddNotice(Parent parent, std::string name);
+FilePicker& AddFilePicker(Parent parent, std::string name, Notice& notice);
 
 /// A wide button with an icon and a child "Label" for a name from outside: the template of a row.
 Object& AddNameRow(Parent parent, std::string name, float height, Icon icon, Color iconColor);

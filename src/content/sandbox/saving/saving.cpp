@@ -13,6 +13,7 @@
 #include "sandbox/saving/distributed_loader.h"
 #include "sandbox/saving/file_picker.h"
 #include "sandbox/saving/map_saver.h"
+#include "sandbox/saving/notice.h"
 #include "sandbox/saving/player_assets.h"
 #include "sandbox/saving/save_window.h"
 #include "sandbox/weapons/choosing_weapon.h"
@@ -87,7 +88,7 @@ Tile& AddTileTemplate(Parent parent, std::string name, Vec2 size) {
 
 /// The spawn menu's page: two buttons, and after them the cards. Returns the button that opens the panel.
 Button& AddAssetPage(const Sandbox& sandbox, PlayerAssetsScrollerView& view) {
-    const Vec2 cellSize(202, 162);
+    const Vec2 cellSize(198, 160);
     ObjectsContainerScript& menu = *sandbox.spawnMenu.script;
     Object& grid = *sandbox.spawnMenu.assetCards;
     Arrangement wide = grid.Get<Layout>()->arrangement();
@@ -95,7 +96,7 @@ Button& AddAssetPage(const Sandbox& sandbox, PlayerAssetsScrollerView& view) {
     grid.Get<Layout>()->RemoveNow();
     grid.Add<Layout>(wide);
 
-    Button& manage = AddButton(grid, "ManageAssets", Sized(cellSize), {"Save or share", Icon::Camera, kOrange});
+    Button& manage = AddButton(grid, "ManageAssets", Sized(cellSize), {"Save asset", Icon::Camera, kOrange});
     Button& takeGun = AddButton(grid, "TakeGravityGun", Sized(cellSize), {"Place it", Icon::Magnet, kGreen});
     takeGun.onClick.Add(sandbox.Manager<ChoosingWeapon>(), &ChoosingWeapon::Switch_Cur_Weapon,
                         weapon_names::kGravityGun);
@@ -183,8 +184,8 @@ void AddPlayerAssets(const Sandbox& sandbox) {
     AddAssetForm(panel, library);
     AddAssetActions(panel, transfer, library);
 
-    transfer.picker = AddFilePicker(library.window.root, "AssetPicker");
-    view.notice = transfer.picker->notice;
+    view.notice = AddNotice(sandbox.hud.windows, "AssetNotice");
+    transfer.picker = AddFilePicker(library.window.root, "AssetPicker", *view.notice);
 }
 
 }  // namespace

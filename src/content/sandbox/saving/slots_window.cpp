@@ -78,11 +78,9 @@ SaverWindowManager& AddSaveWindow(Scene& scene) {
     AddSaveAction(manager, library);
     AddSlotActions(manager, transfer, library);
 
-    // The picker goes with the window when that is closed; the banner stays.
-    transfer.picker = AddFilePicker(library.window.root, "SlotPicker");
     manager._loading_panel = AddLoadingPanel(screen, "SlotLoadingPanel");
-    manager.notice = transfer.picker->notice;
-    manager.notice->object().SetParent(screen, Keep::LocalPose);
+    manager.notice = AddNotice(screen, "SlotNotice");
+    transfer.picker = AddFilePicker(library.window.root, "SlotPicker", *manager.notice);
     return manager;
 }
 
