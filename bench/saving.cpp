@@ -48,7 +48,7 @@ void RebuildMap(benchmark::State& state) {
     for (auto _ : state) {
         Require(saver.LoadFileWithExactName("Large"));
         state.PauseTiming();
-        for (int frame = 0; frame < 3; ++frame) after.Step(play.game());
+        for (int frame = 0; frame < 3; ++frame) after.Measure([&] { play.game().Step(); });
         state.ResumeTiming();
     }
     ReportFrames(state, after);

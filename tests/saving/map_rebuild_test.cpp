@@ -1,8 +1,7 @@
 #include <set>
 
+#include "content/sandbox/tools/tools.h"
 #include "engine/physics/body.h"
-#include "sandbox/building/blocks.h"
-#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
 #include "sandbox/saving/saveable.h"
 #include "sandbox/vehicles/vehicle_driving.h"
@@ -33,7 +32,9 @@ void FillMap(PlayedSandbox& play) {
     for (const Shelf shelf :
          {Shelf::Nextbots, Shelf::Enemies, Shelf::Allies, Shelf::Vehicles, Shelf::Buildings, Shelf::Props}) {
         for (const Ref<Object>& original : play.sandbox().ShelfOf(shelf).children()) {
-            PlaceTemplate(*original, {.kind = SpawnKindOf(*original), .point = nextSpot()}, play.registry());
+            // A planted mine has no kind, and is listed with the buildings.
+            const SpawnKind kind = shelf == Shelf::Buildings ? SpawnKind::Building : SpawnKindOf(*original);
+            PlaceTemplate(*original, {.kind = kind, .point = nextSpot()}, play.registry());
         }
     }
     MapRecord built;
@@ -69,17 +70,21 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     PlayedSandbox play;
     FillMap(play);
     JsonSaveLoadController& saver = SaverOf(play);
-    saver.syringe_for_virus_change->SetVirusToMob(*play.registry().allies.front());
-    saver.syringe_for_virus_change->SetVirusToMob(*play.registry().enemies.front());
+    for (const char* creature : {"Knight(Clone)", "Bruiser(Clone)", "Cinder(Clone)"}) {
+        saver.syringe_for_virus_change->SetVirusToMob(*play.game().FindObject(creature));
+    }
     play.registry().nextbots.front()->SetLocalScale(2);
     play.Frames(1);
     ASSERT_TRUE(saver.SaveFileWithExactName("All"));
     MapRecord expected = *saver.item;
     for (auto& vehicle : expected.vehicles) vehicle.veh_pos.y += 0.7f;
 
-    std::size_t templates = 0;
-    for (const Object* shelf : play.sandbox().catalogue.childList()) templates += shelf->childCount();
-    EXPECT_EQ(expected.positions().size(), templates + saver.build_blocks.size() + 4) << "something was not registered";
+    const std::string text = *ToJson(expected);
+    for (const Object* shelf : play.sandbox().catalogue.childList()) {
+        for (const Object* original : shelf->childList()) {
+            EXPECT_TRUE(text.find('"' + original->name() + '"') != text.npos) << original->name() << " was not saved";
+        }
+    }
 
     ASSERT_TRUE(saver.LoadFileWithExactName("All"));
     play.Frames(1);
@@ -116,15 +121,21 @@ TEST(MapRebuild, EveryTemplateHasANameOfItsOwnAndItsSaver) {
     }
 }
 
-TEST(MapRebuild, AnInfectedCreatureThatKeptItsSideIsNotLost) {
+TEST(MapRebuild, ABredHybridAndAShotPortalAreKept) {
     PlayedSandbox play;
-    Object& ally = play.Place(FirstOn(play, Shelf::Allies).name(), {0, 0, 30}, SpawnKind::Ally);
-    ally.Get<MobBasicBehavior>()->isVirused = true;
+    play.Place("Parasite", {60, 0, 60}, SpawnKind::Enemy);
+    play.Place("Pig", {62, 0, 60}, SpawnKind::Ally);
+    play.registry().TurnOnSmthActive();
+    ASSERT_TRUE(play.WaitUntil([&] { return static_cast<bool>(play.game().FindObject("Tuskmaw(Clone)")); }));
+    play.Choose(content::tool_names::kPortalGun);
+    play.AimAt({0, 0, 12});
+    play.Fire();
     ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("A"));
     ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));
     play.Frames(2);
-    EXPECT_EQ(play.registry().allies.size(), 1u);
-    EXPECT_TRUE(play.registry().enemies.empty());
+    const MapRecord loaded = Captured(play);
+    EXPECT_EQ(loaded.enemies.at(0).mob_name, "Tuskmaw");
+    EXPECT_EQ(loaded.portals.size(), 1u);
 }
 
 TEST(MapRebuild, ABadRecordCostsOnlyItselfAndNothingStaysFrozen) {

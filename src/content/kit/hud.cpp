@@ -119,6 +119,13 @@ Anchoring Thumb(Vec2 middle, float size) {
 
 ButtonLook Glass(Icon icon) { return {.icon = icon, .color = kGlass, .round = true}; }
 
+Object& AddAlertDot(Parent control, Anchor corner, Vec2 offset) {
+    Picture& dot = AddShape(control, "Notice", At(corner, offset, Vec2(30)), theme::kRed,
+                            {.radius = theme::kRound, .outline = 3, .outlineColor = theme::kInk, .shading = 0.12f});
+    AddLabel(dot, "Mark", "!", Fill(), {.size = 20});
+    return dot.object().SetActive(false);
+}
+
 void BindKeys(Parent control, std::vector<Key> keys) {
     const Ref<Picture> shape = control.object.Get<Picture>();
     // The corner of a disc is empty, so the cap sits on its rim instead.

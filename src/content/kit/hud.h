@@ -25,6 +25,9 @@ Anchoring Thumb(Vec2 middle, float size);
 /// A round button that hides little of the game.
 ButtonLook Glass(Icon icon);
 
+/// A red dot with an exclamation mark on a corner of a control that has something new. It starts hidden.
+Object& AddAlertDot(Parent control, Anchor corner, Vec2 offset);
+
 /// Lets keys work a control, and puts a small cap with the first one's name on its corner.
 void BindKeys(Parent control, std::vector<Key> keys);
 /// The same for one key; returns the control, so that it can wrap the builder's call.

@@ -12,7 +12,8 @@
 
 namespace rubble {
 
-inline constexpr std::size_t kLargestFile = 64 << 20;
+/// It has room for a library of well over a hundred player assets, each with its screenshot.
+inline constexpr std::size_t kLargestFile = 256 << 20;
 
 /// The whole of a regular file. One that is larger than `maxBytes` is refused.
 Result<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kLargestFile);

@@ -20,8 +20,7 @@ bool StreamingAssets::Exists(std::string_view path) const {
 Result<std::string> StreamingAssets::Read(std::string_view path) const {
     const Result<fs::path> file = Locate(path);
     if (!file) return file.failure();
-    // A full model of 256 cells a side is just over the usual limit.
-    return ReadFile(*file, 2 * kLargestFile);
+    return ReadFile(*file);
 }
 
 std::vector<std::string> StreamingAssets::List(std::string_view folder) const {

@@ -6,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/physics/body.h"
 #include "engine/scene/container.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
@@ -130,7 +131,9 @@ private:
         for (const Ref<Object>& original : originals) {
             Object& copy = saver_.Create(*original, {saved.position + offset_, Euler(saved.angles)}).SetActive(true);
             if (saved.scale) copy.SetLocalScale(*saved.scale);
-            listed.push_back(made.emplace_back(copy));
+            // Some creatures list themselves as they are made.
+            if (listed.empty() || listed.back() != copy) listed.emplace_back(copy);
+            made.emplace_back(copy);
         }
         return made;
     }
@@ -150,7 +153,11 @@ private:
         const bool changedSides = record.is_virused && (!Named(other.templates, record.mob_name).empty() ||
                                                         Named(own.templates, record.mob_name).empty());
         for (const Ref<Object>& creature : MakeCreatures(record, changedSides ? other : own)) {
-            if (changedSides) saver_.syringe_for_virus_change->SetVirusToMob(*creature);
+            if (changedSides) {
+                saver_.syringe_for_virus_change->SetVirusToMob(*creature);
+            } else if (record.is_virused) {
+                creature->Get<MobBasicBehavior>()->isVirused = true;
+            }
         }
     }
 

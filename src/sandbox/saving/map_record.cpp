@@ -1,5 +1,7 @@
 #include "sandbox/saving/map_record.h"
 
+#include <unordered_set>
+
 #include "engine/core/json.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
@@ -42,6 +44,15 @@ void Capture(const MobsController::List& objects, std::vector<Record>& records, 
     }
 }
 
+/// A creature that is hostile to all is listed on both sides, and is saved once, as an enemy.
+MobsController::List PlainAllies(const MobsController& registry) {
+    std::unordered_set<const Object*> enemies;
+    for (const Ref<Object>& enemy : registry.enemies) enemies.insert(enemy.get());
+    MobsController::List allies = registry.allies;
+    std::erase_if(allies, [&](const Ref<Object>& ally) { return enemies.contains(ally.get()); });
+    return allies;
+}
+
 void DescribeCreature(const Object& creature, MapRecord::Mob& record) {
     const auto behavior = creature.Get<MobBasicBehavior>();
     record.mob_loc_size = creature.localScale();
@@ -66,7 +77,7 @@ void MapRecord::SetUpVariables() {
     player_pos = _player->position();
     Capture(mob_contr->nextbots, nextbots, DescribeCreature);
     Capture(mob_contr->enemies, enemies, DescribeCreature);
-    Capture(mob_contr->allies, allies, DescribeCreature);
+    Capture(PlainAllies(*mob_contr), allies, DescribeCreature);
     Capture(mob_contr->vehicles, vehicles, DescribeVehicle);
     Capture(mob_contr->buildings, buildings, [](const Object&, Building&) {});
     Capture(mob_contr->blocks, build_blocks,

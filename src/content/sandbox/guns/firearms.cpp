@@ -156,7 +156,8 @@ void BuildStuckMine(Object& mine) {
     AddMine(mine);
     // A solid would shove the very car that it rides on.
     mine.Get<BoxCollider>()->SetTrigger(true);
-    mine.Get<Body>()->SetKinematic(true).SetSwept(false);
+    // Loading a map frees its body, and it must not then drop through the ground.
+    mine.Get<Body>()->SetKinematic(true).SetSwept(false).SetUsesGravity(false);
 }
 
 ShootBehaviour& BuildMineThrower(Object& weapon, Object& stuckMine) {

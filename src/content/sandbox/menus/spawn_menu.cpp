@@ -44,13 +44,6 @@ const Category kCategories[] = {
 
 Object& GridOf(const Object& page) { return page.Get<ScrollList>()->content->object(); }
 
-/// A red dot with an exclamation mark, which starts hidden.
-Object& AddNotice(Parent parent, Anchor corner, Vec2 offset) {
-    Object& notice = AddArea(parent, "Notice", At(corner, offset, Vec2(30))).SetActive(false);
-    AddBadge(notice, "Badge", "!", Fill());
-    return notice;
-}
-
 void AddMarkerStyles(Object& page) {
     auto& styles = GridOf(page).Add<ChangeRewardIconsScript>();
     Object& samples = AddArea(page, "MarkerStyles").SetActive(false);
@@ -69,7 +62,7 @@ void AddCategory(ObjectsContainerScript& menu, const Category& category, Object&
     tab.onClick.Add(menu, &ObjectsContainerScript::TurnOnExactPage, number);
     tab.onClick.Add(menu, &ObjectsContainerScript::HighlightCategoryButton, Ref(tab.object()));
     auto& badge = tab.object().Add<NotificationControllerForCategoryButton>();
-    badge.notification_icon = AddNotice(tab, Anchor::TopRight, {8, 4});
+    badge.notification_icon = AddAlertDot(tab, Anchor::TopRight, {8, 4});
     badge.buttons_parent_obj = GridOf(page);
     menu.categoryButtons.emplace_back(tab.object());
 }
@@ -94,7 +87,7 @@ void AddBoxButton(const Sandbox& sandbox, Object& window) {
 
     auto& badge = box.Add<BoxButtonNotificationIconManager>();
     badge.object_container = window;
-    badge.notification_icon = AddNotice(button, Anchor::BottomLeft, {-8, -6});
+    badge.notification_icon = AddAlertDot(button, Anchor::BottomLeft, {-8, -6});
 }
 
 void AddNewBadge(ObjButtonActivationScript& entry) {

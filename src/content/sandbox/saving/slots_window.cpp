@@ -1,3 +1,4 @@
+#include "content/kit/hud.h"
 #include "content/sandbox/menus/menu_scenes.h"
 #include "content/sandbox/saving/file_windows.h"
 #include "content/sandbox/saving/saving.h"
@@ -87,8 +88,7 @@ SaverWindowManager& AddSaveWindow(Scene& scene) {
 void AddSavesButton(Parent parent, const Anchoring& at, const ButtonLook& look, SaverWindowManager& window) {
     Button& button = AddButton(parent, "Saves", at, look);
     auto& badge = button.object().Add<ProgressSaverButScript>();
-    badge.new_icon = AddArea(button, "New", At(Anchor::TopRight, {8, 8}, Vec2(28))).SetActive(false);
-    AddBadge(*badge.new_icon, "Badge", "!", Fill());
+    badge.new_icon = AddAlertDot(button, Anchor::TopRight, {8, 8});
     button.onClick.Add(window, &SaverWindowManager::OpenCloseProgressSaverPanel, true);
     button.onClick.Add(badge, &ProgressSaverButScript::CheckInProgressSaverOpenCheck);
 }
