@@ -44,17 +44,21 @@ TEST(Bodies, EveryCreatureCanBeShotDeadAndLeavesNothingBehind) {
     play.Choose("shooting_hand");
     const auto objectCount = [&] { return play.game().FindAll<destroyPartOfBody>(Search::Everything).size(); };
     const std::size_t before = objectCount();
-    float bearing = 0;
+    int round = 0;
     for (const content::Offer& offer : play.sandbox().offers) {
         if (!offer.original->Has<MobBasicBehavior>()) continue;
-        const auto creature = play.Spawn(offer.original->name(), Euler(0, bearing += 100, 0) * kForward * 25.0f);
+        // Each on fresh ground, so that the pieces of the last are not in the way.
+        const Vec3 stand = Vec3(round % 5 - 2, 0, round / 5 - 2) * 60.0f;
+        ++round;
+        play.StandAt(stand);
+        const auto creature = play.Spawn(offer.original->name(), stand + kForward * 20.0f);
         creature->SetEnabled(false);
         creature->_health = 1;
-        play.Frames(2);
+        play.Wait(0.2f);
         play.AimAt(MiddleOf(*PartOf(*creature, "Torso")));
-        play.Press("Fire");
-        EXPECT_TRUE(play.WaitUntil([&] { return !creature; }, 3)) << offer.original->name();
-        play.Release("Fire");
+        play.Fire();
+        play.Wait(0.7f);
+        EXPECT_FALSE(creature) << offer.original->name();
     }
     play.Wait(8.1f);
     EXPECT_EQ(objectCount(), before);

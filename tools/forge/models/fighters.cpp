@@ -332,6 +332,56 @@ Figure Chatterbox() {
     return figure;
 }
 
+/// A toaster with a grudge, and two slices ready to fly.
+Figure Crumbs() {
+    Figure figure;
+    figure.Add("Torso", {0, 9, 0})
+        .RoundBox({-14, 8, -8}, {14, 29, 8}, 4, kMint)
+        .Box({-14, 8, -8}, {14, 11, 8}, Over(kSilver))
+        .Box({-10, 28, -5}, {10, 29, 5}, Stripes(Axis::Z, kInk, kSilver, 4))
+        .Box({14, 20, -2}, {18, 22, 2}, kRed)
+        .Decal(Art({"kkk..........kkk", "..kkkk....kkkk..", ".wwwwk....kwwww.", ".wwkkw....wkkww.", ".wwkkw....wkkww.",
+                    "................", "..kkkkkkkkkkkk..", ".kwwowwoowwowwk.", ".kooyooyyooyook.", "..kkkkkkkkkkkk.."},
+                   kFace),
+               {0, 13, 8});
+    for (const auto& [name, z] : {std::pair("SliceF", 1), std::pair("SliceB", -4)}) {
+        figure.Add(name, {0, 29, z}, "Torso")
+            .Box({-7, 27, z}, {7, 36, z + 3}, kWood)
+            .RoundBox({-9, 34, z - 2}, {9, 40, z + 5}, 2, kWood)
+            .Box({-9, 34, z - 2}, {9, 40, z}, kAir)
+            .Box({-9, 34, z + 3}, {9, 40, z + 5}, kAir)
+            .Box({-6, 27, z}, {6, 39, z + 3}, kSand);
+    }
+    AddCartoonLegs(figure, 8, kOrange);
+    return figure;
+}
+
+/// A cactus that only wants a hug.
+Figure Prickles() {
+    const Brush ribs = Stripes(Axis::X, kLeaf, kLeaf.dark(), 2);
+    Figure figure;
+    figure.Add("Torso", {0, 8, 0})
+        .RoundBox({-8, 14, -6}, {8, 40, 6}, 4, ribs)
+        .RoundBox({-8, 7, -7}, {8, 17, 7}, 2, kTerracotta)
+        .Box({-10, 15, -8}, {10, 18, 8}, kTerracotta.light())
+        .Decal(Art({".www....www.", "wwkkw..wkkww", "wwkkw..wkkww", ".www....www.", "p..........p", ".kkkkkkkkkk.",
+                    ".kwwwwwwwwk.", "..kmmrrmmk..", "...kkkkkk..."},
+                   kFace),
+               {0, 24, 6});
+    figure.Add("Flower", {0, 40, 0}, "Torso")
+        .Box({-5, 40, -2}, {5, 42, 2}, kMagenta)
+        .Box({-2, 40, -5}, {2, 42, 5}, kMagenta)
+        .Box({-2, 41, -2}, {2, 43, 2}, kYellow);
+    figure.Add("ArmR", {8, 24, 0}, "Torso")
+        .RoundBox({6, 21, -3}, {17, 27, 3}, 2, ribs)
+        .RoundBox({11, 21, -3}, {17, 36, 3}, 2, ribs)
+        .Box({13, 24, -5}, {14, 35, 5},
+             Behind(Brush([](IVec3 cell, Paint) { return cell.y % 4 == 0 ? kCream : kAir; })));
+    figure.Mirror("ArmR", "ArmL");
+    AddCartoonLegs(figure, 7, kRed);
+    return figure;
+}
+
 const Recipe kFighters([](Output& out) {
     Save(out, "creatures/bruiser.vox", Bruiser());
     Save(out, "creatures/knight.vox", Knight());
@@ -341,6 +391,8 @@ const Recipe kFighters([](Output& out) {
     Save(out, "creatures/clanker.vox", Clanker());
     Save(out, "creatures/scarecrow.vox", Scarecrow());
     Save(out, "creatures/tick_tock.vox", TickTock());
+    Save(out, "creatures/crumbs.vox", Crumbs());
+    Save(out, "creatures/prickles.vox", Prickles());
     Save(out, "creatures/chatterbox.vox", Chatterbox());
 });
 

@@ -30,6 +30,8 @@ const Recipe kFighters([](Output& out) {
          Voice(0.55, Curve{190, 330, 210}.Wobble(7, 0.07), "uou") + Crackle(0.4, 700).BandPass(3500).Decay() * 0.3);
     save("TickTockCall", (Ring(0.12, 1250, kMetal) + Ring(0.12, 1480, kMetal).Delayed(0.03)).Repeated(10, 0.06));
     save("ChatterboxCall", (Ring(0.04, 760, kWood) + Ring(0.04, 540, kWood).Delayed(0.04)).Repeated(7, 0.085));
+    save("CrumbsCall", Triangle(0.3, Curve{140, 420}.Wobble(28, 0.2)).Decay() + Ring(0.6, 1760).Delayed(0.14) * 0.8);
+    save("PricklesCall", Voice(0.6, Curve{260, 480, 520}.Wobble(9, 0.05), "uii", {.size = 0.85}));
     save("CitizenCall", Voice(0.13, {200, 230}, "e") + Voice(0.24, {280, 210}, "ou").Delayed(0.15));
 });
 

@@ -89,6 +89,29 @@ AnimatorController Chatterbox() {
                     .strikes = {Lunging(chomp, 3)}});
 }
 
+AnimatorController Crumbs() {
+    const Figure toaster{.height = 9, .pace = 1.3f};
+    const auto popping = [](Clip clip, float height) {
+        return clip.Move("SliceF", {{0.3f, kUp * height, Ease::OutQuad}, {0.6f, {}, Ease::InQuad}})
+            .Move("SliceB", {{0.4f, {}}, {0.7f, kUp * height, Ease::OutQuad}, {1, {}, Ease::InQuad}});
+    };
+    return Perform({.figure = toaster,
+                    .idle = popping(Clip(1.4f), 0.6f),
+                    .run = popping(Run(toaster), 1.5f),
+                    .strikes = {popping(Bite(toaster), 4)}});
+}
+
+AnimatorController Prickles() {
+    const Figure cactus{.height = 10, .pace = 1.2f};
+    const Clip hug = Clip(0.6f)
+                         .Turn("ArmR", {{0.3f, {0, 30, 0}}, {kBlowLands, {20, -85, 0}}, {1, {}}})
+                         .Turn("ArmL", {{0.3f, {0, -30, 0}}, {kBlowLands, {20, 85, 0}}, {1, {}}});
+    return Perform({.figure = cactus,
+                    .idle = Flap(Clip(1.5f).Swing("Torso", {0, 0, 5}), "Arm", 10, 2),
+                    .strikes = {Lunging(hug, 4)},
+                    .always = Clip(3).Spin("Flower", {0, 360, 0})});
+}
+
 AnimatorController Bruiser() {
     const Figure troll{.height = 9, .pace = 0.85f};
     return Perform(

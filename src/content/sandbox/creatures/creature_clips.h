@@ -7,6 +7,8 @@ namespace rubble::content::moves {
 
 AnimatorController TickTock();
 AnimatorController Chatterbox();
+AnimatorController Crumbs();
+AnimatorController Prickles();
 
 AnimatorController Bruiser();
 /// Its strikes have the triggers "0" and up.

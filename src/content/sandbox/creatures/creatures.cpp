@@ -40,6 +40,29 @@ void AddNextbots(CreatureKit& kit) {
              .force = 35,
              .speed = 14,
              .reach = 9});
+    kit.Add({.name = "Crumbs",
+             .listing = {"Crumbs"},
+             .side = Allegiance::Nextbot,
+             .model = "creatures/crumbs.vox",
+             .loose = {"SliceF", "SliceB"},
+             .color = Color::Hex(0xebd196),
+             .clips = moves::Crumbs(),
+             .strikeSound = "Zap",
+             .hitSound = "MetalImpact",
+             .health = 200,
+             .force = 20,
+             .speed = 12});
+    kit.Add({.name = "Prickles",
+             .listing = {"Prickles"},
+             .side = Allegiance::Nextbot,
+             .model = "creatures/prickles.vox",
+             .loose = {"Flower", "ArmL", "ArmR"},
+             .color = Color::Hex(0x4dad45),
+             .clips = moves::Prickles(),
+             .hitSound = "Squish",
+             .health = 90,
+             .force = 15,
+             .speed = 21});
 }
 
 void AddDigger(CreatureKit& kit) {

@@ -92,12 +92,14 @@ void AddRunningGear(const Chassis& car) {
 }
 
 /// Creatures walk round it. It goes with the wheel colliders, so an evil vehicle does not shy from itself.
-void AddObstacles(const Chassis& car) {
-    constexpr float kBeyondTheHubs = 0.9f;
-    for (const float axle : {car.options.frontAxle, car.options.rearAxle}) {
-        Object& end = car.colliders.AddChild("Obstacle", kForward * axle);
-        end.Add<NavObstacle>().radius = car.options.wheels.track + kBeyondTheHubs;
-    }
+void AddObstacle(const Chassis& car) {
+    // One disc for the whole car: a walker wedges itself between two, and breaks on the hull.
+    constexpr float kClearance = 0.5f;
+    const float track = car.options.wheels.track;
+    Bounds outline{{-track, 0, car.options.rearAxle}, {track, 0, car.options.frontAxle}};
+    for (const Bounds& box : car.options.hull.boxes) outline.Add(box);
+    Object& middle = car.colliders.AddChild("Obstacle", Flat(outline.center()));
+    middle.Add<NavObstacle>().radius = Length(Flat(outline.size())) / 2 + kClearance;
 }
 
 void AddEngine(const Chassis& car) {
@@ -188,7 +190,7 @@ Chassis AddWheeledChassis(const Sandbox& sandbox, Object& root, const ChassisOpt
     CarController& controller = root.GetOrAdd<CarController>();
     const Chassis car{hull, controller, hull.frame.AddChild("WheelColliders"), hull.frame.AddChild("Wheels"), options};
     AddRunningGear(car);
-    AddObstacles(car);
+    AddObstacle(car);
     AddEngine(car);
 
     ChaseCamera& camera = AddBoomCamera(hull.seat, options.boom);
