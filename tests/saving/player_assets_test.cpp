@@ -1,7 +1,8 @@
 #include "sandbox/saving/player_assets.h"
 
+#include "content/sandbox/vehicles/vehicles.h"
 #include "engine/physics/body.h"
-#include "engine/ui/text_field.h"
+#include "engine/ui/button.h"
 #include "sandbox/saving/distributed_loader.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "saving/saving_test.h"
@@ -34,6 +35,7 @@ protected:
 
 TEST_F(PlayerAssets, AnAssetIsPlacedAroundTheAimARecordAFrame) {
     Furnish(play, {.nextbots{{"Wisp", {10, 2, 0}}}, .buildings{{"Barrel", {20, 0, 10}}}});
+    content::AddMapVehicle(play.sandbox(), "Taxi", {-80, 0, 80});
     ASSERT_TRUE(view().SaveAsset("pair", {}));
     const MapRecord& saved = *view().GetAssets().at(0)->item.item;
     EXPECT_EQ(saved.nextbots.at(0).mob_pos, Vec3(-5, 2, -5));

@@ -15,8 +15,14 @@ void DistributedLoader::UnregisterSaveable(Ref<ISaveable> saveable) { std::erase
 
 AssetContent DistributedLoader::SaveAsset() {
     game().log().Info("Save");
+    MapRecord captured = _jsonSave->SetUpSaving({});
+    // The map's own vehicles have no template. They would never be placed, and would only pull the centre aside.
+    const Object& templates = *_jsonSave->mobs_for_spawn_script->vehicle_holder_obj;
+    std::erase_if(captured.vehicles,
+                  [&](const MapRecord::Vehicle& vehicle) { return !templates.Find(vehicle.veh_name); });
+
     AssetContent content;
-    content.SetUpVariables(_jsonSave->SetUpSaving({}), game().log());
+    content.SetUpVariables(std::move(captured), game().log());
     return content;
 }
 
