@@ -14,6 +14,8 @@ static_assert(std::size(kOutfitFiles) == static_cast<std::size_t>(Outfit::Count)
 constexpr float kVoxelSize = 0.125f;
 /// A little to the side, so that the weapon shows from behind.
 const Vec3 kHeldOut{-78, 24, 0};
+/// The left arm, reaching over to the weapon.
+const Vec3 kSteadying{-72, 42, 0};
 
 /// Puts a joint between a part and its parent, so that code can turn the one while clips turn the other.
 Object& InsertJoint(Object& part, std::string name) {
@@ -34,6 +36,7 @@ AnimatorController FigureClips() {
         .Then(clips::GetUp(figure).Lasting(0.6f))
         .AddLayer("Weapon arm")
         .Rest(Clip().Hold("ArmR", kHeldOut))
+        .LoopWhile("shooting", Clip().Hold("ArmR", kHeldOut).Hold("ArmL", kSteadying))
         .HoldWhile("dead", Clip().Hold("ArmR", {0, 0, 60}), {.fade = 0.4f})
         .AddLayer("Blow", {.additive = true})
         .PlayOn("death", clips::Flinch(figure));

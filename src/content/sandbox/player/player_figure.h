@@ -9,7 +9,7 @@ namespace rubble::content {
 enum class Outfit { Wrecker, BlueTeam, RedTeam, Ranger, Racer, Diver, Pilot, Baker, Count };
 
 struct PlayerFigure {
-    /// It has the bools "run", "Jump" and "dead", the trigger "death" and the float "runSpeed".
+    /// It has the bools "run", "Jump", "shooting" and "dead", the trigger "death" and the float "runSpeed".
     Animator& animator;
     /// Tilt these about x to aim: the first carries the right arm, which is held out, and the second the head.
     Object& shoulder;
