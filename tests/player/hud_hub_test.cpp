@@ -13,15 +13,8 @@
 namespace rubble {
 namespace {
 
-/// Keeps the tutorials from covering the controls.
-void SkipTutorials(Preferences& prefs) {
-    for (const auto key : {keys::kCreativeModeOpened, keys::kVehicleSpawned, keys::kTutorialCompleted}) {
-        prefs.SetInt(key, 1);
-    }
-}
-
 TEST(HudHub, BuildingBlocksPausesAChaseButBuildingACarDoesNot) {
-    PlayedSandbox play({.furnish = [](content::Sandbox& map) { SkipTutorials(map.scene.game().prefs()); }});
+    PlayedSandbox play;
     const Object& chaser = play.Place("Bruiser", {0, 0, 90}, SpawnKind::Enemy);
     const auto comesCloser = [&] {
         play.Wait(0.5f);

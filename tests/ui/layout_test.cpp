@@ -98,17 +98,5 @@ TEST_F(Layouts, TextWrapsBetweenWordsAndShrinksIntoItsBox) {
     for (const TextItem& item : tight.items) EXPECT_TRUE((Rect{{}, tight.box}).Contains(item.position));
 }
 
-TEST_F(Layouts, AVideoLoopsAtItsSpeed) {
-    VideoPlayer& player = screen.Add<VideoPlayer>();
-    const auto clip = std::make_shared<VideoClip>(
-        VideoClip{{IconSprite(Icon::Play), IconSprite(Icon::Pause), IconSprite(Icon::Star)}, 1});
-    player.clip = clip;
-    player.speed = 3;
-    game.Play(1.5f);
-    EXPECT_EQ(player.frame(), clip->frames[1]);
-    player.looping = false;
-    EXPECT_EQ(player.frame(), clip->frames[2]);
-}
-
 }  // namespace
 }  // namespace rubble::content

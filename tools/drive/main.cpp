@@ -47,7 +47,7 @@ void Play(Driver& driver, const std::string& script) {
 int Run(int argc, char** argv) {
     DriveOptions options;
     std::string script;
-    bool scenes = false, components = false, freeJobs = false;
+    bool scenes = false, components = false, freeJobs = false, noTutorials = false;
 
     CLI::App app("Plays Rubbleyard from a script, without a window.");
     app.footer(ScriptHelp());
@@ -55,6 +55,7 @@ int Run(int argc, char** argv) {
     AddSizeOption(app, options.screenSize);
     app.add_option("--seed", options.seed, "The seed of the game and of the monkey")->option_text("N");
     app.add_flag("--free-jobs", freeJobs, "Let jobs end when they will, as in play; runs then differ");
+    app.add_flag("--no-tutorials", noTutorials, "Play as someone who has seen the tutorials");
     CLI::App& task = *app.add_option_group("Task")->require_option(1);
     task.add_option("SCRIPT", script, "A file of commands, or - for the standard input");
     task.add_flag("--scenes", scenes, "Print every scene's name");
@@ -67,6 +68,7 @@ int Run(int argc, char** argv) {
         Log::Print(severity, line);
     };
     options.jobTiming = freeJobs ? JobTiming::Free : JobTiming::Fixed;
+    options.tutorials = !noTutorials;
     options.pictures = !scenes && !components;
 
     // The game ends before the verdict, because quitting can log an error too.

@@ -12,6 +12,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr std::string_view kJpegSignature = "\xff\xd8\xff";
 
 /// The mean of a block of pixels. Colours count by their alpha, so that clear pixels do not darken an edge.
 Color32 Mean(const Image& image, IVec2 from, IVec2 to) {
@@ -26,6 +27,26 @@ Color32 Mean(const Image& image, IVec2 from, IVec2 to) {
     return sum.Shaded(1 / sum.a).WithAlpha(sum.a / static_cast<float>((to.x - from.x) * (to.y - from.y))).ToBytes();
 }
 
+std::optional<Image> Decode(std::string_view bytes, std::string_view signature) {
+    if (!bytes.starts_with(signature) || bytes.size() > INT_MAX) return std::nullopt;
+    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    const int length = static_cast<int>(bytes.size());
+    IVec2 size;
+    if (!stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) return std::nullopt;
+    if (size.x > Image::kMaxSide || size.y > Image::kMaxSide) return std::nullopt;
+
+    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
+    if (!decoded) return std::nullopt;
+    Image image(size);
+    std::memcpy(static_cast<void*>(image.pixels().data()), decoded.get(), image.pixels().size_bytes());
+    return image;
+}
+
+void Append(void* text, void* data, int length) {
+    static_cast<std::string*>(text)->append(static_cast<const char*>(data), length);
+}
+
 }  // namespace
 
 Image Image::Painted(IVec2 size, const std::function<Color(Vec2)>& paint) {
@@ -37,29 +58,20 @@ Image Image::Painted(IVec2 size, const std::function<Color(Vec2)>& paint) {
     return image;
 }
 
-std::optional<Image> Image::DecodePng(std::string_view bytes) {
-    if (!bytes.starts_with(kPngSignature) || bytes.size() > INT_MAX) return std::nullopt;
-    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int length = static_cast<int>(bytes.size());
-    IVec2 size;
-    if (!stbi_info_from_memory(data, length, &size.x, &size.y, nullptr)) return std::nullopt;
-    if (size.x > kMaxSide || size.y > kMaxSide) return std::nullopt;
-
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load_from_memory(data, length, &size.x, &size.y, nullptr, kChannels), stbi_image_free);
-    if (!decoded) return std::nullopt;
-    Image image(size);
-    std::memcpy(static_cast<void*>(image.pixels_.data()), decoded.get(), image.pixels().size_bytes());
-    return image;
-}
+std::optional<Image> Image::DecodePng(std::string_view bytes) { return Decode(bytes, kPngSignature); }
 
 std::string Image::EncodePng() const {
     std::string bytes;
-    if (empty()) return bytes;
-    const auto append = [](void* text, void* data, int length) {
-        static_cast<std::string*>(text)->append(static_cast<const char*>(data), length);
-    };
-    stbi_write_png_to_func(append, &bytes, size_.x, size_.y, kChannels, pixels_.data(), size_.x * kChannels);
+    if (!empty())
+        stbi_write_png_to_func(Append, &bytes, size_.x, size_.y, kChannels, pixels_.data(), size_.x * kChannels);
+    return bytes;
+}
+
+std::optional<Image> Image::DecodeJpeg(std::string_view bytes) { return Decode(bytes, kJpegSignature); }
+
+std::string Image::EncodeJpeg(int quality) const {
+    std::string bytes;
+    if (!empty()) stbi_write_jpg_to_func(Append, &bytes, size_.x, size_.y, kChannels, pixels_.data(), quality);
     return bytes;
 }
 

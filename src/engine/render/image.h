@@ -28,6 +28,9 @@ public:
     static std::optional<Image> DecodePng(std::string_view bytes);
     /// The bytes of a PNG file; none for an empty image.
     std::string EncodePng() const;
+    /// The same two for JPEG, which has no alpha. `quality` is in 1..100.
+    static std::optional<Image> DecodeJpeg(std::string_view bytes);
+    std::string EncodeJpeg(int quality) const;
 
     IVec2 size() const { return size_; }
     int width() const { return size_.x; }

@@ -5,15 +5,22 @@
 #include <utility>
 
 #include "driver/reports.h"
+#include "engine/core/preferences.h"
 #include "engine/platform/desktop.h"
 #include "engine/platform/window.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/video.h"
+#include "sandbox/services/preference_keys.h"
+#include "sandbox/services/tutorial_hand.h"
 
 namespace rubble {
 namespace {
 
 constexpr float kLongestLoad = 30;
+/// What says that a tutorial or a hint has been seen.
+constexpr std::string_view kTutorialKeys[] = {keys::kTutorialCompleted, keys::kVehicleSpawned,
+                                              keys::kCreativeModeOpened, keys::kSpawnAndShootDone};
 
 }  // namespace
 
@@ -33,6 +40,9 @@ void Driver::Launch() {
                                              .jobTiming = options_.jobTiming,
                                              .logSink = options_.logSink});
     if (context_) game_->graphics().UseCurrentContext();
+    if (!options_.tutorials) {
+        for (const std::string_view key : kTutorialKeys) game_->prefs().JotInt(key, 1);
+    }
     options_.install(*game_);
     content::Boot(*game_);
 }
@@ -56,7 +66,11 @@ void Driver::Load(std::string_view scene) {
 }
 
 void Driver::Frames(int count) {
-    for (int frame = 0; frame < count; ++frame) frameTimes_.Measure([this] { game_->Step(); });
+    const int filmStride = FramesIn(1.0f / VideoClip::kFramesPerSecond);
+    for (int frame = 0; frame < count; ++frame) {
+        frameTimes_.Measure([this] { game_->Step(); });
+        if (filming_ && game_->clock().frame() % filmStride == 0) film_ += VideoClip::EncodeFrame(Screenshot());
+    }
 }
 
 void Driver::Wait(float seconds) { Frames(FramesIn(seconds)); }
@@ -87,12 +101,34 @@ void Driver::MoveMouse(Vec2 motion) {
     Frames(1);
 }
 
+void Driver::PointAt(const Target& target, float seconds) {
+    const Vec2 from = game_->input().pointer().position, to = Locate(target);
+    const int frames = std::max(1, FramesIn(seconds));
+    for (int frame = 1; frame <= frames; ++frame) {
+        game_->input().MoveMouse(Lerp(from, to, static_cast<float>(frame) / frames), {});
+        Frames(1);
+    }
+}
+
+void Driver::Film(bool rolling) {
+    filming_ = rolling;
+    if (const Ref<TutorialVideoHand> hand = game_->Find<TutorialVideoHand>()) hand->Show(rolling);
+}
+
+void Driver::SaveFilm(const std::filesystem::path& file) {
+    Film(false);
+    if (film_.empty()) throw DriveError("nothing has been filmed");
+    Require(WriteReport(file, std::exchange(film_, {})));
+}
+
 std::string Driver::Dump() { return Require(DumpObjects(*game_)); }
 
-void Driver::Shot(const std::filesystem::path& file) {
+Image Driver::Screenshot() {
     if (!context_) throw DriveError("this game was started without pictures");
-    Require(WriteReport(file, game_->graphics().Screenshot().EncodePng()));
+    return game_->graphics().Screenshot();
 }
+
+void Driver::Shot(const std::filesystem::path& file) { Require(WriteReport(file, Screenshot().EncodePng())); }
 
 std::string Driver::Stats() {
     const int errors = game_->log().errorCount();

@@ -24,6 +24,7 @@
 
 namespace rubble {
 
+class Image;
 class Window;
 
 /// Thrown by a command that cannot be carried out.
@@ -52,6 +53,8 @@ struct DriveOptions {
     JobTiming jobTiming = JobTiming::Fixed;
     /// Whether the game gets an OpenGL context. Without one it starts sooner, and what it renders is blank.
     bool pictures = false;
+    /// Whether a new player gets the tutorials, which cover the controls. If not, they count as seen.
+    bool tutorials = false;
     /// Registers the scenes, the first of which is opened.
     std::function<void(Game&)> install = content::Install;
     Log::Sink logSink;
@@ -98,6 +101,14 @@ public:
     void KeyUp(Key key);
     void Type(std::string_view text);
     void MoveMouse(Vec2 motion);
+    /// Glides the mouse to a target. A captured mouse stays where it is.
+    void PointAt(const Target& target, float seconds);
+
+    /// Adds the frames that are played from now on to a film, with a hand on the pointer, or stops that.
+    /// Needs `pictures`.
+    void Film(bool rolling);
+    /// Ends the film and writes it as a `VideoClip`'s file.
+    void SaveFilm(const std::filesystem::path& file);
 
     /// JSON that describes every object.
     std::string Dump();
@@ -113,6 +124,7 @@ private:
     };
 
     void Launch();
+    Image Screenshot();
     Vec2 Locate(const Target& target);
 
     DriveOptions options_;
@@ -124,6 +136,8 @@ private:
     Monkey monkey_{options_.seed};
     FrameTimes frameTimes_;
     int errorsReported_ = 0;
+    bool filming_ = false;
+    std::string film_;
 };
 
 }  // namespace rubble

@@ -62,6 +62,8 @@ constexpr Command kCommands[] = {
     {"key up KEY", "let it go", [](const Call& call) { call.driver.KeyUp(call.KeyAt(2)); }},
     {"type TEXT", "type text", [](const Call& call) { call.driver.Type(call[1]); }},
     {"mouse DX DY", "move the mouse", [](const Call& call) { call.driver.MoveMouse(call.Offset(1)); }},
+    {"point NAME SECONDS", "glide the mouse to a control",
+     [](const Call& call) { call.driver.PointAt(call[1], call.Seconds(2)); }},
     {"monkey SECONDS", "tap, drag and type at random",
      [](const Call& call) { call.driver.PlayMonkey(call.Seconds(1)); }},
     {"controls", "print the controls that a finger can reach",
@@ -71,6 +73,9 @@ constexpr Command kCommands[] = {
     {"dump FILE", "write every object as JSON",
      [](const Call& call) { Require(WriteReport(call[1], call.driver.Dump() + '\n')); }},
     {"shot FILE", "write a PNG of the screen", [](const Call& call) { call.driver.Shot(call[1]); }},
+    {"film on", "film the frames that follow", [](const Call& call) { call.driver.Film(true); }},
+    {"film off", "leave the frames that follow out", [](const Call& call) { call.driver.Film(false); }},
+    {"film save FILE", "end the film and write it", [](const Call& call) { call.driver.SaveFilm(call[2]); }},
     {"stats", "print frame times and counts since the last stats",
      [](const Call& call) { call.output << call.driver.Stats() << std::endl; }},
 };

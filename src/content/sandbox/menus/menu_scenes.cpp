@@ -5,6 +5,7 @@
 #include "content/maps.h"
 #include "content/sandbox/menus/village.h"
 #include "content/sandbox/saving/saving.h"
+#include "content/sandbox/services/video_window.h"
 #include "engine/anim/tweens.h"
 #include "engine/game.h"
 #include "sandbox/menus/main_menu.h"
@@ -224,6 +225,7 @@ void BuildBootScene(Scene& scene) {
     services.Add<Zarnik::Analytics::Analytics>();
     services.Add<Social_Analytics>();
     services.Add<MetricsOverAllPlaytimeEventSender>();
+    AddTutorialHand(scene);
 }
 
 void BuildMenuScene(Scene& scene) {
