@@ -206,13 +206,13 @@ TEST(BuiltCar, ABlockThatCreepsIntoABuildingBreaksWithIt) {
     PlayedSandbox play;
     VoxelCarBlocksBuildedManager& car = PlaceBuiltCar(play, {0, 0, 30}, 28);
     Object& wall = play.game().Create("Wall", {0, 5, 38.2f});
-    const VoxelObject& model = content::AddClassicModel(wall, content::Classic::Building, "blocks/stone.vox");
+    const Ref<VoxelObject> model = content::AddClassicModel(wall, content::Classic::Building, "blocks/stone.vox");
     play.Wait(0.5f);
     for (int step = 0; step < 50; ++step) {
         car.object().Move(kForward * 0.01f);
         play.Frames(1);
     }
-    EXPECT_LT(model.data().GetVoxelCount(), 100);
+    EXPECT_LT(model ? model->data().GetVoxelCount() : 0, 100);
     EXPECT_LT(car.ReturnCarBlocksManager().added_blocks.size(), 28u);
 }
 
