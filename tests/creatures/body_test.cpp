@@ -5,6 +5,9 @@
 #include "creature_test.h"
 #include "sandbox/creatures/setup_tools.h"
 #include "support/proving_ground.h"
+#include "sandbox/weapons/blast_volume.h"
+#include "sandbox/weapons/mine.h"
+#include "sandbox/player/player_manager.h"
 
 namespace rubble {
 namespace {
@@ -62,6 +65,34 @@ TEST(Bodies, EveryCreatureCanBeShotDeadAndLeavesNothingBehind) {
     }
     play.Wait(8.1f);
     EXPECT_EQ(objectCount(), before);
+}
+
+TEST(Bodies, EachBlastCountsOnceHoweverManyPartsItReaches) {
+    Menagerie play;
+    const auto bruiser = play.Spawn("Bruiser", {0, 0, 40});
+    bruiser->_health = 1000;
+    bruiser->_isStop = true;
+    Object& mine = play.Place("Mine", {-2, 4, 37}, SpawnKind::Building);
+    play.Place("Mine", {2, 4, 37}, SpawnKind::Building);
+    play.Wait(0.1f);
+    const float damage = mine.GetInChildren<BombSphereScript>()->_damage;
+    mine.Get<MineScript>()->ExplodeRightNow();
+    EXPECT_EQ(bruiser->_health, 1000 - 2 * damage);
+}
+
+TEST(Bodies, EveryWeaponForFightingKills) {
+    Menagerie play;
+    play.playerManager().SetIsInCreativeMode(true);
+    Vec3 stand{-140, 0, 0};
+    for (const char* weapon : {"hammer", "ak", "tnt", "boxing_gloves", "drill", "laser"}) {
+        play.StandAt(stand += kRight * 40.0f);
+        const auto bruiser = play.Spawn("Bruiser", stand + kForward * 4.5f);
+        bruiser->_isStop = true;
+        play.Choose(weapon);
+        play.AimAt(MiddleOf(*PartOf(*bruiser, "Torso")));
+        play.Fire(2.5f);
+        EXPECT_FALSE(bruiser) << weapon;
+    }
 }
 
 TEST(Bodies, AcidGoesFromLimbToLimbAndEatsTheTorsoLast) {

@@ -1,6 +1,7 @@
 #include "creature_test.h"
 #include "engine/nav/nav_agent.h"
 #include "sandbox/combination/combinations.h"
+#include "sandbox/weapons/gravity_gun.h"
 
 namespace rubble {
 namespace {
@@ -36,6 +37,12 @@ TEST(Hybrids, AParasiteAndAPigMakeATuskmawOnTimeAndUnlockOnlyThat) {
         for (const std::string_view host : {"Kangaroo", "Giraffe", "Zebra", "Pig"}) {
             EXPECT_EQ(view->MutantOf(host)->activeSelf(), host == "Pig") << host << restarted;
         }
+        play.Tap("Spawn");
+        play.Wait(0.3f);
+        play.Tap("EnemiesTab");
+        play.Frames(2);
+        play.Tap("TuskmawEntry");
+        EXPECT_EQ(play.game().Find<GravityGun>()->_object_for_spawn->name(), "Tuskmaw");
     }
 }
 
@@ -54,6 +61,20 @@ TEST(Hybrids, EveryHostIsTakenOverOnceEvenIfItIsErasedMeanwhile) {
         EXPECT_EQ(play.game().FindAll<MobBasicBehavior>().size(), 1u);
         play.registry().EraseAllObjects();
     }
+}
+
+TEST(Hybrids, AHostWhoseParasiteIsKilledInTimeIsItselfAgain) {
+    Menagerie play;
+    const auto pig = play.Spawn("Pig", {0, 0, 60});
+    const auto parasite = play.Spawn("Parasite", {20, 0, 60});
+    play.Wake();
+    ASSERT_TRUE(play.WaitUntil([&] { return pig->creatureType == Unspecified; }));
+    parasite->_health = 0;
+    play.Wait(3.5f);
+    ASSERT_TRUE(pig);
+    EXPECT_EQ(pig->creatureType, Pig);
+    play.Spawn("Bruiser", {60, 0, 60});
+    EXPECT_TRUE(play.WaitUntil([&] { return pig->agent->hasPath(); }, 1));
 }
 
 TEST(Hybrids, TheTableKeepsOneRecordForEachValidPair) {

@@ -60,6 +60,17 @@ TEST_F(Blasts, ABarrelExplodesOnceWhateverHitsItInItsLastFrame) {
     EXPECT_EQ(dummy._health, 950);
 }
 
+TEST_F(Blasts, ABarrelTakesFiftyFromACreatureHoweverManyCollidersThatHas) {
+    for (const auto& [name, x] : {std::pair{"TickTock", -30.0f}, {"Knight", 30.0f}}) {
+        const auto creature = play.Place(name, {x, 0, 40}).Get<MobBasicBehavior>();
+        const float health = creature->_health;
+        Object& drum = play.Place("Barrel", {x, 0.1f, 34});
+        play.Frames(2);
+        drum.Get<barrel>()->Explode();
+        EXPECT_EQ(creature->_health, health - 50) << name;
+    }
+}
+
 TEST_F(Blasts, ABarrelSurvivesBeingPutDownButNotAFallOrItsFuse) {
     const Ref<Object> put = play.Place("Barrel", {-40, 0.1f, 40});
     const Ref<Object> dropped = play.Place("Barrel", {0, 8, 40});

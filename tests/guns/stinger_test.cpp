@@ -8,6 +8,7 @@
 #include "sandbox/player/player_manager.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "support/shooting_range.h"
+#include "engine/ui/button.h"
 
 namespace rubble {
 namespace {
@@ -55,6 +56,21 @@ TEST_F(Stinger, ARocketThatEndsNearerThanTenKillsItsShooter) {
         Burst();
         EXPECT_EQ(play.playerManager()._health, health);
     }
+}
+
+TEST_F(Stinger, ADoubleClickOrTapOnlyLaunches) {
+    const Vec2 fire = play.sandbox().controls.fire->object().position();
+    for (int click = 0; click < 2; ++click) {
+        play.KeyDown(Key::MouseLeft);
+        play.KeyUp(Key::MouseLeft);
+    }
+    play.Tap(Driver::Point(fire));
+    play.Wait(1);
+    ASSERT_EQ(play.Count<StingerRocketScript>(), 1);
+    play.KeyDown(Key::MouseRight);
+    play.Frames(2);
+    EXPECT_TRUE(play.player().active());
+    EXPECT_EQ(play.playerManager()._health, 100);
 }
 
 TEST_F(Stinger, ARocketThatIsGoneAtOnceEndsWhereItBegan) {

@@ -6,6 +6,8 @@
 #include "sandbox/saving/distributed_loader.h"
 #include "sandbox/world/curved_line.h"
 #include "tool_test.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
 
 namespace rubble {
 namespace {
@@ -81,6 +83,25 @@ TEST_F(GravityGunTest, EveryOfferCanBePreviewedAndPlaced) {
         ASSERT_TRUE(placed);
         play.Frames(2);
         if (placed) placed->Destroy();
+    }
+}
+
+TEST_F(GravityGunTest, ACreatureWithoutASideHasNoPreviewAndUpsetsNoListThatItLandsIn) {
+    play.playerManager().SetIsInCreativeMode(true);
+    for (const char* before : {"Crate", "Coupe", "Barn", "TickTock"}) {
+        SCOPED_TRACE(before);
+        Offer(before);
+        Offer("Cinder");
+        play.AimAt({0, 0, 6});
+        play.Wait(gun.spawnCycle);
+        EXPECT_EQ(registry.creatureCount(), 0);
+        play.Fire();
+        play.KeyDown(Key::F);
+        play.KeyUp(Key::F);
+        play.Wait(0.3f);
+        EXPECT_EQ(play.game().FindAll<MobBasicBehavior>().size(), 1u);
+        EXPECT_TRUE(play.player().active());
+        registry.EraseAllObjects();
     }
 }
 

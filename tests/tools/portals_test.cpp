@@ -85,7 +85,7 @@ TEST_F(PortalTest, APairStartsAnewAfterAResetOrWhenItsEntryIsGone) {
 
 TEST(Portals, AMapsOwnPairLinksItself) {
     PlayedSandbox play({.furnish = [](content::Sandbox& map) { AddPortalPair(map, {{0, 0, 12}, 180}, {kOnFloor}); }});
-    play.Wait(0.3f);
+    play.Wait(1.3f);
     play.StandAt({0, 0, 10});
     play.Wait(0.2f);
     EXPECT_LT(Distance(play.feet(), kOnFloor), 8);

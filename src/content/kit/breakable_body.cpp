@@ -73,7 +73,7 @@ void AddReaction(BodyHolder& holder, std::vector<Ref<MeshRenderer>> skin, const 
     reaction.animator = root.GetInChildren<Animator>(Search::Everything);
     reaction.thud = root.game().audio().Clip(options.hitSound);
     reaction.snap = root.game().audio().Clip("Pop");
-    holder.onPartHit.Add(reaction, [](HitReaction& own, Ref<PartOfBodyScript> part, float) { own.ShowHitOn(part); });
+    holder.onPartHit.Add(reaction, [](HitReaction& own, const PartHit& hit) { own.ShowHitOn(hit.part); });
     holder.onPartLost.Add(reaction, &HitReaction::ShowLossOf);
 }
 

@@ -29,6 +29,15 @@ constexpr float kSwollenSize = 1.1f;
 constexpr float kSwellTime = 0.3f;
 constexpr float kSettleTime = 0.1f;
 
+/// Gives a host back what it was, when its parasite dies before it has done away with it.
+void SetFree(MobBasicBehavior& host, CreatureType kind) {
+    host.creatureType = kind;
+    host._isStop = false;
+    host.SetEnabled(true);
+    // One that has been lifted meanwhile takes to its feet when it lands.
+    if (host.Get<Body>()->kinematic()) host.agent->SetEnabled(true);
+}
+
 }  // namespace
 
 CollisionData::CollisionData(Body& body) : transform(body.object()), rigidbody(body) {}
@@ -105,6 +114,7 @@ Routine SimpleCombinatorialTransformation::Transform(Ref<MobBasicBehavior> host,
 
 void SimpleCombinatorialTransformation::Seize(MobBasicBehavior& host) {
     MobsController::Delist(host._mobs_controller_obj->enemies, object());
+    Get<MobBasicBehavior>()->onDeath.Add(host, SetFree, host.creatureType);
     host.creatureType = CreatureType::Unspecified;
     host._isStop = true;
     host.anim->SetBool(creature_clips::kRun, false);

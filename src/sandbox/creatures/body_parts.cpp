@@ -7,6 +7,7 @@
 #include "engine/render/particle_system.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/weapons/damage.h"
 
 namespace rubble {
 namespace {
@@ -57,9 +58,9 @@ void BodyHolder::GetBodyParts() {
 
 Ref<BodyHolder> PartOfBodyScript::holder() const { return BodyHolderObj ? BodyHolderObj->Get<BodyHolder>() : nullptr; }
 
-void PartOfBodyScript::ObjectTouchedByBullet(const Object&, float power, float _damage) {
+void PartOfBodyScript::ObjectTouchedByBullet(const Object& bullet, float power, float _damage) {
     if (!isItAlivePart) return;
-    if (const auto body = holder()) body->onPartHit.Raise(*this, _damage);
+    if (const auto body = holder()) body->onPartHit.Raise({*this, bullet, _damage});
     if (_body_part_health > 0) return;
     if (isToilet) {
         if (const auto box = Get<BoxCollider>()) box->SetTrigger(false);
@@ -69,8 +70,7 @@ void PartOfBodyScript::ObjectTouchedByBullet(const Object&, float power, float _
 }
 
 void PartOfBodyScript::OnContactEnter(const Contact& contact) {
-    const Vec3 force = glm::abs(contact.impulse / Clock::kFixedStep);
-    if (!isItAlivePart || std::max({force.x, force.y, force.z}) <= MinImpulsToDestruct) return;
+    if (!isItAlivePart || KnockOf(contact) <= MinImpulsToDestruct) return;
     const auto creature = BodyHolderObj ? BodyHolderObj->Get<MobBasicBehavior>() : nullptr;
     if (!creature) return;
     creature->WakeWorld();

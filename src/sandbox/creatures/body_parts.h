@@ -12,6 +12,13 @@ namespace rubble {
 class MeshRenderer;
 class PartOfBodyScript;
 
+struct PartHit {
+    PartOfBodyScript& part;
+    /// The weapon, blast volume or trap that dealt it.
+    const Object& source;
+    float damage;
+};
+
 /// The list of a figure's parts, on its root. At its start it makes the first collider of each a trigger.
 class BodyHolder : public Component {
 public:
@@ -22,8 +29,8 @@ public:
     /// Parts that were shot off stay listed, so it may hold dead entries.
     std::vector<Ref<Object>> body_parts;
 
-    /// A part that was still attached took a hit of this damage, whether or not it comes off.
-    Event<Ref<PartOfBodyScript>, float> onPartHit;
+    /// A part that was still attached took a hit, whether or not it comes off.
+    Event<PartHit> onPartHit;
     /// A part has broken off or melted away.
     Event<Ref<PartOfBodyScript>> onPartLost;
 

@@ -27,12 +27,6 @@ constexpr float kAimHeight = 3;
 bool IsInCrater(const Object& creature) { return creature.position().y < 0; }
 bool IsClimbable(float rise) { return rise > kLowestClimb && rise < kHighestClimb; }
 
-void LogIfNew(Log& log, std::string& last, std::string_view line) {
-    if (last == line) return;
-    last = line;
-    log.Write(Severity::Info, line);
-}
-
 }  // namespace
 
 void MobBasicBehavior::AddOwnLink() {
@@ -42,7 +36,7 @@ void MobBasicBehavior::AddOwnLink() {
 void MobBasicBehavior::ChaseOverCraters() {
     const float rise = _follow_aim->position().y - object().position().y;
     const bool hasPath = agent->hasPath();
-    LogIfNew(game().log(), lastChaseLine_, hasPath ? "JustRun" : "Can't Find");
+    game().log().Write(Severity::Info, hasPath ? "JustRun" : "Can't Find");
     if (hasPath) {
         ChaseAlongPath(rise);
     } else if (isItNextbot) {
@@ -64,7 +58,7 @@ void MobBasicBehavior::ChaseAlongPath(float rise) {
 
 void MobBasicBehavior::ChaseWithoutPath(float rise) {
     if (FallIfUnsupported()) return;
-    // In a narrow crater it stands at the end of its way from the start, and so never has a path.
+    // At a crater's wall it is at the end of its way already, so it never gets the path with which it would climb unseen.
     if (IsClimbable(rise) && (IsInCrater(object()) || CheckIsAimVisible(object(), *_follow_aim))) return Climb();
     if (rise > kHighestClimb) return StopClimbing();
     AttackFromAfar();
@@ -114,7 +108,7 @@ bool MobBasicBehavior::CheckIsFloorFarAway() {
         const Ray probe{feet + object().forward() * ahead, -object().up()};
         const auto floor = game().physics().Raycast(probe, kRayLength, {.layers = layer_mask_forgroundCheck});
         if (!floor) return false;
-        LogIfNew(game().log(), lastFloorLine_, floor->object->name());
+        game().log().Write(Severity::Info, floor->object->name());
         return std::abs(floor->point.y - feet.y) > kLongestDrop;
     });
 }

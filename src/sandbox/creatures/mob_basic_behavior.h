@@ -2,7 +2,6 @@
 #pragma once
 
 #include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -154,9 +153,6 @@ private:
 
     /// As the last frame ended: a contact is reported only after it has stopped the body.
     float lastSpeed_ = 0;
-    // The chase logs a line only when it differs from the last of its kind.
-    std::string lastChaseLine_;
-    std::string lastFloorLine_;
 };
 
 }  // namespace rubble

@@ -8,6 +8,10 @@
 #include "engine/render/particle_system.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/world/passing_effects.h"
+#include "sandbox/weapons/blast_volume.h"
+#include "sandbox/weapons/bombs.h"
+#include "sandbox/world/markers.h"
 
 namespace rubble {
 namespace {
@@ -17,7 +21,6 @@ constexpr float kFlashTime = 0.16f;
 
 constexpr float kBurstSpeed = 7;
 constexpr float kBurstSpin = 5;
-constexpr float kDeathEffectTime = 2;
 
 constexpr float kPainPitch = 1.35f;
 constexpr float kDeathPitch = 0.75f;
@@ -68,9 +71,11 @@ void HitReaction::Glow() {
     }
 }
 
-void Wounds::TakeHit(Ref<PartOfBodyScript>, float damage) {
-    const std::uint64_t frame = game().clock().frame();
-    if (feelsParts && std::exchange(lastHitFrame_, frame) != frame) Get<MobBasicBehavior>()->_health -= damage;
+void Wounds::TakeHit(const PartHit& hit) {
+    const bool isBlast = hit.source.Has<BombSphereScript>() || hit.source.Has<barrel>();
+    if (!isBlast || object().Has<NextbotScript>()) return;
+    const std::pair blast{hit.source.id(), game().clock().frame()};
+    if (std::exchange(lastBlast_, blast) != blast) Get<MobBasicBehavior>()->_health -= hit.damage;
 }
 
 void Wounds::LosePart(Ref<PartOfBodyScript> part) {
@@ -89,7 +94,7 @@ void Wounds::Burst() {
             ->SetVelocity((outwards + kUp + scatter.InsideUnitSphere() / 2.0f) * kBurstSpeed)
             .SetAngularVelocity(scatter.OnUnitSphere() * kBurstSpin);
     }
-    deathEffect->Copy(Get<Body>()->centerOfMass()).DestroyAfter(kDeathEffectTime);
+    PlayEffectAt(*deathEffect, Get<Body>()->centerOfMass());
 }
 
 void CreatureVoice::OnStart() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "engine/core/random.h"
@@ -15,6 +16,7 @@ class MeshRenderer;
 class MobBasicBehavior;
 class ParticleSystem;
 class PartOfBodyScript;
+struct PartHit;
 struct SoundClip;
 
 /// Makes a figure flash, flinch, shed crumbs and thud. It is enabled only while the flash fades.
@@ -39,22 +41,20 @@ private:
     float flash_ = 0;
 };
 
-/// Ties a creature's health to its body: a hit on a part hurts the creature, it does not outlive its main part, and
-/// it bursts into its parts when it dies.
+/// Ties a creature's health to its body: a blast that reaches a part hurts it as it would a nextbot, it does not outlive
+/// its main part, and it bursts into its parts when it dies. Weapons that hurt by touch lower its health themselves.
 class Wounds : public Component {
 public:
-    /// Off for a creature that weapons hurt directly.
-    bool feelsParts = true;
     /// A template, which is left where it dies.
     Ref<Object> deathEffect;
 
-    void TakeHit(Ref<PartOfBodyScript> part, float damage);
+    void TakeHit(const PartHit& hit);
     void LosePart(Ref<PartOfBodyScript> part);
     void Burst();
 
 private:
-    /// A blast reaches several parts, and counts once.
-    std::uint64_t lastHitFrame_ = 0;
+    /// A blast reaches several parts, and counts once: this is the id of the last one's object, and its frame.
+    std::pair<std::uint64_t, std::uint64_t> lastBlast_;
 };
 
 /// A creature's one call, which it gives now and then, higher in pain and lower at its death.

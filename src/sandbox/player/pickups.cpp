@@ -7,6 +7,7 @@
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/look_at.h"
+#include "sandbox/world/passing_effects.h"
 
 namespace rubble {
 namespace {
@@ -19,7 +20,6 @@ constexpr int kTriesPerPickup = 100;
 constexpr float kLargestVehicle = 30;
 constexpr float kOfferPeriod = 1;
 constexpr float kOfferRange = 12;
-constexpr float kEffectSeconds = 2;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void BonuseSpawn::Scatter(int count, Ref<Object> original) {
 
 void BonusScript::GivePlayerBonuseAfterReward() {
     _player_manager->FacedBonus(bonus_name);
-    if (collectEffect) collectEffect->Copy(object().position()).DestroyAfter(kEffectSeconds);
+    if (collectEffect) PlayEffectAt(*collectEffect, object().position());
     object().Destroy();
 }
 

@@ -10,6 +10,7 @@
 #include "sandbox/weapons/mine.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/mode_hooks.h"
+#include "sandbox/world/passing_effects.h"
 
 namespace rubble {
 
@@ -81,8 +82,7 @@ void barrel::Explode() {
 }
 
 void barrel::OnContactEnter(const Contact& contact) {
-    const Vec3 knock = glm::abs(contact.impulse / Clock::kFixedStep);
-    if (std::max({knock.x, knock.y, knock.z}) > MinImpulsToExplode) Explode();
+    if (KnockOf(contact) > MinImpulsToExplode) Explode();
 }
 
 void BombForToiletWithRockets::Explode() {

@@ -1,10 +1,8 @@
 #include "sandbox/weapons/damage.h"
 
-#include "engine/audio/audio_source.h"
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "engine/render/particle_system.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
@@ -19,8 +17,6 @@
 
 namespace rubble {
 namespace {
-
-constexpr float kEffectLifetime = 2;
 
 /// Deals `amount`, if there is one, to the `Victim` of `target`, if it has one.
 template <class Victim, class Amount, class Deal>
@@ -59,9 +55,15 @@ std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, L
 }
 
 void HurtAround(Object& source, float radius, const Harm& harm) {
+    std::unordered_set<std::uint64_t> hurt;
     for (const Ref<Collider>& collider : CollidersAround(source, radius)) {
-        if (collider) Hurt(collider->object(), source, harm);
+        if (collider && hurt.insert(collider->object().id()).second) Hurt(collider->object(), source, harm);
     }
+}
+
+float KnockOf(const Contact& contact) {
+    const Vec3 force = glm::abs(contact.impulse / Clock::kFixedStep);
+    return std::max({force.x, force.y, force.z});
 }
 
 VoxelTarget VoxelTargetOf(const Object& touched) {
@@ -91,17 +93,6 @@ void CarveAround(const Object& source, float radius, float voxels) {
 
 void SetOffExplosive(const Object& carrier) {
     if (const Ref<Explosive> explosive = carrier.Get<Explosive>()) explosive->Explode();
-}
-
-void LeaveBehind(Object& effect) { effect.SetParent(nullptr).DestroyAfter(kEffectLifetime); }
-
-void PlayAndLeaveBehind(Ref<ParticleSystem> effect) {
-    if (!effect) return;
-    LeaveBehind(effect->object());
-    // Smoke rises, however the bomb lay.
-    effect->object().SetRotation({});
-    effect->Play();
-    if (const Ref<AudioSource> sound = effect->Get<AudioSource>()) sound->Play();
 }
 
 }  // namespace rubble

@@ -16,8 +16,8 @@ namespace rubble {
 class Collider;
 class DynamicVoxelObj;
 class Object;
-class ParticleSystem;
 class VoxelObject;
+struct Contact;
 
 /// A hit on a creature's body part.
 struct Blow {
@@ -46,8 +46,11 @@ bool Hurt(Object& target, Object& source, const Harm& harm);
 
 /// Every collider within `radius` of `source`.
 std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, LayerMask layers = LayerMask::All());
-/// Hurts the object of each of those colliders.
+/// Hurts the objects of those colliders, each once however many it has.
 void HurtAround(Object& source, float radius, const Harm& harm);
+
+/// The largest force of a contact along any one axis.
+float KnockOf(const Contact& contact);
 
 /// The voxel models that an object belongs to or, failing that, holds. Either may be none.
 struct VoxelTarget {
@@ -73,10 +76,5 @@ void CutAround(const Object& source, float radius, const Cut& cut);
 void CarveAround(const Object& source, float radius, float voxels);
 /// Sets off the `Explosive` of an object, if it has one.
 void SetOffExplosive(const Object& carrier);
-
-/// Takes an object out of its tree, so that what it plays outlasts the tree, and removes it two seconds later.
-void LeaveBehind(Object& effect);
-/// Plays an effect, and a sound on the same object, and leaves it behind. `effect` may be none.
-void PlayAndLeaveBehind(Ref<ParticleSystem> effect);
 
 }  // namespace rubble

@@ -154,9 +154,9 @@ void GravityGun::Place(Vec3 point) {
 void GravityGun::DrawBeam() { _laser_trail->Get<LineRenderer>()->points = {_laser_trail->position(), beamEnd_}; }
 
 void GravityGun::UpdatePreview(const RayHit* aim) {
-    if (type_of_mob != SpawnKind::Prop || !_object_for_spawn || !aim || !AcceptsPlacement(*aim->object)) {
-        return DeleteTemplateOfProp();
-    }
+    // A creature without a side is placed as the prop before it was, but its preview would be alive.
+    const bool isProp = type_of_mob == SpawnKind::Prop && _object_for_spawn && _object_for_spawn->Has<PropScript>();
+    if (!isProp || !aim || !AcceptsPlacement(*aim->object)) return DeleteTemplateOfProp();
     position_of_hitPoint = aim->point;
     if (!_template_Object_to_move || _template_Object_to_move->name() != _object_for_spawn->name()) BuildPreview();
 

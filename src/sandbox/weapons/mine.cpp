@@ -12,6 +12,7 @@
 #include "sandbox/weapons/damage.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/mode_hooks.h"
+#include "sandbox/world/passing_effects.h"
 
 namespace rubble {
 namespace {

@@ -12,6 +12,7 @@
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 #include "voxel/tags.h"
+#include "sandbox/world/passing_effects.h"
 
 namespace rubble {
 namespace {

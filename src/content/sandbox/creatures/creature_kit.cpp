@@ -163,7 +163,6 @@ void AddLife(MobBasicBehavior& creature, BodyHolder& holder, const Species& spec
     if (species.force == 0) knuckles._time_until_hit = kInfinity;
 
     Wounds& wounds = root.Add<Wounds>();
-    wounds.feelsParts = !creature.isItNextbot;
     wounds.deathEffect = deathEffect;
     holder.onPartHit.Add(wounds, &Wounds::TakeHit);
     holder.onPartLost.Add(wounds, &Wounds::LosePart);

@@ -90,7 +90,7 @@ void AddExplosives(Sandbox& sandbox) {
     MakeProp(AddBarrel(toxic, "street/barrel_toxic.vox", 10).object());
     toxic.Find("Explosion/Fireball")->Get<ParticleSystem>()->SetStartColor(Color::Hex(0x7be02a));
 
-    AddLandMine(sandbox.AddTemplate(Shelf::Props, "LandMine", {"Land mine"}));
+    AddLandMine(sandbox.AddTemplate(Shelf::Props, "LandMine", {"Tank mine"}));
 
     Object& burning = sandbox.AddTemplate(Shelf::Buildings, "BurningBarrel", {"Lit barrel"});
     Light(AddBarrel(burning, "street/barrel_oil.vox", 9));

@@ -13,6 +13,7 @@
 #include "sandbox/weapons/mine.h"
 #include "sandbox/weapons/projectiles.h"
 #include "sandbox/world/tags.h"
+#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {
@@ -21,12 +22,6 @@ constexpr Color kPlasma = Color::Hex(0x3bd6f0);
 constexpr Color kNaniteGreen = Color::Hex(0x5dff4a);
 constexpr Color kAlarm = Color::Hex(0xff3030);
 constexpr float kMineScale = 1.7f;
-
-Clip Kick(float seconds, float strength) {
-    return Clip(seconds)
-        .Move("Model", {{0.15f, Vec3(0, 0.02f, -0.2f) * strength, Ease::OutQuad}, {1, {}}})
-        .Turn("Model", {{0.2f, Vec3(-4, 0, -1) * strength, Ease::OutQuad}, {1, {}}});
-}
 
 /// The hand flings the part "Load" away, drops out of sight and comes back with another.
 Clip Fling(float seconds) {
@@ -122,7 +117,7 @@ Object& AddNaniteShot(Scene& scene) {
 }  // namespace
 
 ShootBehaviour& BuildRifle(Object& weapon) {
-    Clip shot = Kick(0.18f, 1).Move("Bolt", {{0.15f, {0, 0, -0.25f}, Ease::OutQuad}, {0.7f, {}}});
+    Clip shot = Recoil(0.18f, 0.2f).Move("Bolt", {{0.15f, {0, 0, -0.25f}, Ease::OutQuad}, {0.7f, {}}});
     ShootBehaviour& rifle = AddFirearm(weapon, {.model = "weapons/rifle.vox",
                                                 .projectile = AddBullet(weapon.scene(), "RifleBullet"),
                                                 .speed = 170,
@@ -175,7 +170,7 @@ ShootBehaviour& BuildMineThrower(Object& weapon, Object& stuckMine) {
 ShootBehaviour& BuildShootingHand(Object& weapon, Object& sight) {
     const BulletOptions bolt{
         .color = kPlasma, .caliber = 0.24f, .blastRadius = 2.2f, .bore = 3.2f, .lifetime = 4, .impactSound = "Zap"};
-    Clip shot = Kick(0.3f, 2).Turn("Thumb", {{0.1f, {55, 0, 0}, Ease::OutQuad}, {1, {}}});
+    Clip shot = Recoil(0.3f, 0.4f).Turn("Thumb", {{0.1f, {55, 0, 0}, Ease::OutQuad}, {1, {}}});
     ShootBehaviour& hand = AddFirearm(weapon, {.model = "weapons/shooting_hand.vox",
                                                .projectile = AddBullet(weapon.scene(), "HandBolt", bolt),
                                                .speed = 60,
@@ -191,7 +186,7 @@ ShootBehaviour& BuildShootingHand(Object& weapon, Object& sight) {
 }
 
 ShootBehaviour& BuildNaniteGun(Object& weapon) {
-    Clip shot = Kick(0.45f, 1.3f).Stretch("Tank", {{0.15f, {0.7f, 0.7f, 1}}, {1, Vec3(1), Ease::OutBack}});
+    Clip shot = Recoil(0.45f, 0.26f).Stretch("Tank", {{0.15f, {0.7f, 0.7f, 1}}, {1, Vec3(1), Ease::OutBack}});
     ShootBehaviour& gun = AddFirearm(weapon, {.model = "weapons/nanite_gun.vox",
                                               .projectile = AddNaniteShot(weapon.scene()),
                                               .speed = 70,

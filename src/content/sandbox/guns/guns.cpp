@@ -34,12 +34,7 @@ Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption
                                .thirdPerson = kGunInHand});
 }
 
-Object& ModelOf(const Component& weapon) { return *weapon.object().Find("Model"); }
-
-void Hold(const Sandbox& sandbox, ShootBehaviour& firearm) {
-    firearm.fpsCam = sandbox.camera;
-    AddHand(sandbox, ModelOf(firearm));
-}
+void Hold(const Sandbox& sandbox, ShootBehaviour& firearm) { WithHand(sandbox, firearm).fpsCam = sandbox.camera; }
 
 /// The same for a firearm that runs out.
 void HoldCounted(const Sandbox& sandbox, ShootBehaviour& firearm) {
@@ -52,7 +47,7 @@ void AddHammer(const Sandbox& sandbox) {
     Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", kHeldUp), sandbox.player);
     hammer.mainCamera = sandbox.camera;
     hammer.isThrowable = true;
-    AddHand(sandbox, ModelOf(hammer));
+    WithHand(sandbox, hammer);
 }
 
 /// The mouse wheel changes the rifle's sight, and with it the ring around the crosshair.
@@ -111,9 +106,8 @@ void AddGloves(const Sandbox& sandbox) {
 }
 
 void AddDrill(const Sandbox& sandbox) {
-    AddHand(
-        sandbox,
-        ModelOf(BuildDrill(Enter(sandbox, "drill", "Drill", "drill", LifeSized({1.45f, -1.3f, 2.3f}, {-5, -18, 0})))));
+    const Grip inView = LifeSized({1.45f, -1.3f, 2.3f}, {-5, -18, 0});
+    WithHand(sandbox, BuildDrill(Enter(sandbox, "drill", "Drill", "drill", inView)));
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ StingerPanelScript& AddRocketPanel(const Sandbox& sandbox) {
     AddLabel(panel, "Hint", "Look to steer", At(Anchor::Bottom, {0, 28}, {400, 40}));
 
     const ButtonLook look{.icon = Icon::Bomb, .color = theme::kRed.WithAlpha(0.72f), .round = true};
-    HoldButton& burst = AddHoldButton(panel, "Burst", At(Anchor::BottomRight, {-84, 64}, Vec2(132)), look);
-    WithKey(Key::MouseLeft, burst).onPress.Add(script, &StingerPanelScript::BurstStigerRocket);
+    // Neither in the fire button's place nor on its key: a double tap would burst the rocket in the shooter's face.
+    HoldButton& burst = AddHoldButton(panel, "Burst", Thumb({302, 88}, 116), look);
+    WithKey(Key::MouseRight, burst).onPress.Add(script, &StingerPanelScript::BurstStigerRocket);
     return script;
 }
 

@@ -120,8 +120,6 @@ void AddHudHub(Sandbox& sandbox) {
     hub.PlayerInputField = sandbox.hud.onFoot.Find("PlayerInput");
     hub._nav_surface = sandbox.Manager<NavSurface>();
     hub._nav_meshBuilder_Controller = sandbox.Manager<NavMeshUpdatersController>();
-    hub._nav_surface = sandbox.Manager<NavSurface>();
-    hub._nav_meshBuilder_Controller = sandbox.Manager<NavMeshUpdatersController>();
     hub.jump_button = sandbox.hud.onFoot.Find("JumpGroup");
 
     AddHealth(sandbox);

@@ -52,6 +52,16 @@ Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry) {
     return weapon;
 }
 
+Object& ModelOf(const Component& weapon) { return *weapon.object().Find("Model"); }
+
+Clip Recoil(float seconds, float kick, float share) {
+    constexpr float kDegreesPerUnit = 25;
+    const float peak = 0.2f * share;
+    return Clip(seconds)
+        .Move("Model", {{peak, {0, 0, -kick}, Ease::OutQuad}, {share, {}}})
+        .Turn("Model", {{peak, {-kick * kDegreesPerUnit, 0, 0}, Ease::OutQuad}, {share, {}}});
+}
+
 Object& AddHand(const Sandbox& sandbox, Object& part, Vec3 position, bool left) {
     // The forearm comes up from below and from its own side.
     Object& hand = part.AddChild("Hand", position).SetLocalEulerAngles({-24, left ? 32 : -14, 0});

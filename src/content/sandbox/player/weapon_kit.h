@@ -3,11 +3,12 @@
 //     Object& rifle = AddWeapon(sandbox, {.name = "ak", .caption = "Rifle", .iconModel = "weapons/rifle.vox"});
 //     ShootBehaviour& firearm = BuildRifle(rifle);
 //     firearm.bullets_counter = sandbox.controls.weaponCounter;
-//     AddHand(sandbox, *rifle.Find("Model"));
+//     WithHand(sandbox, firearm);
 //     ShowWithWeapon(sandbox, "ak", *sandbox.controls.reload);
 //
 // A weapon is drawn at its size in the world, where the player is 4 tall and a rifle about 2.2 long, with its grip on
-// the origin and pointing along +z. The views pose the weapon's own object, so its clips move its children.
+// the origin and pointing along +z. The views pose the weapon's own object, so its clips move its children:
+// all that is seen of it is in the child "Model".
 #pragma once
 
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "content/sandbox/sandbox.h"
 #include "engine/render/photo.h"
+#include "engine/anim/clip.h"
 
 namespace rubble::content {
 
@@ -48,8 +50,20 @@ inline constexpr float kFirstPersonScale = 0.68f;
 /// Enters a weapon in the selector, both views and the HUD, and returns its object for the model and components.
 Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry);
 
+/// The child "Model" of a weapon's object.
+Object& ModelOf(const Component& weapon);
+/// A shot that throws the model back by `kick`, and is over in the first `share` of the clip.
+Clip Recoil(float seconds, float kick, float share = 1);
+
 /// Adds the player's gloved hand and sleeve, closed around `position` of a weapon's part. Only first person shows it.
 Object& AddHand(const Sandbox& sandbox, Object& part, Vec3 position = {}, bool left = false);
+
+/// The same for the right hand on a weapon's grip; returns the weapon, so that it can wrap the builder's call.
+template <class Weapon>
+Weapon& WithHand(const Sandbox& sandbox, Weapon& weapon) {
+    AddHand(sandbox, ModelOf(weapon));
+    return weapon;
+}
 
 /// Shows a part of the HUD only while that weapon is in hand, or another that it is also shown with.
 void ShowWithWeapon(const Sandbox& sandbox, std::string_view weaponName, Object& part);

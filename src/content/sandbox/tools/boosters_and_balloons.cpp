@@ -11,6 +11,8 @@
 #include "sandbox/weapons/balloons.h"
 #include "sandbox/weapons/rocket_boosters.h"
 #include "sandbox/world/tags.h"
+#include "sandbox/world/passing_effects.h"
+#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {

@@ -10,6 +10,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "sandbox/world/curved_line.h"
 #include "sandbox/world/tags.h"
+#include "sandbox/world/passing_effects.h"
+#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {
@@ -24,7 +26,7 @@ AnimatorController Clips() {
                           .Spin("Magnet", {0, 0, 360})
                           .Spin("Core", {360, 360, 0})
                           .Throb("Core", Vec3(0.2f), {.cycles = 2})
-                          .Bob("Body", {0.006f, 0.004f, 0}, {.cycles = 9});
+                          .Bob("Model", {0.006f, 0.004f, 0}, {.cycles = 9});
     const Clip conjure = Recoil(0.45f, 0.22f)
                              .Turn("Magnet", {{1, {0, 0, 180}, Ease::OutBack}})
                              .Scale("Core", {{0, 0}, {0.4f, 0}, {1, 1}});

@@ -59,7 +59,7 @@ LasergunWeapon& BuildLaser(Object& object) {
     gun._overheatColor = {Color::Hex(0x4fd8f0), theme::kYellow, theme::kOrange, theme::kRed};
     gun.laser_sound = AddSound(object, "BeamLoop", {.volume = kToolVolume, .loop = true});
     gun.heatSink = body.Find("Sink")->Get<MeshRenderer>();
-    const Clip tremble = Clip(0.3f).Bob("Body", {0.006f, 0, 0.015f}, {.cycles = 4}).Spin("Sink", {0, 0, 180});
+    const Clip tremble = Clip(0.3f).Bob("Model", {0.006f, 0, 0.015f}, {.cycles = 4}).Spin("Sink", {0, 0, 180});
     gun.anim = object.Add<Animator>(AnimatorController().LoopWhile("shoot", tremble));
     return gun;
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/resources.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
+#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {
@@ -96,6 +97,10 @@ Portal& AddFixedPortal(const Sandbox& sandbox, const PortalSite& site, Portal::P
         *sandbox.Template("Portal").Copy(stone.PointToWorld(face), PortalRotation(stone.forward())).Get<Portal>();
     portal._loadOnStartup = true;
     portal._startupPortalType = type;
+    // It takes its picture as it opens, and voxel models have no meshes in a map's first frames.
+    constexpr float kOpensAfter = 1;
+    portal.object().SetActive(false);
+    portal.After(kOpensAfter, [&portal] { portal.object().SetActive(true); });
     return portal;
 }
 

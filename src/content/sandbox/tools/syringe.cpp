@@ -10,6 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "sandbox/world/tags.h"
+#include "sandbox/world/passing_effects.h"
+#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {

@@ -30,16 +30,9 @@ Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption
         {.name = name, .caption = std::move(caption), .iconModel = "tools/" + model + ".vox", .firstPerson = held});
 }
 
-/// Closes the player's hand around a tool that has been built.
-template <class Tool>
-Tool& Hold(const Sandbox& sandbox, Tool& tool) {
-    AddHand(sandbox, *tool.object().Find("Model/Body"));
-    return tool;
-}
-
 void AddGravityGun(const Sandbox& sandbox) {
     Object& weapon = Enter(sandbox, weapon_names::kGravityGun, "Gravity Gun", "gravity_gun");
-    GravityGun& gun = Hold(sandbox, BuildGravityGun(weapon, *sandbox.camera, sandbox.registry));
+    GravityGun& gun = WithHand(sandbox, BuildGravityGun(weapon, *sandbox.camera, sandbox.registry));
     if (sandbox.options.freePlay) gun.distributedLoader = sandbox.Manager<DistributedLoader>();
     gun._gravity_drag_button = sandbox.controls.take->object();
     gun.gravity_move_icon = sandbox.controls.takeIcon;
@@ -60,7 +53,7 @@ Object& AddPortalCursor(Parent parent, const WeaponPortalGun& gun) {
 
 void AddPortalGun(const Sandbox& sandbox) {
     Object& weapon = Enter(sandbox, tool_names::kPortalGun, "Portals", "portal_gun");
-    WeaponPortalGun& gun = Hold(sandbox, BuildPortalGun(weapon, *sandbox.camera, sandbox.registry));
+    WeaponPortalGun& gun = WithHand(sandbox, BuildPortalGun(weapon, *sandbox.camera, sandbox.registry));
     gun.defaultCursor = sandbox.controls.crosshair;
     gun.portalCursor = AddPortalCursor(sandbox.hud.onFoot, gun);
 
@@ -73,7 +66,7 @@ void AddPortalGun(const Sandbox& sandbox) {
 
 void AddBoosterGun(const Sandbox& sandbox) {
     Object& weapon = Enter(sandbox, tool_names::kBoosterGun, "Boosters", "booster_gun");
-    RocketBoosterSpawner& gun = Hold(sandbox, BuildBoosterGun(weapon, *sandbox.camera));
+    RocketBoosterSpawner& gun = WithHand(sandbox, BuildBoosterGun(weapon, *sandbox.camera));
     const ButtonLook look{.text = "Launch", .icon = Icon::Rocket, .color = kOrange};
     Button& start = AddButton(sandbox.hud.promptRow, "StartBoosters", Sized(Hud::kPromptSize), look);
     WithKey(Key::T, start).onClick.Add(gun, &RocketBoosterSpawner::StartRocketBoosters);
@@ -82,18 +75,18 @@ void AddBoosterGun(const Sandbox& sandbox) {
 }
 
 void AddBalloonGun(const Sandbox& sandbox) {
-    Hold(sandbox,
+    WithHand(sandbox,
          BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun_icon"), *sandbox.camera));
 }
 
 void AddSyringe(const Sandbox& sandbox) {
     Object& weapon = Enter(sandbox, tool_names::kSyringe, "Syringe", "syringe");
-    syringer_script& gun = Hold(sandbox, BuildSyringe(weapon, *sandbox.camera));
+    syringer_script& gun = WithHand(sandbox, BuildSyringe(weapon, *sandbox.camera));
     ShowWithWeapon(sandbox, tool_names::kSyringe, AddDoseButtons(*sandbox.controls.optionColumn, gun));
 }
 
 void AddLaser(const Sandbox& sandbox) {
-    LasergunWeapon& gun = Hold(sandbox, BuildLaser(Enter(sandbox, tool_names::kLaser, "Laser", "laser")));
+    LasergunWeapon& gun = WithHand(sandbox, BuildLaser(Enter(sandbox, tool_names::kLaser, "Laser", "laser")));
     Picture& heat = AddGauge(*sandbox.controls.optionColumn, "LaserHeat", Sized(Hud::kModeButtonSize), Icon::Flame);
     gun._overheatValue = heat;
     gun._shootingPoint->Add<MuzzleAimer>(*sandbox.camera, gun.layer_mask);
@@ -105,21 +98,6 @@ void AddLaser(const Sandbox& sandbox) {
 
 Object& AddToolModel(Object& gun, std::string_view path) {
     return *AddFigure(gun.AddChild("Model"), path, {.voxelSize = kWeaponVoxel}).Find("Body");
-}
-
-Clip Recoil(float seconds, float kick, float share) {
-    constexpr float kDegreesPerUnit = 40;
-    const float peak = 0.2f * share;
-    return Clip(seconds)
-        .Move("Body", {{peak, {0, 0, -kick}, Ease::OutQuad}, {share, {}}})
-        .Turn("Body", {{peak, {-kick * kDegreesPerUnit, 0, 0}, Ease::OutQuad}, {share, {}}});
-}
-
-Object& PlayEffectAt(const Object& effect, Vec3 point) {
-    constexpr float kLongestEffect = 2;
-    Object& copy = effect.Copy(point).SetActive(true);
-    copy.DestroyAfter(kLongestEffect);
-    return copy;
 }
 
 void AddTools(const Sandbox& sandbox) {
