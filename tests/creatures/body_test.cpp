@@ -4,10 +4,10 @@
 #include "content/kit/models.h"
 #include "creature_test.h"
 #include "sandbox/creatures/setup_tools.h"
-#include "support/proving_ground.h"
+#include "sandbox/player/player_manager.h"
 #include "sandbox/weapons/blast_volume.h"
 #include "sandbox/weapons/mine.h"
-#include "sandbox/player/player_manager.h"
+#include "support/proving_ground.h"
 
 namespace rubble {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "support/shooting_range.h"
-#include "engine/ui/button.h"
 
 namespace rubble {
 namespace {

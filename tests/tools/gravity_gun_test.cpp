@@ -2,12 +2,12 @@
 
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/player/player_manager.h"
 #include "sandbox/props/props.h"
 #include "sandbox/saving/distributed_loader.h"
 #include "sandbox/world/curved_line.h"
 #include "tool_test.h"
-#include "sandbox/player/player_manager.h"
-#include "sandbox/creatures/mob_basic_behavior.h"
 
 namespace rubble {
 namespace {

@@ -106,6 +106,7 @@ TEST(ToolsOnABuiltCar, ABlockStandsForItsVehicle) {
 TEST(Placement, TheFirstVehicleIsAnnouncedAndEachIsLiftedAndLevel) {
     PlayedSandbox play;
     GravityGun& gun = *play.Choose(weapon_names::kGravityGun).Get<GravityGun>();
+    play.game().prefs().SetInt(keys::kVehicleSpawned, 0);
     int announced = 0;
     gun.OnVehSpawn.Add(gun, [&](GravityGun&) { ++announced; });
     const float carLift = play.sandbox().Template("Coupe").Get<CarController>()->height_from_ground;

@@ -6,8 +6,8 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/world/mobs_controller.h"
 #include "sandbox/weapons/damage.h"
+#include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
 namespace {

@@ -58,7 +58,8 @@ void MobBasicBehavior::ChaseAlongPath(float rise) {
 
 void MobBasicBehavior::ChaseWithoutPath(float rise) {
     if (FallIfUnsupported()) return;
-    // At a crater's wall it is at the end of its way already, so it never gets the path with which it would climb unseen.
+    // At a crater's wall it is at the end of its way already, so it never gets the path with which it would climb
+    // unseen.
     if (IsClimbable(rise) && (IsInCrater(object()) || CheckIsAimVisible(object(), *_follow_aim))) return Climb();
     if (rise > kHighestClimb) return StopClimbing();
     AttackFromAfar();

@@ -8,10 +8,10 @@
 #include "engine/render/particle_system.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/world/passing_effects.h"
 #include "sandbox/weapons/blast_volume.h"
 #include "sandbox/weapons/bombs.h"
 #include "sandbox/world/markers.h"
+#include "sandbox/world/passing_effects.h"
 
 namespace rubble {
 namespace {

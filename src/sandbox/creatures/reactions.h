@@ -41,8 +41,9 @@ private:
     float flash_ = 0;
 };
 
-/// Ties a creature's health to its body: a blast that reaches a part hurts it as it would a nextbot, it does not outlive
-/// its main part, and it bursts into its parts when it dies. Weapons that hurt by touch lower its health themselves.
+/// Ties a creature's health to its body: a blast that reaches a part hurts it as it would a nextbot, it does not
+/// outlive its main part, and it bursts into its parts when it dies. Weapons that hurt by touch lower its health
+/// themselves.
 class Wounds : public Component {
 public:
     /// A template, which is left where it dies.

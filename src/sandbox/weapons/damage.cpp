@@ -1,5 +1,8 @@
 #include "sandbox/weapons/damage.h"
 
+#include <functional>
+#include <unordered_set>
+
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"

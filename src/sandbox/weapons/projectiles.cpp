@@ -9,10 +9,10 @@
 #include "sandbox/weapons/blast_volume.h"
 #include "sandbox/weapons/bombs.h"
 #include "sandbox/weapons/damage.h"
+#include "sandbox/world/passing_effects.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 #include "voxel/tags.h"
-#include "sandbox/world/passing_effects.h"
 
 namespace rubble {
 namespace {

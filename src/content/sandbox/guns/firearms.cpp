@@ -5,6 +5,7 @@
 #include "content/kit/models.h"
 #include "content/sandbox/guns/hand_weapons.h"
 #include "content/sandbox/guns/projectiles.h"
+#include "content/sandbox/player/weapon_kit.h"
 #include "engine/anim/animator.h"
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
@@ -13,7 +14,6 @@
 #include "sandbox/weapons/mine.h"
 #include "sandbox/weapons/projectiles.h"
 #include "sandbox/world/tags.h"
-#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {

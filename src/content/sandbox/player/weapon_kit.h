@@ -15,8 +15,8 @@
 #include <string_view>
 
 #include "content/sandbox/sandbox.h"
-#include "engine/render/photo.h"
 #include "engine/anim/clip.h"
+#include "engine/render/photo.h"
 
 namespace rubble::content {
 

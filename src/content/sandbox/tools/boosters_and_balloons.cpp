@@ -2,6 +2,7 @@
 #include "content/kit/clips.h"
 #include "content/kit/effects.h"
 #include "content/kit/models.h"
+#include "content/sandbox/player/weapon_kit.h"
 #include "content/sandbox/tools/tool_kit.h"
 #include "content/sandbox/tools/tools.h"
 #include "engine/audio/audio_source.h"
@@ -10,9 +11,8 @@
 #include "engine/render/camera.h"
 #include "sandbox/weapons/balloons.h"
 #include "sandbox/weapons/rocket_boosters.h"
-#include "sandbox/world/tags.h"
 #include "sandbox/world/passing_effects.h"
-#include "content/sandbox/player/weapon_kit.h"
+#include "sandbox/world/tags.h"
 
 namespace rubble::content {
 namespace {

@@ -3,6 +3,7 @@
 #include "content/kit/clips.h"
 #include "content/kit/effects.h"
 #include "content/kit/models.h"
+#include "content/sandbox/player/weapon_kit.h"
 #include "content/sandbox/tools/tool_kit.h"
 #include "content/sandbox/tools/tools.h"
 #include "engine/audio/audio_source.h"
@@ -12,7 +13,6 @@
 #include "engine/scene/resources.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
-#include "content/sandbox/player/weapon_kit.h"
 
 namespace rubble::content {
 namespace {

@@ -2,6 +2,7 @@
 
 #include "content/kit/controls.h"
 #include "content/kit/effects.h"
+#include "content/sandbox/player/weapon_kit.h"
 #include "content/sandbox/tools/tool_kit.h"
 #include "content/sandbox/tools/tools.h"
 #include "engine/anim/animator.h"
@@ -9,9 +10,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "sandbox/world/tags.h"
 #include "sandbox/world/passing_effects.h"
-#include "content/sandbox/player/weapon_kit.h"
+#include "sandbox/world/tags.h"
 
 namespace rubble::content {
 namespace {

@@ -76,7 +76,7 @@ void AddBoosterGun(const Sandbox& sandbox) {
 
 void AddBalloonGun(const Sandbox& sandbox) {
     WithHand(sandbox,
-         BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun_icon"), *sandbox.camera));
+             BuildBalloonGun(Enter(sandbox, tool_names::kBalloonGun, "Balloons", "balloon_gun_icon"), *sandbox.camera));
 }
 
 void AddSyringe(const Sandbox& sandbox) {
