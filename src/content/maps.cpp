@@ -1,5 +1,6 @@
 #include "content/maps.h"
 
+#include "content/modes/big_mob/big_mob.h"
 #include "content/modes/merge_fight/merge_fight.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 
@@ -15,6 +16,7 @@ std::vector<MapEntry> Maps() {
         BigCityMap(),
         OpenFieldMap(),
         FossilCanyonMap(),
+        BigMobMap(),
         MergeFightMap(),
     };
 }

@@ -56,7 +56,8 @@ Tuning TuningOf(Classic kind) {
         case Classic::Block: return {.tag = tags::kBlock};
         case Classic::CarBlock: return {.tag = tags::kCarBlock, .collisionScale = 1};
         case Classic::Hull: return {.tag = tags::kVoxelVehicle};
-        case Classic::MonsterPart: return {.tag = tags::kBigMob, .mesher = Normal, .collisionScale = 1};
+        case Classic::MonsterPart:
+            return {.tag = tags::kBigMob, .mesher = Normal, .voxelSize = 1, .voxelSpeed = 150, .collisionScale = 0.4f, .collapse = true};
         case Classic::Balloon: return {.tag = tags::kAirBalloon};
         case Classic::ColorBlock: return {.tag = tags::kMultiColorBlock};
     }
@@ -133,6 +134,13 @@ VoxelObject& AddClassicModel(Object& object, Classic kind, std::string_view path
     model.destructionType = tuning.breaks;
     // Every piece is a body, so fewer and larger ones keep a blast cheap.
     model.destructionFNRS->minFragmentSize = 5;
+    if (kind == Classic::MonsterPart) {
+        // It is tough, and yet a car takes most of a thousand voxels out of it at once.
+        model.destructionGS->collisionStrength = 16;
+        model.destructionFNRS->minFragmentSize = 12;
+        model.destructionFNRS->maxFragmentSize = 26;
+        model.destructionGS->maxVoxelDistance = 20;
+    }
     model.destructionGS->collisionForce = tuning.cellMass * tuning.voxelSpeed;
     model.destructionGS->physicsOnCollision = kind == Classic::PassiveProp;
     model.collapse = tuning.collapse;

@@ -36,7 +36,7 @@ enum class Classic {
     CarBlock,
     /// The direct child of its boat, whose body it joins.
     Hull,
-    /// It needs a parent, and has its owner on its own object.
+    /// It needs a parent, and has its owner on its own object. Voxels of 1.
     MonsterPart,
 
     /// Fragments, and joins the body above it. Voxels of 0.5.

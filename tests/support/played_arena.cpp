@@ -1,0 +1,57 @@
+#include "support/played_arena.h"
+
+#include "content/modes/big_mob/big_mob.h"
+#include "content/sandbox/vehicles/vehicle_kit.h"
+#include "modes/big_mob/monster.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/world/mobs_controller.h"
+#include "voxel/classic/voxel_object.h"
+
+namespace rubble {
+
+PlayedArena::PlayedArena(const DriveOptions& options) : PlayedGame(options) {
+    Load(content::kArenaName);
+    Wait(0.2f);
+}
+
+Object& PlayedArena::player() { return *game().Find<MobsController>()->_player; }
+
+Object& PlayedArena::monster() { return *game().Find<big_mob::BigMobSpawnManagerScript>()->monster(); }
+
+big_mob::BubbaPartOfBodyScript& PlayedArena::part(std::string_view name) {
+    return *monster().FindDescendant(name)->Get<big_mob::BubbaPartOfBodyScript>();
+}
+
+float PlayedArena::LivingShare(std::string_view name) {
+    const auto& limb = part(name);
+    return static_cast<float>(limb.Get<VoxelObject>()->data().GetVoxelCount()) / limb.start_number_of_active_blocks;
+}
+
+void PlayedArena::WearDown(std::string_view name, float share) {
+    constexpr float kStrength = 0.4f, kReach = 100;
+    VoxelObject& model = *part(name).Get<VoxelObject>();
+    // From above, so that what is left stays in one piece.
+    const Vec3 point = model.object().position() + kUp * 15.0f;
+    for (int hit = 0; hit < 1000 && LivingShare(name) >= share; ++hit) {
+        model.ComputeCollision(kStrength, point, kUp, kReach);
+    }
+    Frames(2);
+}
+
+Object& PlayedArena::Board(std::string_view name) {
+    Object& car = *cars().CurSetOfCars->Find(name);
+    player().SetPosition(WithY(car.position() - car.right() * 4.0f, PlayerManager::kEyeHeight));
+    Frames(3);
+    KeyDown(Key::F);
+    KeyUp(Key::F);
+    Frames(2);
+    return car;
+}
+
+void PlayedArena::LineUp(Object& car, float heading, float aside) {
+    const Quat facing = Euler(0, heading, 0);
+    car.SetPose({facing * Vec3(aside, content::kChassisHeight, -content::kArenaRingRoad), facing});
+    car.Get<Body>()->SetVelocity({}).SetAngularVelocity({});
+}
+
+}  // namespace rubble

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "modes/big_mob/body_part.h"
+#include "modes/big_mob/cars.h"
+#include "support/played_game.h"
+
+namespace rubble {
+
+/// The giant arena, opened with its first monster and its cars in place.
+class PlayedArena : public PlayedGame {
+public:
+    explicit PlayedArena(const DriveOptions& options = {});
+
+    Object& player();
+    Object& monster();
+    big_mob::BubbaPartOfBodyScript& part(std::string_view name);
+    big_mob::SpawnedCarsManager& cars() { return *game().Find<big_mob::SpawnedCarsManager>(); }
+
+    /// The share of a part's voxels that is left.
+    float LivingShare(std::string_view name);
+    /// Chips at a part until less than `share` of it is left.
+    void WearDown(std::string_view name, float share);
+    /// Gets into a car of the set, and returns it.
+    Object& Board(std::string_view name);
+    /// Stands a car at rest on the ring road, at the mouth of the lane that is driven with that heading.
+    void LineUp(Object& car, float heading, float aside = 0);
+};
+
+}  // namespace rubble
