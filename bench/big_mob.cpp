@@ -44,7 +44,8 @@ void ArenaDownfall(benchmark::State& state) {
     play.Wait(20);
     PlayFrames(state, play.game(), [&](int frame) {
         if (frame > 0) return;
-        for (const auto& part : play.monster().GetAllInChildren<big_mob::BubbaPartOfBodyScript>()) part->DeactiveVoxModel();
+        for (const auto& part : play.monster().GetAllInChildren<big_mob::BubbaPartOfBodyScript>())
+            part->DeactiveVoxModel();
     });
 }
 BENCHMARK(ArenaDownfall)->Iterations(kMinute / 3);

@@ -13,11 +13,7 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
-        BigCityMap(),
-        OpenFieldMap(),
-        FossilCanyonMap(),
-        BigMobMap(),
-        MergeFightMap(),
+        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), BigMobMap(), MergeFightMap(),
     };
 }
 

@@ -57,7 +57,12 @@ Tuning TuningOf(Classic kind) {
         case Classic::CarBlock: return {.tag = tags::kCarBlock, .collisionScale = 1};
         case Classic::Hull: return {.tag = tags::kVoxelVehicle};
         case Classic::MonsterPart:
-            return {.tag = tags::kBigMob, .mesher = Normal, .voxelSize = 1, .voxelSpeed = 150, .collisionScale = 0.4f, .collapse = true};
+            return {.tag = tags::kBigMob,
+                    .mesher = Normal,
+                    .voxelSize = 1,
+                    .voxelSpeed = 150,
+                    .collisionScale = 0.4f,
+                    .collapse = true};
         case Classic::Balloon: return {.tag = tags::kAirBalloon};
         case Classic::ColorBlock: return {.tag = tags::kMultiColorBlock};
     }

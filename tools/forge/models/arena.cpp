@@ -52,7 +52,9 @@ void SaveCar(Output& out, const std::string& name, Model half) {
 void AddFan(Model& stand, IVec3 seat) {
     constexpr Paint kShirts[] = {kRed, kYellow, kSky, kLime, kSnow, kMagenta, kOrange};
     constexpr Paint kSkins[] = {kFairSkin, kTanSkin, kDeepSkin};
-    const auto pick = [](const auto& paints, IVec3 key) { return paints[static_cast<int>(Hash(key) * 100) % std::size(paints)]; };
+    const auto pick = [](const auto& paints, IVec3 key) {
+        return paints[static_cast<int>(Hash(key) * 100) % std::size(paints)];
+    };
     stand.Box(seat, seat + IVec3(2, 2, 1), pick(kShirts, seat));
     stand.Box(seat + IVec3(0, 2, 0), seat + IVec3(2, 3, 1), pick(kSkins, -seat));
 }

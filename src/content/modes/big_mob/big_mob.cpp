@@ -30,10 +30,10 @@ void AddBriefing(const Hud& hud) {
     constexpr float kSeconds = 14;
     Object& holder = AddArea(hud.common, "Briefing", At(Anchor::TopRight, {-18, -118}, {340, 128}));
     Picture& plate = AddPlate(holder, "Plate", Fill(), theme::kGlass);
-    AddLabel(plate, "Goal", "Bring the giant down!", Band(Anchor::Top, 34, 6),
-             {.color = theme::kYellow});
-    AddLabel(plate, "Advice", "Break its legs or its eyes: ram it with a car, or shoot it. After it roars, keep moving.", Band(Anchor::Bottom, 76, 10),
-             {.size = theme::kSmallText, .wraps = true});
+    AddLabel(plate, "Goal", "Bring the giant down!", Band(Anchor::Top, 34, 6), {.color = theme::kYellow});
+    AddLabel(plate, "Advice",
+             "Break its legs or its eyes: ram it with a car, or shoot it. After it roars, keep moving.",
+             Band(Anchor::Bottom, 76, 10), {.size = theme::kSmallText, .wraps = true});
     const Clip leave = Clip(kSeconds).Scale("Plate", {{0.98f, 1}, {1, 0}}).Show("Plate", {{0, true}, {1, false}});
     holder.Add<Animator>(AnimatorController().HoldOn("show", leave)).SetTrigger("show");
 }

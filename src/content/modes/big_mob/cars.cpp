@@ -32,7 +32,8 @@ constexpr float kBayWidth = 14;
 
 void AddBodywork(Object& frame, const std::string& path) {
     const Vec3 middle = ModelMesh(frame.game(), path, {.voxelSize = kVehicleVoxel})->bounds().center();
-    VoxelObject& model = AddClassicModel(frame.AddChild("Bodywork", middle), Classic::Hull, path, {.voxelSize = kVehicleVoxel});
+    VoxelObject& model =
+        AddClassicModel(frame.AddChild("Bodywork", middle), Classic::Hull, path, {.voxelSize = kVehicleVoxel});
     // The car's one collider is on its root: a beam that met the bodywork first would cost it no health.
     model.startWithPhysics = model.createCollider = model.addVoxelCollider = false;
     // A beam hits fifty times a second, and every chip is a body.
@@ -75,11 +76,13 @@ Object& AddCarSet(const Sandbox& sandbox) {
 
 Object& AddFreshCarsButton(const Hud& hud, SpawnedCarsManager& manager) {
     const ButtonLook look{.text = "New cars", .icon = Icon::Car, .color = theme::kGreen};
-    Button& button = WithKey(Key::N, AddButton(hud.common, "NewCars", At(Anchor::TopLeft, {18, -100}, {216, 64}), look));
+    Button& button =
+        WithKey(Key::N, AddButton(hud.common, "NewCars", At(Anchor::TopLeft, {18, -100}, {216, 64}), look));
     button.onClick.Add(manager, &SpawnedCarsManager::ReSpawnSetOfCars);
 
     ResetCarsButtonReward& reward = button.object().Add<ResetCarsButtonReward>();
-    Button& marker = AddRoundButton(button, "NewCarsReward", At(Anchor::BottomRight, {8, -10}, Vec2(34)), Icon::Video, theme::kYellow);
+    Button& marker = AddRoundButton(button, "NewCarsReward", At(Anchor::BottomRight, {8, -10}, Vec2(34)), Icon::Video,
+                                    theme::kYellow);
     marker.onClick.Add(reward, &ResetCarsButtonReward::ADwatched);
     reward.rewardIcon = marker.object();
     return button.object().SetActive(false);

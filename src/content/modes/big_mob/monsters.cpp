@@ -165,7 +165,8 @@ Object& AddEye(Object& eyeball, Color color, Object& blast) {
     laser.lineBetweenObjManager = line;
     laser.shootParticle = AddSizzle(eye.AddChild("Glare"), {.scale = 6, .color = color, .waits = true});
     laser.hitParticle = AddSizzle(eye.AddChild("Hit"), {.scale = 1.6f, .color = color, .waits = true});
-    laser.hum = AddSound(laser.hitParticle->object(), "BeamLoop", {.pitch = 0.6f, .loop = true, .minDistance = 25, .maxDistance = 400});
+    laser.hum = AddSound(laser.hitParticle->object(), "BeamLoop",
+                         {.pitch = 0.6f, .loop = true, .minDistance = 25, .maxDistance = 400});
     return eye;
 }
 
@@ -179,8 +180,12 @@ Object& AddMonster(const Sandbox& sandbox, const Giant& giant) {
     AddPoof(monster.AddChild("Arrival", kUp * 30.0f), {.scale = 12});
     AddPlayingSound(monster, "HeavyImpact", kLoud).pitch = giant.voicePitch;
 
-    const BulletOptions burst{
-        .color = giant.beam, .caliber = 0, .blastRadius = 2, .lifetime = 0.15f, .impactSound = "Zap", .hurtsPlayer = true};
+    const BulletOptions burst{.color = giant.beam,
+                              .caliber = 0,
+                              .blastRadius = 2,
+                              .lifetime = 0.15f,
+                              .impactSound = "Zap",
+                              .hurtsPlayer = true};
     Object& blast = AddBullet(sandbox.scene, giant.name + "Blast", burst);
     BubbaPlayerEyesFollower& follower = monster.Add<BubbaPlayerEyesFollower>();
     follower._player = sandbox.player;

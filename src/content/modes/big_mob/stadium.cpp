@@ -28,7 +28,8 @@ constexpr Color kLowJump = Color::Hex(0x35a7ff), kHighJump = Color::Hex(0xff5252
 constexpr Lane kLanes[] = {
     {0}, {50, 14, kLowJump}, {-50, 14, kLowJump}, {115, 34, kHighJump}, {-115, 34, kHighJump}, {180, 14, kLowJump}};
 
-const Rect kLavaPools[] = {{{-104, -2}, {-68, 16}}, {{68, -2}, {104, 16}}, {{-60, 66}, {-30, 92}}, {{30, 66}, {60, 92}}};
+const Rect kLavaPools[] = {
+    {{-104, -2}, {-68, 16}}, {{68, -2}, {104, 16}}, {{-60, 66}, {-30, 92}}, {{30, 66}, {60, 92}}};
 
 /// The point of a lane that lies `distance` before the monster.
 Vec3 Along(float heading, float distance) { return Euler(0, heading, 0) * kForward * -distance; }
@@ -106,7 +107,8 @@ void AddBooster(Object& booster) {
 void AddLane(Object& parent, const Lane& lane) {
     constexpr float kLipDistance = 58, kBoosterDistance = 102, kLateBoosterDistance = 72;
     const auto add = [&](std::string name, float distance) -> Object& {
-        return parent.AddChild(std::move(name), Along(lane.heading, distance)).SetLocalEulerAngles({0, lane.heading, 0});
+        return parent.AddChild(std::move(name), Along(lane.heading, distance))
+            .SetLocalEulerAngles({0, lane.heading, 0});
     };
     if (lane.slope > 0) AddRamp(add("Ramp", kLipDistance), lane);
     AddBooster(add("Booster", lane.slope > 0 ? kBoosterDistance : kLateBoosterDistance));
