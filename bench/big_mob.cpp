@@ -37,6 +37,14 @@ void ArenaDynamite(benchmark::State& state) {
 }
 BENCHMARK(ArenaDynamite)->Iterations(kMinute / 3);
 
+void ArenaBeamsOnRock(benchmark::State& state) {
+    PlayedArena play({.jobTiming = JobTiming::Free});
+    play.player().SetPosition({86, PlayerManager::kEyeHeight, 88}).Get<PlayerManager>()->SetIsInCreativeMode(true);
+    play.Wait(22);
+    PlayFrames(state, play.game());
+}
+BENCHMARK(ArenaBeamsOnRock)->Iterations(kMinute / 6);
+
 void ArenaDownfall(benchmark::State& state) {
     PlayedArena play({.jobTiming = JobTiming::Free});
     play.player().Get<PlayerManager>()->SetIsInCreativeMode(true);

@@ -71,7 +71,7 @@ MapEntry BigMobMap() {
     return {.name = std::string(kArenaName),
             .blurb = "Ram a towering monster to pieces, and dodge its glare.",
             .build = BuildMap,
-            .poster = {BuildPoster, {-30, 14, -104}, {0, 41, 0}, ArenaSky()},
+            .poster = {BuildPoster, {-34, 12, -112}, {0, 40, 0}, ArenaSky()},
             .isNew = true};
 }
 

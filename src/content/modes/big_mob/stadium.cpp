@@ -11,7 +11,8 @@ namespace rubble::content {
 namespace {
 
 constexpr Plot kClay{Color::Hex(0xd9a874), Color::Hex(0x94633c)};
-constexpr Plot kLava{Color::Hex(0xff6a1e), Color::Hex(0xff6a1e), Cover::Water, -0.25f};
+constexpr Plot kCinders{Color::Hex(0x33293a), Color::Hex(0x33293a), Cover::Paved};
+constexpr Plot kLava{Color::Hex(0xff3414), Color::Hex(0xff3414), Cover::Water, -0.25f};
 constexpr Color kHazard = Color::Hex(0xffc928);
 constexpr float kLaneWidth = 24;
 
@@ -55,8 +56,8 @@ Terrain Floor(const Rect& extent) {
     floor.Oval({}, Vec2(kStageRadius + 3), grounds::kPaving.Colored(kHazard));
     floor.Oval({}, Vec2(kStageRadius), grounds::kPaving);
     floor.Fill(kArenaPits.Grown(2), grounds::kPaving.Colored(kHazard)).Tile(kArenaPits, grounds::kPaving);
-    for (const Rect& pool : kLavaPools) floor.Fill(pool.Grown(2), grounds::kAsphalt).Fill(pool, kLava);
-    return floor.Mottle(kLava, kLava.Colored(Color::Hex(0xffb52e)));
+    for (const Rect& pool : kLavaPools) floor.Fill(pool.Grown(4), kCinders).Fill(pool, kLava);
+    return floor.Mottle(kLava, kLava.Colored(Color::Hex(0xff8c1e)));
 }
 
 void AddLavaPool(Object& parent, const Rect& pool) {
@@ -128,13 +129,14 @@ void AddStands(Object& parent) {
     }
 }
 
-/// Cover from the beams, for as long as it lasts.
+/// Cover from the beams. They go through what breaks within a second, so only the far pair does.
 void AddRocks(Scenery& scenery) {
-    constexpr Piece kCover{"desert/butte_low", Make::Dynamic, 0.5f};
+    constexpr Piece kShelter{"desert/butte_low", Make::Fixed, 0.5f};
+    constexpr Piece kBrittle{"desert/butte_low", Make::Dynamic, 0.5f};
     for (const float side : {-1, 1}) {
-        scenery.Put(kCover, {side * 42, -96}, side * kEast);
-        scenery.Put(kCover, {side * 100, -36});
-        scenery.Put(kCover, {side * 78, 80}, kSouth);
+        scenery.Put(kShelter, {side * 42, -96}, side * kEast);
+        scenery.Put(kShelter, {side * 100, -36});
+        scenery.Put(kBrittle, {side * 78, 80}, kSouth);
     }
 }
 
