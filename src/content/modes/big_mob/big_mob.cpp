@@ -55,6 +55,8 @@ void BuildMap(Scene& scene) {
     LayOutArena(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
     LimitPickups(*scene.game().Find<BonuseSpawn>(Search::Everything));
+    // It would lie among the cars.
+    scene.game().Find<RewardPrompt>(Search::Everything)->object().SetPosition({-24, 0, kArenaPits.max.y + 14});
     AddMonsters(sandbox);
     AddArenaCars(sandbox);
     AddBriefing(sandbox.hud);
