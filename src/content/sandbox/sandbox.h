@@ -41,6 +41,8 @@ struct SandboxOptions {
     /// Creatures climb out of craters and fall into them.
     bool destructibleGround = false;
     bool pickups = true;
+    /// Every prop breaks into chunks. Where whole props are ground up, their single cubes would be thousands of bodies.
+    bool chunkyProps = false;
     /// The spawn menu, the builders, saving, player assets, downloads and the tutorials about them.
     bool freePlay = true;
     /// The death panel stops the clock.

@@ -97,9 +97,7 @@ void MobBasicBehavior::StopClimbing() {
 bool MobBasicBehavior::FallIfUnsupported() {
     if (!CheckIsFloorFarAway() || agent->isOnLink()) return false;
     if (std::exchange(shouldDieWhenContactGround, true)) return true;
-    agent->SetEnabled(false);
-    Get<Body>()->SetKinematic(false).SetUsesGravity(true);
-    time_of_last_fall = game().time();
+    LoseFooting();
     return true;
 }
 

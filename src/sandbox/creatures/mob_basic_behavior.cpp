@@ -243,6 +243,13 @@ void MobBasicBehavior::RestOn(const Object& other) {
 
 bool MobBasicBehavior::IsAirborne() const { return !agent->enabled() && Get<Body>()->usesGravity(); }
 
+void MobBasicBehavior::LoseFooting() {
+    if (!agent->enabled()) return;
+    agent->SetEnabled(false);
+    Get<Body>()->SetKinematic(false).SetUsesGravity(true);
+    time_of_last_fall = game().time();
+}
+
 void MobBasicBehavior::StandUp() {
     Get<Body>()->SetKinematic(true).SetUsesGravity(false);
     agent->SetEnabled(true);

@@ -87,6 +87,8 @@ public:
     /// Wakes it, and the world with it.
     virtual void Hitted() { WakeWorld(); }
     void WakeWorld();
+    /// Leaves it to gravity and to pushes, until it comes down on the ground again.
+    void LoseFooting();
     void SetBalooned(bool turn) { isBalooned = turn; }
 
     bool HasAttackAim(const Object& aim) const;

@@ -45,6 +45,7 @@ Sprite IconOfModel(Game& game, std::string path) {
 
 /// The prop's own object is scaled to the size of a voxel, so its children are measured in cells.
 Object& AddVoxelProp(Sandbox& sandbox, VoxelProp look) {
+    if (sandbox.options.chunkyProps) look.kind = Classic::ChunkyProp;
     look.listing.icon = IconOfModel(sandbox.scene.game(), look.path);
     Object& prop = sandbox.AddTemplate(Shelf::Props, look.name, look.listing);
     prop.SetLocalScale(
