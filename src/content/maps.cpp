@@ -14,8 +14,7 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
-        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), BigMobMap(), MergeFightMap(),
-        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), TrapFairMap(), MergeFightMap(),
+        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), BigMobMap(), TrapFairMap(), MergeFightMap(),
     };
 }
 

@@ -25,13 +25,17 @@ void StrikeZone::OnFixedStep() {
     nextBlow_ = game().time() + strike_.period;
 
     std::unordered_set<std::uint64_t> struck;
+    const auto isFresh = [&](const Object& target) { return struck.insert(target.id()).second; };
     const Pose pose = object().pose();
     for (const Ref<Collider>& collider :
          game().physics().OverlapBox(pose.position, strike_.size / 2.0f, pose.rotation)) {
-        if (!collider || !struck.insert(collider->object().id()).second) continue;
+        if (!collider || !isFresh(collider->object())) continue;
+        const Ref<Body> body = collider->body();
         if (strike_.cut.strength > 0) CutInto(*collider);
-        if (strike_.toss != Vec3()) Toss(*collider);
+        if (body && strike_.toss != Vec3()) Toss(*body);
         Hurt(collider->object(), object(), strike_.harm);
+        // What is tossed by a limb or a bumper is out of reach by the next blow.
+        if (body && isFresh(body->object())) Hurt(body->object(), object(), strike_.harm);
     }
 }
 
@@ -51,13 +55,11 @@ void StrikeZone::CutInto(const Collider& collider) const {
     }
 }
 
-void StrikeZone::Toss(const Collider& collider) const {
-    const Ref<Body> body = collider.body();
-    if (!body) return;
-    if (const auto creature = body->Get<MobBasicBehavior>()) creature->LoseFooting();
+void StrikeZone::Toss(Body& body) const {
+    if (const auto creature = body.Get<MobBasicBehavior>()) creature->LoseFooting();
     Random& random = game().random();
-    body->SetVelocity(object().DirectionToWorld(strike_.toss) +
-                      random.InsideUnitSphere() * (kScatter * Length(strike_.toss)))
+    body.SetVelocity(object().DirectionToWorld(strike_.toss) +
+                     random.InsideUnitSphere() * (kScatter * Length(strike_.toss)))
         .SetAngularVelocity(random.InsideUnitSphere() * kTumble);
 }
 

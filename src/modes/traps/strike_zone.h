@@ -3,6 +3,10 @@
 #include "engine/scene/component.h"
 #include "sandbox/weapons/damage.h"
 
+namespace rubble {
+class Body;
+}
+
 namespace rubble::traps {
 
 /// What a moving part of a machine does to all that is in a box around it.
@@ -30,7 +34,7 @@ public:
 private:
     void OnFixedStep() override;
     void CutInto(const Collider& collider) const;
-    void Toss(const Collider& collider) const;
+    void Toss(Body& body) const;
 
     Strike strike_;
     float nextBlow_ = 0;

@@ -95,10 +95,13 @@ void AddMixer(Object& parent) {
         "Blades",
         {{0.1f, kUp * 360.0f, Ease::InQuad}, {0.9f, kUp * 6120.0f, Ease::Linear}, {1, kUp * 6480.0f, Ease::OutQuad}});
     whirl.Bob("Machine", {0.06f, 0, 0.04f}, {.cycles = 130});
-    // The blades' own trigger sees to all that lives or drives. This adds the chopping and the swirl.
-    machine.AddZone(
-        "Blades", "Tip", {3.5f, 1.5f, 0},
-        {.size = {6, 4, 7}, .period = 0.14f, .harm = {.barrel = 12}, .cut = {1.2f, 6}, .toss = {-4, 5, -9}});
+    // The blades' own trigger sees to the player, vehicles, nextbots and limbs. This minces the rest, and swirls it.
+    machine.AddZone("Blades", "Tip", {3.5f, 1.5f, 0},
+                    {.size = {6, 4, 7},
+                     .period = 0.14f,
+                     .harm = {.nextbot = 0, .creature = 16, .barrel = 12},
+                     .cut = {1.2f, 6},
+                     .toss = {-4, 5, -9}});
     Cue(whirl, {{0, "Motor"}});
     StrikeDuring(whirl, "Tip", 0.04f, 0.93f);
     machine.Animate<MixerController>(whirl).blades_script = blades.Add<MixerBladeScript>();
