@@ -3,6 +3,7 @@
 #include "content/modes/big_mob/big_mob.h"
 #include "content/modes/merge_fight/merge_fight.h"
 #include "content/modes/traps/trap_fair.h"
+#include "content/modes/speed_cliff/speed_cliff.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 
 namespace rubble::content {
@@ -14,7 +15,7 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
-        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), BigMobMap(), TrapFairMap(), MergeFightMap(),
+        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), SpeedCliffMap(), BigMobMap(), TrapFairMap(), MergeFightMap(),
     };
 }
 

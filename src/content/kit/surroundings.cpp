@@ -18,7 +18,6 @@ struct Ring {
 };
 constexpr Ring kRings[] = {{84, 12, 0.4f, 15}, {324, 30, 0.45f, 24}, {984, 60, 0, 0}};
 
-constexpr Plot kDeepSea = grounds::kWater.Colored(Color::Hex(0x389fe6));
 constexpr Color kBark = Color::Hex(0x7d4e2f);
 
 /// A stretch of one axis, and the ring that it lies in; -1 is alongside the map.
@@ -72,23 +71,6 @@ float Elevation(Vec2 point, const Rect& map, const Surroundings& look) {
     return islands * 70 - std::min(offshore / 6, 12.0f) - kSeaDepth;
 }
 
-void AddTree(MeshData& mesh, Vec3 foot, float height, Color leaves, bool conifer) {
-    const auto addBlock = [&](float width, float bottom, float top, Color color) {
-        mesh.AddBox(
-            {foot + Vec3(-width / 2, bottom, -width / 2) * height, foot + Vec3(width / 2, top, width / 2) * height},
-            color.ToBytes());
-    };
-    addBlock(0.12f, 0, 0.3f, kBark);
-    if (conifer) {
-        addBlock(0.5f, 0.2f, 0.5f, leaves.Shaded(0.8f));
-        addBlock(0.32f, 0.5f, 0.82f, leaves.Shaded(0.87f));
-        addBlock(0.14f, 0.82f, 1.1f, leaves.Shaded(0.95f));
-    } else {
-        addBlock(0.62f, 0.3f, 0.72f, leaves);
-        addBlock(0.4f, 0.72f, 0.88f, leaves.Shaded(1.1f));
-    }
-}
-
 void AddCountry(Object& parent, const Rect& extent, const Ring& ring, const Rect& map, const Surroundings& look,
                 Random& random) {
     constexpr float kWoodWidth = 70;
@@ -103,7 +85,7 @@ void AddCountry(Object& parent, const Rect& extent, const Ring& ring, const Rect
         const float height = ring.treeHeight * random.Float(0.8f, 1.25f);
         const bool conifer = random.Chance(0.5f);
         const Color leaves = conifer ? look.biome.leaves.front() : random.Pick(look.biome.leaves);
-        AddTree(woods, {spot.x, plot.height, spot.y}, height, leaves, conifer);
+        AddFarTree(woods, {spot.x, plot.height, spot.y}, height, leaves, conifer);
     });
     AddTerrainLook(parent, terrain, std::move(woods));
 }
@@ -140,10 +122,27 @@ Biome Snowfields() {
 
 }  // namespace biomes
 
+void AddFarTree(MeshData& mesh, Vec3 foot, float height, Color leaves, bool conifer) {
+    const auto addBlock = [&](float width, float bottom, float top, Color color) {
+        mesh.AddBox(
+            {foot + Vec3(-width / 2, bottom, -width / 2) * height, foot + Vec3(width / 2, top, width / 2) * height},
+            color.ToBytes());
+    };
+    addBlock(0.12f, 0, 0.3f, kBark);
+    if (conifer) {
+        addBlock(0.5f, 0.2f, 0.5f, leaves.Shaded(0.8f));
+        addBlock(0.32f, 0.5f, 0.82f, leaves.Shaded(0.87f));
+        addBlock(0.14f, 0.82f, 1.1f, leaves.Shaded(0.95f));
+    } else {
+        addBlock(0.62f, 0.3f, 0.72f, leaves);
+        addBlock(0.4f, 0.72f, 0.88f, leaves.Shaded(1.1f));
+    }
+}
+
 Plot SurroundingsAt(Vec2 point, const Rect& map, const Surroundings& look) {
     const float elevation = Elevation(point, map, look);
     if (elevation < -kSeaDepth) {
-        const Plot& water = elevation > -4 ? grounds::kShallows : elevation > -10 ? grounds::kWater : kDeepSea;
+        const Plot& water = elevation > -4 ? grounds::kShallows : elevation > -10 ? grounds::kWater : grounds::kDeepSea;
         return water.At(look.level - kSeaDepth);
     }
     const float height = std::round(elevation / look.biome.terrace) * look.biome.terrace;

@@ -45,6 +45,9 @@ struct Surroundings {
 /// How far the sea lies below the map's rim.
 inline constexpr float kSeaDepth = 1;
 
+/// A tree of a few blocks, for woods that are seen from afar.
+void AddFarTree(MeshData& mesh, Vec3 foot, float height, Color leaves, bool conifer);
+
 /// The ground of the surroundings at a point outside the map, for standing things on it.
 Plot SurroundingsAt(Vec2 point, const Rect& map, const Surroundings& look);
 /// They are only to look at.

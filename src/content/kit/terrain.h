@@ -53,6 +53,7 @@ inline constexpr Plot kPaving{Color::Hex(0xd8d2c4), Color::Hex(0xa9a59c), Cover:
 inline constexpr Plot kPlanks{Color::Hex(0xc99556), Color::Hex(0x6e4429), Cover::Paved};
 inline constexpr Plot kShallows{Color::Hex(0x6fd3ee), Color::Hex(0x6fd3ee), Cover::Water, -0.5f};
 inline constexpr Plot kWater = kShallows.Colored(Color::Hex(0x45b3eb));
+inline constexpr Plot kDeepSea = kWater.Colored(Color::Hex(0x389fe6));
 }  // namespace grounds
 
 /// Smooth noise in 0..1 that changes over about one unit.

@@ -54,6 +54,7 @@ void UImanagerScript::CleanUp() {
     Show(creative_mode_but, true);
     // Getting out places the player too, so it comes first.
     if (const auto driving = Player->Get<VehicleDriving>()) driving->GetOutCar();
+    onCleanUp.Raise();
     Player->SetActive(false).SetPose({safe_space_to_respawn, Euler(init_rotation_value)}).SetActive(true);
     registry().EraseAllObjects();
     if (const auto scatterer = game().Find<BonuseSpawn>()) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
@@ -48,6 +49,8 @@ public:
     /// What was awake when the block building mode was entered.
     bool was_mobs_activated = false;
     bool is_any_activated_EvilCar = false;
+    /// Raised before a restart places the player, for a mode that must let go of them.
+    Event<> onCleanUp;
 
     void DeathPanelOn();
     void ContinueButtonMethod();

@@ -65,6 +65,8 @@ const Recipe kWeather([](Output& out) {
     const Signal flames = Noise(kLoopSeconds).LowPass(Curve(420).Wobble(3, 0.3));
     SaveLoop(out, "FireLoop", flames + Crackle(kLoopSeconds, 35).HighPass(1400) * 0.8, 0.55);
     SaveLoop(out, "WindLoop", Noise(6.25).BandPass({380, 620, 450, 820, 500, 380}, 2.5), 0.4);
+    const Signal foam = Noise(kLoopSeconds, 3).BandPass(1700, 0.6) + Crackle(kLoopSeconds, 260).BandPass(900, 4) * 0.5;
+    SaveLoop(out, "RapidsLoop", foam.Tremolo(3, 0.15) + Noise(kLoopSeconds, 4).LowPass(380) * 0.8, 0.6);
 });
 
 }  // namespace

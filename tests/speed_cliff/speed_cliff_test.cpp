@@ -1,0 +1,258 @@
+#include "content/modes/speed_cliff/speed_cliff.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "engine/core/preferences.h"
+#include "engine/physics/body.h"
+#include "engine/physics/character_controller.h"
+#include "engine/ui/text.h"
+#include "modes/speed_cliff/ride.h"
+#include "modes/speed_cliff/score.h"
+#include "sandbox/vehicles/car_controller.h"
+#include "sandbox/weapons/damage.h"
+#include "support/cliff_play.h"
+#include "voxel/classic/voxel_object.h"
+
+namespace rubble::speed_cliff {
+namespace {
+
+using content::cliff::kHalfWidth;
+using content::cliff::kLip;
+using content::cliff::SlideAt;
+
+/// Puts the ridden boat on the slide, moving down it.
+void MoveBoat(CliffPlay& play, float x, float z, float speed = 0, float height = 0.7f) {
+    const Pose pose = SlideAt(x, z);
+    play.boat()->SetPose({pose.position + kUp * height, pose.rotation});
+    for (const Ref<Body>& body : play.boat()->GetAllInChildren<Body>())
+        body->SetVelocity(pose.rotation * kForward * speed);
+}
+
+void FallIn(CliffPlay& play) {
+    play.StandAt(SlideAt(12, 104).position);
+    ASSERT_TRUE(play.isRagdoll());
+}
+
+void ExpectToWalkAtTheStart(CliffPlay& play) {
+    play.Wait(1);
+    ASSERT_FALSE(play.boat());
+    const Vec3 start = play.player().position();
+    EXPECT_LT(start.z, content::cliff::kHead);
+    play.KeyDown(Key::W);
+    play.Wait(0.5f);
+    play.KeyUp(Key::W);
+    EXPECT_GT(play.player().position().z, start.z + 5);
+    EXPECT_EQ(play.health(), PlayerManager::kFullHealth);
+}
+
+TEST(Docks, EachHoldsOneBoatWhichIsOfferedOnlyWithinReach) {
+    CliffPlay play;
+    EXPECT_FALSE(play.CanReach("DuckCard"));
+    play.GoToDock(0);
+    play.Tap("RaftCard");
+    play.GoToDock(1);
+    EXPECT_FALSE(play.CanReach("RaftCard"));
+    play.Tap("DuckCard");
+    play.Tap("SpeedboatCard");
+    play.docks().SpawnBoat(2);
+    ASSERT_EQ(play.docks().boats.size(), 2u);
+    const Ref<Object> boat = play.docks().boats[1];
+    EXPECT_EQ(boat->name(), "Speedboat(Clone)");
+    play.Frames(1);
+    EXPECT_TRUE(play.CanReach("Board"));
+    play.StandAt(WithY(boat->position(), content::cliff::kSummit) - kForward * 5.0f);
+    EXPECT_FALSE(play.CanReach("Board"));
+
+    const Vec3 berth = boat->position();
+    play.Wait(1);
+    EXPECT_EQ(boat->position(), berth);
+    play.Tap("LaunchBoats");
+    play.Tap("LaunchBoats");
+    play.Wait(5);
+    EXPECT_EQ(boat->GetAll<Body>().size(), 1u);
+    for (const Ref<Object>& launched : play.docks().boats) EXPECT_GT(launched->position().z, kStartLine);
+}
+
+TEST(Docks, ArrowsLeadToTheFirstBoatAndNeverReturn) {
+    CliffPlay play;
+    const auto shown = [&] {
+        const arrowsManager& hints = *play.docks().arrows_manager;
+        return std::pair(std::ranges::count_if(hints.arrows, [](auto& arrow) { return arrow->active(); }),
+                         hints.arrowsAboveTheBoats[1]->active());
+    };
+    EXPECT_EQ(shown(), std::pair(3L, false));
+    play.GoToDock(1);
+    play.Tap("DuckCard");
+    EXPECT_EQ(shown(), std::pair(0L, true));
+    play.Board();
+    play.Relaunch();
+    play.Load(CliffPlay::kSceneName);
+    EXPECT_EQ(shown(), std::pair(0L, false));
+}
+
+TEST(Boat, SteersOnlyOnTheSlideAndNotBothWays) {
+    CliffPlay play;
+    Object& boat = play.Board();
+    play.KeyDown(Key::D);
+    MoveBoat(play, 0, 200, 20, 30);
+    play.Wait(0.1f);
+    const float driftInAir = boat.Get<Body>()->velocity().x;
+    play.Wait(0.4f);
+    EXPECT_FLOAT_EQ(boat.Get<Body>()->velocity().x, driftInAir);
+    EXPECT_FALSE(boat.Get<BoatScript>()->isOnTheRoad);
+
+    play.KeyDown(Key::A);
+    MoveBoat(play, 0, 160, 20);
+    play.Wait(0.5f);
+    EXPECT_NEAR(boat.position().x, 0, 0.2f);
+    play.KeyUp(Key::A);
+    play.Wait(1);
+    EXPECT_GT(boat.position().x, 10);
+}
+
+TEST(Boat, AWreckedHullThrowsItsRiderOutOnce) {
+    CliffPlay play;
+    Object& boat = play.Board();
+    play.Wait(0.5f);
+    MoveBoat(play, 0, 160, 30);
+    VoxelObject& hull = *boat.GetInChildren<VoxelObject>();
+    const auto chew = [&] { hull.AddDestruction(4, boat.position(), kUp); };
+    chew();
+    const float reference = hull.data().GetVoxelCount();
+    while (hull.data().GetVoxelCount() >= 0.3f * reference) {
+        ASSERT_EQ(play.boat(), boat);
+        chew();
+    }
+    play.Frames(3);
+    ASSERT_TRUE(play.isRagdoll());
+    EXPECT_GT(play.boat()->Get<Body>()->speed(), 25);
+    chew();
+    EXPECT_TRUE(play.isRagdoll());
+}
+
+TEST(Boat, BlastsHurtOnlyARiderAndBladesKill) {
+    CliffPlay play;
+    play.GoToDock(0);
+    play.Tap("RaftCard");
+    Object& boat = play.Board();
+    Hurt(*play.docks().boats[0], boat, {.boat = 50});
+    Hurt(boat, boat, {.boat = 90});
+    EXPECT_EQ(play.health(), 10);
+
+    MoveBoat(play, kHalfWidth - 3, 770);
+    play.KeyDown(Key::D);
+    ASSERT_TRUE(play.WaitUntil([&] { return play.CanReach("StartOver"); }, 4));
+    EXPECT_EQ(play.docks().boats.size(), 1u);
+    play.KeyUp(Key::D);
+    play.Tap("StartOver");
+    ExpectToWalkAtTheStart(play);
+}
+
+TEST(Ragdoll, ATrapCostsHalfItsSpeedAndTheLastOfTheHealthEndsTheRide) {
+    CliffPlay play;
+    FallIn(play);
+    EXPECT_FALSE(play.player().active());
+    EXPECT_FALSE(play.CanReach("LeaveBoat"));
+    const Vec3 tree = play.game().Find<Obstacle>()->object().position();
+    MoveBoat(play, tree.x, tree.z - 4.6f, 20);
+    play.Wait(0.5f);
+    EXPECT_NEAR(play.health(), 90, 0.5f);
+
+    play.boat()->Get<InvisibleBoatForPlayerScript>()->DamagePlayer(play.health());
+    ASSERT_TRUE(play.WaitUntil([&] { return play.CanReach("Continue"); }, 3));
+    EXPECT_FALSE(play.boat());
+    EXPECT_TRUE(play.player().active());
+    play.Tap("Continue");
+    EXPECT_TRUE(play.WaitUntil([&] { return play.isRagdoll(); }, 1));
+}
+
+TEST(Restart, FreesThePlayerFromEitherKindOfBoat) {
+    CliffPlay play;
+    FallIn(play);
+    play.Wait(1);
+    play.Tap("Restart");
+    ExpectToWalkAtTheStart(play);
+
+    play.Board();
+    play.Wait(3);
+    EXPECT_TRUE(play.CanReach("LeaveBoat"));
+    play.Tap("RunAgain");
+    play.Frames(2);
+    EXPECT_FALSE(play.CanReach("DuckCard"));
+    ExpectToWalkAtTheStart(play);
+    EXPECT_TRUE(play.docks().boats.empty());
+}
+
+TEST(Water, TakesTheGripOfACar) {
+    CliffPlay play;
+    CarController& car = *play.game().Find<CarController>();
+    EXPECT_FALSE(car.isFrictionZero);
+    car.object().SetPosition(SlideAt(0, 170).position + kUp * 4.0f);
+    play.Frames(3);
+    EXPECT_TRUE(car.isFrictionZero);
+}
+
+TEST(Score, CountsFromTheLineAndRanksAboveTies) {
+    CliffPlay play;
+    play.Board().Get<Body>()->SetKinematic(true);
+    const DistanceCounterScript& counter = *play.game().Find<DistanceCounterScript>();
+    const ScoreTableManagerScript& table = *play.game().Find<ScoreTableManagerScript>();
+    struct Case {
+        float z;
+        std::string shown;
+        bool record;
+        int rank;
+    };
+    // The two last rivals have 420 and 160.
+    const Case cases[] = {{150, "", false, 11},        {150.9f, "0m", false, 11},  {270.5f, "120m", false, 11},
+                          {310.5f, "160m", true, 10},  {311.5f, "161m", true, 10}, {100, "", false, 10},
+                          {290.5f, "140m", false, 10}, {570.5f, "420m", true, 9}};
+    for (const Case& expected : cases) {
+        SCOPED_TRACE(expected.z);
+        play.boat()->SetPose({{0, 500, expected.z}});
+        play.Frames(2);
+        EXPECT_EQ(counter.distance_text->object().active() ? counter.distance_text->text() : "", expected.shown);
+        EXPECT_EQ(counter.RecordIconObj->active(), expected.record);
+        EXPECT_EQ(table.player_score_line_obj->siblingIndex(), expected.rank);
+        for (const Ref<Object>& line : table.lines)
+            EXPECT_EQ(line->Get<ScoreLineScript>()->line_number, line->siblingIndex());
+    }
+    play.Load(CliffPlay::kSceneName);
+    EXPECT_EQ(play.game().prefs().GetInt(kBestDistanceKey), 0);
+}
+
+TEST(Run, NoSeamOfTheSlideCatchesABoat) {
+    CliffPlay play;
+    const Body& body = *play.Board(2, "Bathtub").Get<Body>();
+    for (const Ref<Obstacle>& obstacle : play.game().FindAll<Obstacle>()) obstacle->object().SetActive(false);
+    float speed = 0;
+    const auto isCaught = [&] { return std::exchange(speed, body.speed()) - body.speed() > 6; };
+    play.WaitUntil([&] { return isCaught() || body.object().position().z > kLip; }, 40);
+    EXPECT_GT(body.object().position().z, kLip);
+}
+
+TEST(Run, ABoatThatIsSteeredRoundTheObstaclesComesToRestAfloat) {
+    CliffPlay play;
+    Object& boat = play.Board();
+    const Body& body = *boat.Get<Body>();
+    // Up to each z, the x to make for.
+    const Vec2 line[] = {{0, 220},   {-9, 305},  {0, 485},    {-16, 760}, {0, 940},
+                         {12, 1100}, {16, 1235}, {-16, 1310}, {18, 1430}, {16, kInfinity}};
+    const auto steer = [&] {
+        const float x = std::ranges::find_if(line, [&](Vec2 mark) { return mark.y > boat.position().z; })->x;
+        const float off = x - boat.position().x - body.velocity().x * 0.25f;
+        play.docks().TurnLeft(off < -1);
+        play.docks().TurnRight(off > 1);
+        return boat.position().z > kLip && body.speed() < 1;
+    };
+    ASSERT_TRUE(play.WaitUntil(steer, 60)) << boat.position().z;
+    EXPECT_EQ(play.boat(), boat);
+    EXPECT_GT(boat.position().z, kLip + 150);
+    EXPECT_NEAR(boat.position().y, 0.25f, 0.3f);
+}
+
+}  // namespace
+}  // namespace rubble::speed_cliff
