@@ -2,8 +2,8 @@
 
 #include "content/modes/big_mob/big_mob.h"
 #include "content/modes/merge_fight/merge_fight.h"
-#include "content/modes/traps/trap_fair.h"
 #include "content/modes/speed_cliff/speed_cliff.h"
+#include "content/modes/traps/trap_fair.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 
 namespace rubble::content {
