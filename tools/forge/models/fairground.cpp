@@ -21,8 +21,9 @@ Figure Desk(std::string_view name, Paint paint) {
     Model& stand = desk.Add("Stand", {});
     stand.Prism(Axis::X, -7, 7, {{-4, 0}, {4, 0}, {4, 9}, {-4, 12}}, paint).Box({-8, 0, -5}, {8, 2, 5}, kCharcoal);
     stand.Box({-7, 4, 3}, {7, 6, 4}, Stripes(Axis::X, kYellow, kInk, 2)).Box({-5, 10, -2}, {-2, 13, 1}, kRed);
-    stand.Box({-1, 0, -6}, {1, 30, -4}, Stripes(Axis::Y, kSnow, paint, 3))
-        .Stamp(LitSign(name, paint.dark()), {0, 32, -3});
+    // The sign stands aside, out of the view from the desk.
+    stand.Box({21, 0, -6}, {23, 30, -4}, Stripes(Axis::Y, kSnow, paint, 3)).Box({8, 0, -7}, {25, 1, -3}, kCharcoal);
+    stand.Stamp(LitSign(name, paint.dark()), {22, 32, -3});
     desk.Add("ReadyLamp", {-3, 12, 0}).RoundBox({-6, 10, -3}, {-1, 15, 2}, 2, kLime.light());
     desk.Add("Lever", {3, 10, 0}).Box({3, 10, -1}, {4, 16, 0}, kSilver).Box({2, 16, -2}, {5, 19, 1}, kRed);
     return desk;

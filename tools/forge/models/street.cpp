@@ -259,6 +259,7 @@ const Recipe kYard([](Output& out) {
         Art({"wwwwww", "wwkkww", "wwkkww", "wwkkww", "wwwwww", "wwkkww", "wwwwww"}, {{'w', kYellow}, {'k', kInk}});
     SaveBreakable(out, "street/farm_fence.vox", FarmFence());
     SaveBreakable(out, "street/crate.vox", Crate());
+    SaveFragmentList(out, "street/crate_0.txt", Crate(), 4);
     SaveBreakable(out, "street/hay_bale.vox", HayBale());
     SaveBreakable(out, "street/barrel.vox", Barrel());
     SaveBreakable(out, "street/barrel_explosive.vox", Drum(kRed, flame));

@@ -13,7 +13,7 @@ inline constexpr float kPitDepth = 3;
 inline const MachineSite kGuillotine{"Guillotine", {-30, 0, -24}, 110};
 inline const MachineSite kMixer{"Mixer", {-35, 0, 2}, 100};
 inline const MachineSite kFreezer{"Freezer", {-36, 0, 52}, 120};
-inline const MachineSite kCatapult{"Catapult", {34, 0, -24}, 270, {9, 0, 13}, {4, 0, 9}};
+inline const MachineSite kCatapult{"Catapult", {34, 0, -24}, 270, {12, 0, 9}, {5, 0, 9}};
 /// The press breaks voxels around its own position, which is therefore the middle of the pit.
 inline const MachineSite kCrusher{"Crusher", {34, -kPitDepth / 2, 16}, 270, {8, kPitDepth / 2, 8}, {}};
 inline const MachineSite kZapper{"Zapper", {34, 0, 56}, 240};

@@ -92,7 +92,7 @@ void AddSideshows(Scenery& scenery) {
     scenery.Put({"fair/gate", Make::Fixed}, {0, -44}, kSouth);
     scenery.Put({"fair/notice", Make::Fixed, 0.15f}, {-14, -55}, 155);
     for (const float side : {-1.0f, 1.0f}) scenery.Row(kFence, {22 * side, -44}, {46 * side, -44}, 5);
-    for (const float z : {-12.0f, 72.0f}) scenery.Put({"fair/bunting", Make::Decor}, {0, z});
+    for (const float z : {-5.0f, 72.0f}) scenery.Put({"fair/bunting", Make::Decor}, {0, z});
     scenery.Put(kSweets, {24, -54}, 220);
     scenery.Put(kPrizes, {18, 108}, 230);
     scenery.Put({"street/picnic_table"}, {-34, -62});
