@@ -3,6 +3,7 @@
 #include "engine/core/json.h"
 #include "engine/game.h"
 #include "sandbox/building/blocks.h"
+#include "sandbox/saving/references.h"
 #include "sandbox/building/color_blocks.h"
 #include "voxel/classic/voxel_object.h"
 
@@ -23,7 +24,7 @@ bool HasPossibleSize(const Car_Block& record) {
 Car_Block RecordOf(const Object& block) {
     const Ref<InitialMultiColorCarBlock> colored = block.Get<InitialMultiColorCarBlock>();
     return {._is_multicolor_block = static_cast<bool>(colored),
-            .block_name = block.name().substr(0, block.name().size() - Object::kCopySuffix.size()),
+            .block_name = TemplateNameOf(block),
             .block_size = block.Get<CarBlockScript>()->block_size,
             .block_color = colored ? colored->block_color : kClear,
             .block_local_pos = block.localPosition(),

@@ -1,3 +1,4 @@
+#include "sandbox/saving/references.h"
 #include "sandbox/saving/map_record.h"
 
 #include <unordered_set>
@@ -10,18 +11,6 @@
 
 namespace rubble {
 namespace {
-
-/// Stands for an object of the running game.
-struct Reference {
-    int instanceID = 0;
-
-    void Fields(Json& json) { json.Field("instanceID", instanceID); }
-};
-
-void WriteReference(Json& json, std::string_view key, Ref<Object> object) {
-    Reference reference{object ? static_cast<int>(object->id()) : 0};
-    if (json.writing()) json.Field(key, reference);
-}
 
 /// A single number that is not finite would make the whole map unwritable.
 bool HasFinitePose(const Object& object) {
@@ -39,7 +28,7 @@ void Capture(const MobsController::List& objects, std::vector<Record>& records, 
             continue;
         }
         records.push_back(
-            {name.substr(0, name.size() - Object::kCopySuffix.size()), object->position(), object->eulerAngles()});
+            {TemplateNameOf(*object), object->position(), object->eulerAngles()});
         describe(*object, records.back());
     }
 }

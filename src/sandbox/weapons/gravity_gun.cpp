@@ -85,8 +85,10 @@ void MarkHeld(const Object& object, bool held) {
 
 }  // namespace
 
+// A bot fires in the very call in which it takes the gun out.
+void GravityGun::OnCreate() { _entetyFactory = game().services().TryResolve<EntetyFactory>(); }
+
 void GravityGun::OnStart() {
-    _entetyFactory = game().services().TryResolve<EntetyFactory>();
     nextTimeToSpawn = std::max(nextTimeToSpawn, game().time());
 }
 
@@ -135,11 +137,15 @@ void GravityGun::SpawnObj() {
     }
 
     nextTimeToSpawn = game().time() + spawnCycle;
-    beamEnd_ = aim->point;
+    ShowPlacement(aim->point);
+}
+
+void GravityGun::ShowPlacement(Vec3 point) {
+    beamEnd_ = point;
     _laser_trail->SetActive(true);
     laserSound->Play();
     After(kBeamSeconds, &GravityGun::TurnOffLine);
-    onPlaced.Raise(aim->point);
+    onPlaced.Raise(point);
 }
 
 void GravityGun::Place(Vec3 point) {

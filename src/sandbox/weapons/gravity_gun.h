@@ -75,6 +75,8 @@ public:
     void SetNullObjForSpawn() { _object_for_spawn = nullptr; }
     /// The fire press.
     void SpawnObj();
+    /// Only the beam, the sound and the effects of one.
+    void ShowPlacement(Vec3 point);
     void DeleteTemplateOfProp();
 
     void Take();
@@ -84,6 +86,7 @@ public:
     void TurnOffGravity();
 
 private:
+    void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;
     void OnLateFrame() override;

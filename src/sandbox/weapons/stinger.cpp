@@ -27,7 +27,7 @@ void StingerWeaponScript::Shoot() {
     const Vec3 start = shoot_point->position();
     const Vec3 aim = player_cam->CenterRay().At(kAimDistance);
     Object& launched = rocket->Copy(start, LookRotation(aim - start)).SetActive(true);
-    launched.Get<StingerRocketParentScript>()->RocketActive(true);
+    if (const auto steered = launched.Get<StingerRocketParentScript>()) steered->RocketActive(true);
 }
 
 void StingerWeaponScript::SetCount(int rockets) {

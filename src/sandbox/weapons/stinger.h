@@ -14,7 +14,7 @@ class StingerWeaponScript : public Component {
 public:
     static constexpr int kRocketsPerSelection = 5;
 
-    /// An inactive object of the scene, because it refers to the panels and the player.
+    /// An inactive object of the scene, because it refers to the panels and the player. A bot's flies unsteered.
     Ref<Object> rocket;
     Ref<Object> shoot_point;
     int cur_numOfBullets = kRocketsPerSelection;

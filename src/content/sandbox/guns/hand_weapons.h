@@ -8,9 +8,11 @@
 
 namespace rubble {
 class BoxingGlovesScript;
+class Camera;
 class Demo_Weapon;
 class DrillScript;
 class ShootBehaviour;
+class StingerWeaponScript;
 }  // namespace rubble
 
 namespace rubble::content {
@@ -30,6 +32,8 @@ void BuildStuckMine(Object& mine);
 /// A gauntlet that shoots from its finger. Its range finder looks along `sight`.
 ShootBehaviour& BuildShootingHand(Object& weapon, Object& sight);
 ShootBehaviour& BuildNaniteGun(Object& weapon);
+/// It sends copies of `rocket` towards the middle of `view`.
+StingerWeaponScript& BuildLauncher(Object& weapon, Object& rocket, Camera& view);
 
 /// Its blows go along `eyes`. It can be thrown once it is given a camera and made `isThrowable`.
 Demo_Weapon& BuildHammer(Object& weapon, Object& eyes);

@@ -3,6 +3,7 @@
 #include "content/kit/hud.h"
 #include "content/kit/models.h"
 #include "content/sandbox/guns/guns.h"
+#include "content/sandbox/guns/hand_weapons.h"
 #include "content/sandbox/guns/projectiles.h"
 #include "content/sandbox/player/weapon_kit.h"
 #include "engine/anim/animator.h"
@@ -78,15 +79,8 @@ Object& AddRocket(const Sandbox& sandbox) {
 
 }  // namespace
 
-void AddStinger(Sandbox& sandbox) {
-    Object& weapon =
-        AddWeapon(sandbox, {.name = "stinger",
-                            .caption = "Rocket",
-                            .iconModel = std::string(kLauncherModel),
-                            .firstPerson = {kGunInView.offset + Vec3(0.15f, -0.1f, 0.2f), kGunInView.angles},
-                            .thirdPerson = kGunInHand});
-    Object& model = AddFigure(weapon.AddChild("Model"), kLauncherModel, {.voxelSize = kWeaponVoxel});
-    AddHand(sandbox, model);
+StingerWeaponScript& BuildLauncher(Object& weapon, Object& rocket, Camera& view) {
+    AddFigure(weapon.AddChild("Model"), kLauncherModel, {.voxelSize = kWeaponVoxel});
     // The player comes back on when a flight ends, and so does this.
     const Clip shoulder = Clip(0.45f)
                               .Move("Model", {{0, {0, -0.5f, -0.5f}}, {1, {}, Ease::OutCubic}})
@@ -97,10 +91,21 @@ void AddStinger(Sandbox& sandbox) {
                              .AddTransition({.from = "Rest", .to = "Shoulder", .fade = 0}));
 
     StingerWeaponScript& launcher = weapon.Add<StingerWeaponScript>();
-    launcher.rocket = AddRocket(sandbox);
+    launcher.rocket = rocket;
     launcher.shoot_point = weapon.AddChild("ShootPoint", {0, 0.45f, 0});
-    launcher.bullet_counter_text = sandbox.controls.toolCounter;
-    launcher.player_cam = sandbox.camera;
+    launcher.player_cam = view;
+    return launcher;
+}
+
+void AddStinger(Sandbox& sandbox) {
+    Object& weapon =
+        AddWeapon(sandbox, {.name = "stinger",
+                            .caption = "Rocket",
+                            .iconModel = std::string(kLauncherModel),
+                            .firstPerson = {kGunInView.offset + Vec3(0.15f, -0.1f, 0.2f), kGunInView.angles},
+                            .thirdPerson = kGunInHand});
+    BuildLauncher(weapon, AddRocket(sandbox), *sandbox.camera).bullet_counter_text = sandbox.controls.toolCounter;
+    AddHand(sandbox, *weapon.Find("Model"));
 }
 
 }  // namespace rubble::content

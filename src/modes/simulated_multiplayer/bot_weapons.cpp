@@ -1,0 +1,33 @@
+#include "modes/simulated_multiplayer/bot_weapons.h"
+
+#include "engine/game.h"
+#include "sandbox/weapons/trigger.h"
+#include "sandbox/world/mobs_controller.h"
+
+namespace rubble::simulated_multiplayer {
+
+void SteveBotWeaponController::Switch_Cur_Weapon(int index) {
+    for (int each = 0; each < std::ssize(weapons); ++each) {
+        weapons[each]->SetActive(each == index);
+        if (each == index) cur_Weapon = weapons[each];
+    }
+}
+
+void SteveBotWeaponController::Switch_To_Random_Weapon() {
+    Switch_Cur_Weapon(game().random().Int(0, static_cast<int>(weapons.size())));
+}
+
+void SteveBotWeaponController::Hit_Weapon() {
+    if (cur_Weapon) Settle(PressTrigger(*cur_Weapon));
+}
+
+void SteveBotWeaponController::StopHitting() {
+    if (cur_Weapon) Settle(ReleaseTrigger(*cur_Weapon));
+}
+
+void SteveBotWeaponController::Settle(const TriggerOutcome& outcome) {
+    if (outcome.outOfBullets || outcome.outOfRockets) Switch_Cur_Weapon(base_weapon_index);
+    if (outcome.wakesWorld) _mobs_controller->TurnOnSmthActive();
+}
+
+}  // namespace rubble::simulated_multiplayer
