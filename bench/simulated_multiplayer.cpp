@@ -1,7 +1,8 @@
 // The bots' island at its busiest: after they have been filling it for ten minutes.
+#include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
+
 #include <benchmark/benchmark.h>
 
-#include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "driver/driver.h"
 #include "frames.h"
 

@@ -2,9 +2,9 @@
 
 #include "content/modes/big_mob/big_mob.h"
 #include "content/modes/merge_fight/merge_fight.h"
+#include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "content/modes/speed_cliff/speed_cliff.h"
 #include "content/modes/traps/trap_fair.h"
-#include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 
 namespace rubble::content {
@@ -16,7 +16,8 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
-        BigCityMap(), OpenFieldMap(), FossilCanyonMap(), PartyIslandMap(), SpeedCliffMap(), BigMobMap(), TrapFairMap(), MergeFightMap(),
+        BigCityMap(),    OpenFieldMap(), FossilCanyonMap(), PartyIslandMap(),
+        SpeedCliffMap(), BigMobMap(),    TrapFairMap(),     MergeFightMap(),
     };
 }
 

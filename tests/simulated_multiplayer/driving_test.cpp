@@ -35,7 +35,8 @@ TEST(BotDriving, TakesACarUnseenForTenSecondsAndGetsOutWhereItGotIn) {
         const Object& seat = *ride.vehicle.Get<SaveRotationForCam>()->ob_for_spin;
         const Vec3 start = seat.position(), offset = ride.bot->object().position() - start;
         float farthest = 0;
-        ride.play.WaitUntil([&] { return farthest = std::max(farthest, Distance(seat.position(), start)), false; }, 9.9f);
+        ride.play.WaitUntil([&] { return farthest = std::max(farthest, Distance(seat.position(), start)), false; },
+                            9.9f);
         EXPECT_GT(farthest, 10);
         EXPECT_FALSE(ride.listed());
         EXPECT_FALSE(ride.bot->steve_rig_body->active());

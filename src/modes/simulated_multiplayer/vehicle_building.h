@@ -52,7 +52,8 @@ public:
     /// For the sound and the gesture.
     Event<> onBlockPlaced;
 
-    /// Begins to build from a random file, and returns the seconds to stay for. A bad file is logged and builds nothing.
+    /// Begins to build from a random file, and returns the seconds to stay for. A bad file is logged and builds
+    /// nothing.
     float LoadFileAndReturnTimeForSpawn();
     /// It tells the brain if the vehicle is gone, or too far off, before it is done.
     Routine SpawnAndSetUpObjs(BuildedVehicle item_to_load);

@@ -3,8 +3,8 @@
 #include "engine/core/json.h"
 #include "engine/game.h"
 #include "sandbox/building/blocks.h"
-#include "sandbox/saving/references.h"
 #include "sandbox/building/color_blocks.h"
+#include "sandbox/saving/references.h"
 #include "voxel/classic/voxel_object.h"
 
 namespace rubble {

@@ -1,4 +1,3 @@
-#include "sandbox/saving/references.h"
 #include "sandbox/saving/map_record.h"
 
 #include <unordered_set>
@@ -7,6 +6,7 @@
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/saving/references.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
@@ -27,8 +27,7 @@ void Capture(const MobsController::List& objects, std::vector<Record>& records, 
             object->game().log().Warning("\"{}\" is not saved: it is no copy of a template, or is nowhere", name);
             continue;
         }
-        records.push_back(
-            {TemplateNameOf(*object), object->position(), object->eulerAngles()});
+        records.push_back({TemplateNameOf(*object), object->position(), object->eulerAngles()});
         describe(*object, records.back());
     }
 }

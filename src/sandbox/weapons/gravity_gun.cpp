@@ -88,9 +88,7 @@ void MarkHeld(const Object& object, bool held) {
 // A bot fires in the very call in which it takes the gun out.
 void GravityGun::OnCreate() { _entetyFactory = game().services().TryResolve<EntetyFactory>(); }
 
-void GravityGun::OnStart() {
-    nextTimeToSpawn = std::max(nextTimeToSpawn, game().time());
-}
+void GravityGun::OnStart() { nextTimeToSpawn = std::max(nextTimeToSpawn, game().time()); }
 
 void GravityGun::OnFrame() {
     const auto aim = game().physics().Raycast(cam->CenterRay(), maxGrabDistance, kAnything);

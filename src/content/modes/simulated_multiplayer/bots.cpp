@@ -34,7 +34,8 @@ using namespace simulated_multiplayer;
 constexpr Outfit kOutfits[] = {Outfit::Ranger, Outfit::Racer, Outfit::Diver, Outfit::Pilot, Outfit::Baker};
 
 // The last of each list is never drawn. Few creatures are hostile, or a newcomer would not last a minute.
-constexpr std::string_view kCreatures[] = {"Pig", "Hen", "Zebra", "Giraffe", "Kangaroo", "Scarecrow", "Knight", "Digger", "Bruiser", "Bruiser"};
+constexpr std::string_view kCreatures[] = {"Pig",       "Hen",    "Zebra",  "Giraffe", "Kangaroo",
+                                           "Scarecrow", "Knight", "Digger", "Bruiser", "Bruiser"};
 constexpr std::string_view kVehicles[] = {"Coupe",   "Taxi", "Patrol",     "Camper",
                                           "Stomper", "Tank", "Helicopter", "Helicopter"};
 constexpr float kPlacingRange = 24;

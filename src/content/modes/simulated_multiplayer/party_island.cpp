@@ -48,7 +48,9 @@ float Beyond(Vec2 point, Vec2 radii, float rounding) {
     return Length(glm::max(corner, 0.0f)) + std::min(std::max(corner.x, corner.y), 0.0f) - rounding;
 }
 
-bool IsLightSquare(Vec2 point, float square) { return (FloorToInt(point.x / square) + FloorToInt(point.y / square)) & 1; }
+bool IsLightSquare(Vec2 point, float square) {
+    return (FloorToInt(point.x / square) + FloorToInt(point.y / square)) & 1;
+}
 
 void PaintShore(Terrain& land) {
     const Rect extent = land.extent();
@@ -150,7 +152,8 @@ void AddWelcome(const Hud& hud) {
 
 void BuildMap(Scene& scene) {
     // The others play on while the player is down.
-    const Sandbox sandbox = AddSandbox(scene, {.start = kStart, .sky = LateAfternoon(), .area = kArea, .deathStopsTime = false});
+    const Sandbox sandbox =
+        AddSandbox(scene, {.start = kStart, .sky = LateAfternoon(), .area = kArea, .deathStopsTime = false});
     sandbox.Manager<NavSurface>().refreshPeriod = kNavigationPeriod;
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
