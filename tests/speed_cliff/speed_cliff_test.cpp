@@ -186,13 +186,18 @@ TEST(Restart, FreesThePlayerFromEitherKindOfBoat) {
     EXPECT_TRUE(play.docks().boats.empty());
 }
 
-TEST(Water, TakesTheGripOfACar) {
+TEST(Water, TakesTheGripOfACarAndCarriesItOff) {
     CliffPlay play;
     CarController& car = *play.game().Find<CarController>();
     EXPECT_FALSE(car.isFrictionZero);
-    car.object().SetPosition(SlideAt(0, 170).position + kUp * 4.0f);
-    play.Frames(3);
+    car.object().SetPose({{-12.5f, car.object().position().y, 93}});
+    play.StandAt({-17, content::cliff::kSummit, 93});
+    play.Wait(0.5f);
+    play.Tap("GetIn");
+    play.KeyDown(Key::W);
+    play.Wait(12);
     EXPECT_TRUE(car.isFrictionZero);
+    EXPECT_GT(car.object().position().z, 300);
 }
 
 TEST(Score, CountsFromTheLineAndRanksAboveTies) {

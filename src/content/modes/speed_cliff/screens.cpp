@@ -24,7 +24,7 @@ struct Rival {
 constexpr Rival kRivals[] = {{"Captain Brine", 2040}, {"Marina", 1990},    {"Old Barnacle", 1920}, {"Skipper Jo", 1750},
                              {"Puddles", 1480},       {"Driftwood", 1210}, {"Soggy Sam", 940},     {"Minnow", 680},
                              {"Landlubber", 420},     {"Wet Socks", 160}};
-const Vec2 kLineSize{216, 22};
+const Vec2 kLineSize{216, 20};
 
 void AddSteering(DockManagerScript& docks, Object& panel) {
     const auto addSide = [&](std::string name, Anchor corner, float x, Icon icon, std::vector<Key> keys, auto turn) {
@@ -99,8 +99,7 @@ ScoreLineScript& AddLine(Object& list, std::string name, Color plate, Color ink)
 }
 
 void AddScoreTable(const Sandbox& sandbox) {
-    Picture& plate =
-        AddPlate(sandbox.hud.common, "ScoreTable", At(Anchor::TopLeft, {18, -100}, {228, 284}), kGlass, 14);
+    Picture& plate = AddPlate(sandbox.hud.common, "ScoreTable", At(Anchor::TopLeft, {18, -94}, {228, 262}), kGlass, 14);
     ScoreTableManagerScript& table = plate.object().Add<ScoreTableManagerScript>();
     Object& list = AddColumn(plate, "Lines", Fill(6), Anchor::Top, 0);
     table.score_list = list;

@@ -122,8 +122,8 @@ void AddPiers(Object& slide) {
         const float top = SlideAt(0, z).position.y - 3;
         for (const float side : {-1.0f, 1.0f}) {
             const Vec3 head{side * (kHalfWidth + 3), top, z};
-            mesh.AddBox({head - Vec3(3, kDeepest, 4), head + Vec3(3, 9, 4)}, kStone.ToBytes());
-            mesh.AddBox(Bounds::Around(head + kUp * 10.0f, {8, 2, 10}), kCoping.ToBytes());
+            mesh.AddBox({head - Vec3(3, kDeepest, 4), head + Vec3(3, 5, 4)}, kStone.ToBytes());
+            mesh.AddBox(Bounds::Around(head + kUp * 6.0f, {7, 2, 10}), kCoping.ToBytes());
         }
     }
     slide.AddChild("Piers").Add<MeshRenderer>(Mesh::Make(std::move(mesh)));

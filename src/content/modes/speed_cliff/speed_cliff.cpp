@@ -68,8 +68,11 @@ void BuildMap(Scene& scene) {
     const Sandbox sandbox = AddSandbox(
         scene, {.start = {0, kSummit + 8, 76}, .sky = kSky, .area = summit, .pickups = false, .freePlay = false});
     // The whole slide is in view from the start.
-    sandbox.player.Rotate({17, 0, 0});
-    sandbox.Manager<ToThirdCamSwitcher>().player_cam_vew = sandbox.OnPlayer<PlayerCamViewController>();
+    sandbox.player.Rotate({19, 0, 0});
+    PlayerCamViewController& view = sandbox.OnPlayer<PlayerCamViewController>();
+    sandbox.Manager<ToThirdCamSwitcher>().player_cam_vew = view;
+    // Over the head: from over a shoulder it would be in the wall when a run ends there.
+    view.TPSpos = {0, 2.1f, -9.5f};
     sandbox.hud.modeRow.Find("View")->SetActive(false);
 
     const BoatControls controls = AddBoatControls(sandbox);
@@ -82,7 +85,7 @@ void BuildMap(Scene& scene) {
     AddLimits(run);
 
     constexpr float kCarBuoyancy = 20;
-    Object& car = AddMapVehicle(sandbox, "Camper", {-44, kSummit, 84}, 70);
+    Object& car = AddMapVehicle(sandbox, "Camper", {-34, kSummit, 66}, 28);
     car.Add<WaterSimulationScript>().water_densiity = car.Get<Body>()->mass() * kCarBuoyancy;
 
     for (const Object* root : scene.rootList()) {
@@ -110,7 +113,7 @@ void BuildPoster(Object& set) {
 
 MapEntry SpeedCliffMap() {
     return {.name = "Speed Cliff",
-            .blurb = "Pick a boat and ride the rapids from the summit to the sea.",
+            .blurb = "Pick a boat, dodge the mines and ride the rapids from the summit to the sea.",
             .build = BuildMap,
             .poster = {BuildPoster, kPosterBoat + Vec3(4, 8, -14), kPosterBoat + Vec3(1, 2.5f, 0), kSky}};
 }
