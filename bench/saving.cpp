@@ -1,7 +1,14 @@
 // Saving and rebuilding a large map: eight blocks to each creature and prop, with every template of them in turn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <iterator>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/temp_folder.h"
 #include "frames.h"
+#include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
 #include "support/played_sandbox.h"
@@ -39,21 +46,36 @@ void SaveMap(benchmark::State& state) {
 }
 BENCHMARK(SaveMap)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Over the same map. The counters are of the frames after it, in which the old objects go and the new ones start.
+/// Over the same map, with the two frames after it in which the new objects start.
 void RebuildMap(benchmark::State& state) {
     PlayedSandbox play;
     JsonSaveLoadController& saver = SaveLargeMap(play, state.range(0));
-    play.Frames(2);
-    FrameTimes after;
+    play.Frames(3);
+    FrameTimes frames;
     for (auto _ : state) {
-        Require(saver.LoadFileWithExactName("Large"));
-        state.PauseTiming();
-        for (int frame = 0; frame < 3; ++frame) after.Measure([&] { play.game().Step(); });
-        state.ResumeTiming();
+        // Within a frame, as a button does it: the old objects are then gone before the physics meets the new.
+        saver.After(0, [&] { Require(saver.LoadFileWithExactName("Large")); });
+        for (int frame = 0; frame < 3; ++frame) frames.Measure([&] { play.game().Step(); });
     }
-    ReportFrames(state, after);
+    ReportFrames(state, frames);
 }
 BENCHMARK(RebuildMap)->Arg(1000)->Arg(4000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+/// What each map's first frame pays for that many assets, whose icons are as large as those of a 1280 by 720 screen.
+void OpenAssetLibrary(benchmark::State& state) {
+    constexpr std::size_t kIconBytes = 400'000;
+    const TempFolder folder;
+    const std::filesystem::path path = folder.path() / "Assets.json";
+    Log log([](Severity, std::string_view) {});
+    Random random;
+    PlayerAssetSaveData asset{.item{MapRecord()}};
+    std::generate_n(std::back_inserter(asset.iconData.bytes), kIconBytes, [&] { return random.Int(0, 256); });
+    AssetLibrary library;
+    library.Open(path, log);
+    for (int count = 0; count < state.range(0); ++count) Require(library.Add(asset));
+    for (auto _ : state) AssetLibrary().Open(path, log);
+}
+BENCHMARK(OpenAssetLibrary)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rubble

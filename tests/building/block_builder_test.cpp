@@ -165,6 +165,7 @@ TEST_F(BlockBuilding, TntGoesOffOnceBelowFourFifthsAndHurtsEvenInCreativeMode) {
 TEST_F(BlockBuilding, ARestartClearsTheBlocksAndEndsTheMode) {
     ASSERT_TRUE(TapAt({0, 0, 12}));
     play.Tap("Restart");
+    play.Tap("Yes");
     play.Wait(1.5f);
     EXPECT_TRUE(blocks().empty());
     EXPECT_TRUE(builder().spawned_cubes_coordiates.empty());

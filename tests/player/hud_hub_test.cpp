@@ -74,6 +74,7 @@ TEST(HudHub, ADriverCollectsPickupsAndRestartsOnFootBesideOnlyTheMapsOwnVehicle)
     EXPECT_EQ(fuel.fillAmount(), 1);
 
     play.Tap("Restart");
+    play.Tap("Yes");
     play.Wait(0.3f);
     EXPECT_FALSE(play.player().Get<VehicleDriving>()->isInCar);
     EXPECT_LT(Length(play.feet()), 0.1f);

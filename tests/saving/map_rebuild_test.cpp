@@ -2,6 +2,7 @@
 
 #include "content/sandbox/tools/tools.h"
 #include "engine/physics/body.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
 #include "sandbox/saving/saveable.h"
 #include "sandbox/vehicles/vehicle_driving.h"
@@ -121,6 +122,32 @@ TEST(MapRebuild, EveryTemplateHasANameOfItsOwnAndItsSaver) {
     }
 }
 
+TEST(Savers, EachCarriesAnObjectsStateOverToAnother) {
+    PlayedSandbox play;
+    MapRecord two{.allies{{"Knight", {-20, 0, 20}, {0, 40, 0}, Vec3(2)}, {"Knight", {-40, 0, 40}}},
+                  .vehicles{{"Chassis", {20, 2, 20}}, {"Chassis", {40, 2, 40}}},
+                  .buildings{{"Dumpster", {0, 0, 20}}, {"Dumpster", {0, 0, 40}}}};
+    const std::vector<Car_Block> blocks{{true, "ColorCarBlock", 2.5f, Color::Hex(0x0080ff), {0, 5, 0}, {}, Vec3(2.5f)},
+                                        {false, "TntCarBlock", 1.7f, kClear, {0, 4, 3}, {}, Vec3(1.7f)}};
+    two.vehicles[0].car_blocks_manager.added_blocks = blocks;
+    two.vehicles[1].car_blocks_manager.added_blocks = {{false, "LampCarBlock", 1, kClear, {0, 4, 0}, {}, Vec3(1)}};
+    Furnish(play, two);
+    play.Frames(3);
+    MobsController& map = play.registry();
+    map.allies[0]->Get<MobBasicBehavior>()->isVirused = true;
+
+    for (const MobsController::List& pair : {map.allies, map.vehicles, map.buildings}) {
+        pair[1]->Get<ISaveable>()->Load(*pair[0]->Get<ISaveable>()->Save());
+        EXPECT_EQ(pair[1]->position(), pair[0]->position());
+        EXPECT_EQ(pair[1]->localScale(), pair[0]->localScale());
+        pair[0]->DestroyNow();
+    }
+    play.Frames(5);
+    const MapRecord left = Captured(play);
+    EXPECT_TRUE(left.allies.at(0).is_virused);
+    EXPECT_EQ(left.vehicles.at(0).car_blocks_manager.added_blocks, blocks);
+}
+
 TEST(MapRebuild, ABredHybridAndAShotPortalAreKept) {
     PlayedSandbox play;
     play.Place("Parasite", {60, 0, 60}, SpawnKind::Enemy);
@@ -190,6 +217,7 @@ TEST(MapRebuild, TheMapsOwnObjectsDoNotMultiplyWithEachLoad) {
     for (const char* map : {"Big City", "Sandbox", "Fossil Canyon"}) {
         play.Load(map);
         play.Frames(3);
+        EXPECT_FALSE(SaverOf(play).hasUnsavedWork()) << map;
         const std::size_t count = Captured(play).positions().size();
         ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("A"));
         ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));

@@ -123,6 +123,25 @@ TEST(SaveFiles, AChangeThatFailsOrDiesAtAnyStepLosesNothing) {
     }
 }
 
+TEST(SaveFiles, TwoGamesOnOneFolderKeepEachOthersWork) {
+    const TempFolder folder;
+    Opened first(folder.path());
+    ASSERT_TRUE(first.slots.Store("Old", "0"));
+    ASSERT_TRUE(first.library.Add(SampleAsset("Old", "0")));
+    const PlayerAsset chosen = first.library.Find("Old");
+
+    Opened second(folder.path());
+    for (const auto& [game, name] : {std::pair(&second, "A"), {&first, "B"}, {&second, "C"}}) {
+        ASSERT_TRUE(game->slots.Store(name, "1"));
+        ASSERT_TRUE(game->library.Replace(SampleAsset(name, "1")));
+    }
+    ASSERT_TRUE(first.slots.Delete("Old"));
+    ASSERT_TRUE(first.library.Delete(chosen));
+    const std::map<std::string, std::string> expected{{"slot A", "1"},  {"slot B", "1"},  {"slot C", "1"},
+                                                      {"asset A", "1"}, {"asset B", "1"}, {"asset C", "1"}};
+    EXPECT_EQ(Opened(folder.path()).contents(), expected);
+}
+
 TEST(SaveFiles, AMapIsWrittenWithItsKeysInOrder) {
     const std::string zero = R"({"x":0.0,"y":0.0,"z":0.0})";
     const std::string one = R"({"x":1.0,"y":1.0,"z":1.0})";

@@ -1,7 +1,11 @@
 #include "sandbox/saving/save_window.h"
 
+#include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/menus/scene_flow.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/weapons/syringe.h"
 #include "saving/saving_test.h"
 
 namespace rubble {
@@ -37,6 +41,7 @@ protected:
         Open();
         play.Tap("Slot " + name);
         play.Tap("LoadSlot");
+        if (play.CanReach("Yes")) play.Tap("Yes");
         ASSERT_TRUE(play.WaitUntil([&] { return !loadingPanel(); }, 4));
     }
 
@@ -81,6 +86,89 @@ TEST_F(SaveWindow, ASlotIsReplacedOnlyAfterYes) {
     EXPECT_EQ(Cards(), Names{"B"});
     EXPECT_FALSE(fs::exists(File("A.json")));
     EXPECT_EQ(window().name_of_choosed_save, "");
+}
+
+TEST_F(SaveWindow, NoSingleTapLosesUnsavedWork) {
+    const auto asks = [&](const char* control) {
+        play.Tap(control);
+        const bool asked = play.CanReach("No");
+        if (asked) play.Tap("No");
+        play.Wait(0.3f);
+        return asked;
+    };
+    Furnish(play, {.vehicles{{"Chassis", {20, 3, 20}}}});
+    EXPECT_TRUE(asks("Restart"));
+    EXPECT_TRUE(asks("Home"));
+    Save("A");
+    EXPECT_FALSE(SaverOf(play).hasUnsavedWork());
+
+    const Car_Block plate{false, "PlateCarBlock", 1.7f, kClear, {0, 3, 0}, {}, Vec3(1.7f)};
+    play.game().Find<VoxelCarBlocksBuildedManager>()->AttachBlock(plate, SaverOf(play).car_build_blocks, nullptr);
+    // Neither an import nor a save that failed has kept the block.
+    Import("Other.json", *ToJson(Barrels(1)));
+    {
+        const FileInterference fullDisk([](FileStep, const fs::path&) { return false; });
+        Save("B");
+    }
+    play.Tap("SlotForm/Frame/Close");
+    EXPECT_TRUE(asks("LoadSlot"));
+    play.playerManager()._health = 0;
+    play.Wait(1.5f);
+    EXPECT_TRUE(asks("GiveUp"));
+    play.Tap("Continue");
+    play.Wait(1);
+    EXPECT_EQ(Captured(play).vehicles.at(0).car_blocks_manager.added_blocks.size(), 1u);
+
+    Load("A");
+    EXPECT_FALSE(asks("Restart"));
+    EXPECT_TRUE(Captured(play).vehicles.empty());
+}
+
+TEST_F(SaveWindow, AllKindsOfWorkReturnAfterQuittingAndLoadingFromTheMenu) {
+    using enum Portal::PortalType;
+    MapRecord work{.enemies{{"Tuskmaw", {60, 0, 60}}},
+                   .allies{{"Knight", {-60, 0, 60}}},
+                   .vehicles{{"Chassis", {20, 2.4f, 20}, {0, 90, 0}}},
+                   .buildings{{"StreetLamp", {-20, 9, 20}}}};
+    const std::vector<Car_Block> blocks{
+        {true, "ColorCarBlock", 1.7f, Color::Hex(0xff8000), {0.85f, 3.125f, 0}, {}, Vec3(1.7f)},
+        {true, "ColorCarBlock", 2.35f, Color::Hex(0x0080ff), {0.85f, 5.15f, 0}, {}, Vec3(2.35f)}};
+    work.vehicles[0].car_blocks_manager.added_blocks = blocks;
+    for (const int i : {0, 1, 2, 3})
+        work.portals.push_back({"Portal", {20 * i, 0, -40}, {}, Vec3(1), i % 2 ? Exit : Entry});
+    Furnish(play, work);
+    SaverOf(play).syringe_for_virus_change->SetVirusToMob(*play.registry().allies.at(0));
+    play.Wait(2);
+    const float parkedAt = play.registry().vehicles.at(0)->position().y;
+    Save("All");
+
+    play.Relaunch();
+    play.Wait(1);
+    Open();
+    play.Tap("LoadSlot");
+    ASSERT_TRUE(play.WaitUntil([&] { return play.game().Find<JsonSaveLoadController>() && !window().load_new_saver; }));
+    const MobsController& map = play.registry();
+    const Object& car = *map.vehicles.at(0);
+    EXPECT_NEAR(car.position().y, parkedAt + 0.7f, 0.05f);
+    play.Wait(0.4f);
+    EXPECT_TRUE(loadingPanel());
+    play.Wait(0.15f);
+    EXPECT_FALSE(loadingPanel());
+    play.Wait(2);
+
+    EXPECT_NEAR(car.position().y, parkedAt, 0.05f);
+    const MapRecord loaded = Captured(play);
+    EXPECT_EQ(loaded.vehicles[0].car_blocks_manager.added_blocks, blocks);
+    ASSERT_EQ(loaded.enemies.size(), 2u);
+    EXPECT_EQ(loaded.enemies[0].mob_name, "Tuskmaw");
+    EXPECT_TRUE(loaded.enemies[1].is_virused && map.enemies[1]->Get<MobBasicBehavior>()->isItEnemy);
+    EXPECT_TRUE(loaded.allies.empty());
+    const Body& lamp = *map.buildings.at(0)->GetInChildren<Body>();
+    EXPECT_TRUE(lamp.kinematic());
+    EXPECT_NEAR(lamp.object().position().y, 9, 0.5f);
+    for (const int i : {0, 1, 2, 3}) {
+        EXPECT_EQ(map.portals.at(i)->Get<Portal>()->_relatedPortal, map.portals.at(i ^ 1)->Get<Portal>());
+    }
 }
 
 TEST_F(SaveWindow, AFailedSaveIsShownAsOne) {

@@ -168,6 +168,7 @@ TEST(Driving, RestartingWhileDrivingLeavesOnlyTheMapsOwnVehicle) {
     DrivenSandbox play({.furnish = [](content::Sandbox& map) { content::AddMapVehicle(map, "Camper", {30, 0, 0}); }});
     play.Board("Truck", {0, 0, 40});
     play.Tap("Restart");
+    play.Tap("Yes");
     play.Wait(1.5f);
     EXPECT_LT(Length(play.feet()), 0.2f);
     ASSERT_EQ(play.registry().vehicles.size(), 1u);

@@ -62,6 +62,20 @@ TEST(Helicopter, IsHurtOnlyByAFastCrashIntoAClassicModel) {
     }
 }
 
+TEST(Jet, ItsOwnRocketsSpareItUnlessItFliesIntoTheirBlast) {
+    DrivenSandbox play;
+    Object& jet = play.Board("Jet", {0, 0, -140});
+    jet.Move(kUp * 150.0f);
+    play.Press("Shoot");
+    for (const Key key : {Key::A, Key::D, Key::S, Key::W}) play.Hold(key, 0.6f);
+    EXPECT_EQ(HealthOf(jet), 100);
+
+    jet.SetEulerAngles({50, 0, 0});
+    play.KeyDown(Key::W);
+    ASSERT_TRUE(play.WaitUntil([&] { return HealthOf(jet) < 100; }, 8));
+    EXPECT_LT(jet.position().y, 10);
+}
+
 TEST(Jet, NitroFliesStraightAndFasterThenEmptiesAndRefills) {
     DrivenSandbox play;
     Object& jet = play.Board("Jet");

@@ -173,9 +173,7 @@ VoxelObject& AddBlockModel(Object& owner, Classic kind, std::string_view path, c
 }
 
 void AddClassicVoxelServices(Scene& scene) {
-    // A blast among blocks fills any allowance at once, and every piece is a body in a crowd.
-    constexpr int kMostFragments = 300;
-    scene.Add("FragmentsAmountController").Add<FragmentsAmountController>().max_number_of_fragments = kMostFragments;
+    scene.Add("FragmentsAmountController").Add<FragmentsAmountController>();
     SoundManager& manager = scene.Add("SoundManager").Add<SoundManager>();
     for (const std::string_view name : kBreakSounds) {
         manager.sounds.push_back({.name = std::string(name),

@@ -121,6 +121,14 @@ Status RemoveFile(const fs::path& path) {
     return {};
 }
 
+FileVersion VersionOf(const fs::path& path) {
+    struct stat status {};
+    if (stat(path.c_str(), &status) != 0) return {};
+    const timespec modified = status.st_mtim;
+    return {status.st_ino, status.st_size,
+            std::chrono::seconds(modified.tv_sec) + std::chrono::nanoseconds(modified.tv_nsec)};
+}
+
 Result<fs::path> MoveAside(const fs::path& path) {
     for (int copy = 1; copy <= kMostDamagedCopies; ++copy) {
         const fs::path aside = path.string() + ".damaged" + (copy == 1 ? "" : std::to_string(copy));

@@ -1,7 +1,9 @@
 // Reading and writing files without losing any. Contents are bytes in a string; a failure's reason names the file.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <span>
@@ -23,6 +25,16 @@ Status WriteFile(const std::filesystem::path& path, std::string_view contents);
 
 /// A file that is not there counts as removed.
 Status RemoveFile(const std::filesystem::path& path);
+
+/// Tells the states of a file apart without reading it. That of a missing file is empty.
+struct FileVersion {
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::chrono::nanoseconds modified{};
+
+    bool operator==(const FileVersion&) const = default;
+};
+FileVersion VersionOf(const std::filesystem::path& path);
 
 /// Renames a damaged file to a free name beside it ("a.json.damaged", "a.json.damaged2") and returns that.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);

@@ -6,9 +6,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <span>
 
 #include "engine/core/float_text.h"
 
@@ -50,35 +50,46 @@ private:
     std::vector<Step> steps_;
 };
 
-bool IsSeparator(char c) { return c == ',' || c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+/// The parser never sees a blob, but an object with this key and the blob's number in its place.
+constexpr std::string_view kBlobKey = "blob";
+
+using Blobs = std::vector<std::string_view>;
 
 /// The blob that `text` begins with, brackets and all, or nothing.
 std::string_view LeadingBlob(std::string_view text) {
-    const auto end =
-        std::find_if(text.begin() + 1, text.end(), [](char c) { return !IsSeparator(c) && (c < '0' || c > '9'); });
-    const std::string_view list(text.begin(), end == text.end() ? end : end + 1);
-    return list.size() >= kLongList && list.ends_with(']') ? list : std::string_view();
+    const std::size_t close = text.find(']');
+    if (close == text.npos || close + 1 < kLongList) return {};
+    // The closing bracket ends this search at the latest.
+    const bool allNumbers = std::strspn(text.data() + 1, "0123456789, \n\r\t") == close - 1;
+    return allNumbers ? text.substr(0, close + 1) : std::string_view();
 }
 
-/// The bytes that a list's numbers spell, or none if one of them is no byte.
-std::string ParseBytes(std::string_view numbers) {
-    std::string bytes;
-    const char* const end = numbers.data() + numbers.size();
-    for (const char* at = numbers.data(); (at = std::find_if_not(at, end, IsSeparator)) != end;) {
-        std::uint8_t byte = 0;
-        const auto [next, problem] = std::from_chars(at, end, byte);
-        if (problem != std::errc()) return {};
-        bytes += static_cast<char>(byte);
-        at = next;
+/// The bytes that the numbers of a list in brackets spell, or none if one of them is no byte.
+std::string ParseBytes(std::string_view list) {
+    constexpr unsigned kLargestByte = 255;
+    std::string bytes(list.size() / 2 + 1, '\0');
+    char* next = bytes.data();
+    unsigned number = 0;
+    unsigned allBits = 0;
+    bool afterDigit = false;
+    // It has no branches: the lengths of a picture's numbers cannot be predicted.
+    for (const char c : list) {
+        const unsigned digit = c - '0';
+        const bool isDigit = digit < 10;
+        *next = static_cast<char>(number);
+        next += afterDigit & !isDigit;
+        number = (number * 10 + digit) * isDigit;
+        allBits |= number;
+        afterDigit = isDigit;
     }
-    return bytes;
+    return allBits > kLargestByte ? std::string() : std::string(bytes.data(), next);
 }
 
 /// Measures a text before anything is built from it, and finds its blobs. Whether it is JSON at all is left to the
 /// parser.
-Result<std::vector<std::string_view>> Survey(std::string_view text) {
+Result<Blobs> Survey(std::string_view text) {
     if (text.size() > kLargestFile) return Failure{"too large"};
-    std::vector<std::string_view> blobs;
+    Blobs blobs;
     int depth = 0;
     int values = 0;
     bool inString = false;
@@ -101,15 +112,14 @@ Result<std::vector<std::string_view>> Survey(std::string_view text) {
     return blobs;
 }
 
-/// The text with each blob as a string of the same length, which costs the parser a fraction of the time and memory.
-std::string QuoteBlobs(std::string_view text, const std::vector<std::string_view>& blobs) {
-    std::string quoted(text);
-    for (const std::string_view blob : blobs) {
-        const std::span<char> list(quoted.data() + (blob.data() - text.data()), blob.size());
-        std::ranges::replace_if(list, IsSeparator, ',');
-        list.front() = list.back() = '"';
+std::string WithoutBlobs(std::string_view text, const Blobs& blobs) {
+    std::string rest;
+    const char* from = text.data();
+    for (std::size_t index = 0; index < blobs.size(); ++index) {
+        rest.append(from, blobs[index].data()) += fmt::format(R"({{"{}":{}}})", kBlobKey, index);
+        from = blobs[index].data() + blobs[index].size();
     }
-    return quoted;
+    return rest.append(from, text.data() + text.size());
 }
 
 class Writer final : public Json {
@@ -193,7 +203,7 @@ private:
 
 class Reader final : public Json {
 public:
-    explicit Reader(const Node& root) : nodes_{&root} {}
+    Reader(const Node& root, const Blobs& blobs) : nodes_{&root}, blobs_(blobs) {}
 
     void Run(const Visit& fields) {
         BeginObject();
@@ -212,10 +222,11 @@ private:
     void Value(float& value) override { value = Expect(node().is_number(), "a number").get<float>(); }
     void Value(std::string& value) override { value = Expect(node().is_string(), "a string").get<std::string>(); }
     void Value(Blob& value) override {
-        if (node().is_string()) value.bytes = ParseBytes(node().get_ref<const std::string&>());
-        if (!node().is_array()) return;
-        const std::string list = node().dump();
-        value.bytes = ParseBytes(std::string_view(list).substr(1, list.size() - 2));
+        if (const auto index = node().find(kBlobKey); index != node().end()) {
+            if (index->is_number_unsigned() && *index < blobs_.size()) value.bytes = ParseBytes(blobs_[*index]);
+        } else if (node().is_array() && std::ranges::all_of(node(), &Node::is_number_unsigned)) {
+            value.bytes = ParseBytes(node().dump());
+        }
     }
 
     void BeginObject() override { Expect(node().is_object(), "an object"); }
@@ -248,6 +259,7 @@ private:
     }
 
     std::vector<const Node*> nodes_;
+    const Blobs& blobs_;
     Trail trail_;
 };
 
@@ -281,14 +293,14 @@ Result<std::string> Json::Write(const Visit& fields, JsonStyle style) {
 }
 
 Status Json::Read(std::string_view text, const Visit& fields) {
-    const Result<std::vector<std::string_view>> blobs = Survey(text);
+    const Result<Blobs> blobs = Survey(text);
     if (!blobs) return blobs.failure();
     try {
-        const Node root = Node::parse(QuoteBlobs(text, *blobs));
-        Reader(root).Run(fields);
+        const Node root = Node::parse(WithoutBlobs(text, *blobs));
+        Reader(root, *blobs).Run(fields);
         return {};
     } catch (const Node::parse_error& error) {
-        return Failure{fmt::format("not JSON at byte {}", error.byte)};
+        return Failure{blobs->empty() ? fmt::format("not JSON at byte {}", error.byte) : "not JSON"};
     } catch (const Node::out_of_range&) {
         return Failure{"a number is not finite"};
     } catch (const Failure& failure) {

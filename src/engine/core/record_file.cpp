@@ -8,6 +8,7 @@
 namespace rubble {
 
 bool RecordFile::LoadFields(const Json::Visit& fields, Log& log) {
+    known_ = VersionOf(path_);
     std::error_code failure;
     const bool missing = !std::filesystem::exists(path_, failure) && !failure;
     writable_ = missing;
@@ -25,6 +26,7 @@ bool RecordFile::LoadFields(const Json::Visit& fields, Log& log) {
     }
     const Result<std::filesystem::path> aside = MoveAside(path_);
     writable_ = static_cast<bool>(aside);
+    if (aside) known_ = {};
     log.Warning("{} is damaged ({}); {}", path_.string(), parsed.reason(),
                 aside ? "it is kept as " + aside->filename().string() : aside.reason());
     return false;

@@ -10,8 +10,8 @@ namespace rubble {
 
 class Log;
 
-/// A file in which the game keeps one record up to date, such as a list of saves. It never writes over contents that
-/// it has not read.
+/// A file in which the game keeps one record up to date, such as a list of saves. It never writes over a file that
+/// it could not read.
 class RecordFile {
 public:
     RecordFile() = default;
@@ -31,10 +31,15 @@ public:
 
     /// Fails until `Load` has made it safe.
     template <class Record>
-    Status Save(const Record& record) const {
+    Status Save(const Record& record) {
         if (!writable_) return Failure{"will not write over " + path_.string() + ", which has not been read"};
-        return WriteJsonFile(path_, record, style_);
+        const Status written = WriteJsonFile(path_, record, style_);
+        if (written) known_ = VersionOf(path_);
+        return written;
     }
+
+    /// Whether the file is no longer the one last loaded or saved, as when a second game runs on the same folder.
+    bool outdated() const { return VersionOf(path_) != known_; }
 
 private:
     bool LoadFields(const Json::Visit& fields, Log& log);
@@ -42,6 +47,7 @@ private:
     std::filesystem::path path_;
     JsonStyle style_ = JsonStyle::Compact;
     bool writable_ = false;
+    FileVersion known_;
 };
 
 }  // namespace rubble

@@ -83,7 +83,7 @@ void CarBlockScript::OnFrame() {
 
 void TNTblockScript::Boom() {
     constexpr float kEffectScale = 10;
-    explosion->Copy(object().position()).SetLocalScale(kEffectScale);
+    explosion->Copy(object().position()).SetLocalScale(kEffectScale).SetActive(true);
     const std::vector<Ref<Collider>> around = CollidersAround(object(), radius);
     for (const Ref<Collider>& collider : around) {
         if (collider) BreakAndPush(collider->object());

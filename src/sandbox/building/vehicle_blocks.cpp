@@ -16,7 +16,10 @@ bool IsPossibleSize(float size) {
     return size >= kSmallest && size <= kLargest;
 }
 
-bool HasPossibleSize(const Car_Block& record) {
+/// A file's numbers could otherwise break the physics.
+bool IsPossible(const Car_Block& record) {
+    constexpr float kFarthest = 10'000;
+    if (Length(record.block_local_pos) > kFarthest) return false;
     const Vec3 scale = record.local_size;
     return std::ranges::all_of(std::array{record.block_size, scale.x, scale.y, scale.z}, IsPossibleSize);
 }
@@ -53,8 +56,8 @@ const CarBlocksManager& VoxelCarBlocksBuildedManager::ReturnCarBlocksManager() {
 
 Ref<Object> VoxelCarBlocksBuildedManager::AttachBlock(const Car_Block& record, std::span<const Ref<Object>> catalogue,
                                                       Ref<Object> colorBlock) {
-    if (!HasPossibleSize(record)) {
-        game().log().Warning("Left out a block of {}: no block can have its size", object().name());
+    if (!IsPossible(record)) {
+        game().log().Warning("Left out a block of {}: its size or place is absurd", object().name());
         return nullptr;
     }
     if (record._is_multicolor_block) return AttachCopy(*colorBlock, record);
@@ -91,16 +94,18 @@ void VoxelCarBlocksBuildedManager::OnFrame() {
     }
 }
 
+std::uint64_t VoxelCarBlocksBuildedManager::newestPartId() const {
+    return veh_body->childCount() == 0 ? 0 : veh_body->childList().back()->id();
+}
+
 void VoxelCarBlocksBuildedManager::UpdateList() {
-    // A new child is always the last, so these two tell of every change, also of one that keeps the count.
-    const std::vector<Object*>& children = veh_body->childList();
-    const std::uint64_t lastChildId = children.empty() ? 0 : children.back()->id();
-    if (num_of_children == std::ssize(children) && lastChildId_ == lastChildId) return;
+    // These two tell of every change, also of one that keeps the count.
+    if (num_of_children == veh_body->childCount() && listedPartId_ == newestPartId()) return;
     num_of_children = veh_body->childCount();
-    lastChildId_ = lastChildId;
+    listedPartId_ = newestPartId();
 
     car_block_manager.added_blocks.clear();
-    for (const Object* child : children) {
+    for (const Object* child : veh_body->childList()) {
         if (child->Has<CarBlockScript>()) car_block_manager.added_blocks.push_back(RecordOf(*child));
     }
 }

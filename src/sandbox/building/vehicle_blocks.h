@@ -3,8 +3,10 @@
 //     for (const Car_Block& record : saved.added_blocks) vehicle.AttachBlock(record, car_build_blocks, colorBlock);
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/color.h"
@@ -13,6 +15,9 @@
 namespace rubble {
 
 class Json;
+
+/// Where the resources keep a car block's template that belongs to no map and no builder.
+inline std::string CarBlockPath(std::string_view name) { return std::string("Prefabs/CarBlocks/").append(name); }
 
 /// One attached block. Its pose is relative to the vehicle's body.
 struct Car_Block {
@@ -51,9 +56,11 @@ public:
     /// The list as of this moment.
     const CarBlocksManager& ReturnCarBlocksManager();
     Ref<Object> ReturnVehBody() const { return veh_body; }
+    /// The id of the body's last child, which is its youngest; 0 if it has none.
+    std::uint64_t newestPartId() const;
 
     /// Attaches what a record describes: a copy of `colorBlock`, or one of each template of its name in `catalogue`.
-    /// Returns the last copy; none for an unknown name, or for a size that no block can have.
+    /// Returns the last copy; none for an unknown name, or for a size or place that no block can have.
     Ref<Object> AttachBlock(const Car_Block& record, std::span<const Ref<Object>> catalogue, Ref<Object> colorBlock);
 
 private:
@@ -62,7 +69,7 @@ private:
     void UpdateList();
     Object& AttachCopy(const Object& original, const Car_Block& record);
 
-    std::uint64_t lastChildId_ = 0;
+    std::uint64_t listedPartId_ = 0;
 };
 
 }  // namespace rubble

@@ -17,8 +17,6 @@ namespace {
 constexpr Color kChosenCategory = Color::FromBytes({255, 143, 0});
 constexpr Color kOtherCategory = Color::FromBytes({149, 149, 149});
 
-void CountUp(Preferences& prefs, std::string_view key) { prefs.SetInt(key, prefs.GetInt(key) + 1); }
-
 bool IsNewEntry(const Object& button) {
     const Ref<ObjButtonActivationScript> entry = button.Get<ObjButtonActivationScript>();
     return entry && entry->isNew;
@@ -36,7 +34,7 @@ void ObjectsContainerScript::OnStart() {
 }
 
 void ObjectsContainerScript::CountOpening(const Object& page) {
-    if (const Ref<BoxPageName> name = page.Get<BoxPageName>()) CountUp(game().prefs(), name->page_name);
+    if (const Ref<BoxPageName> name = page.Get<BoxPageName>()) game().prefs().Increment(name->page_name);
 }
 
 void ObjectsContainerScript::TurnOnExactPage(int page) {
@@ -61,7 +59,7 @@ void ObjectsContainerScript::HighlightCategoryButton(Ref<Object> button) {
     button->Get<Picture>()->color = kChosenCategory;
 }
 
-void ObjectsContainerScript::BuildModeOpened(const std::string& name) { CountUp(game().prefs(), name); }
+void ObjectsContainerScript::BuildModeOpened(const std::string& name) { game().prefs().Increment(name); }
 
 bool ObjButtonActivationScript::wearsBadge() const { return isNew && !WasChosen(object()); }
 

@@ -1,6 +1,7 @@
 #include "sandbox/saving/asset_library.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/log.h"
 #include "sandbox/saving/save_slots.h"
@@ -25,6 +26,10 @@ struct PlayerAssetsSaveData {
 
     void Fields(Json& json) { json.Field("assets", assets); }
 };
+
+bool IsSame(const PlayerAssetSaveData& a, const PlayerAssetSaveData& b) {
+    return a.assetName == b.assetName && a.saveTime == b.saveTime && a.iconData.bytes == b.iconData.bytes;
+}
 
 /// The largest part from the middle of `image` that has the shape of `size`, at that size.
 Image Cover(const Image& image, IVec2 size) {
@@ -86,9 +91,23 @@ Result<fs::path> StageForExport(const PlayerAssetSaveData& asset, const fs::path
 
 void AssetLibrary::Open(fs::path path, Log& log) {
     file_ = RecordFile(std::move(path), JsonStyle::Indented);
-    assets_.clear();
-    if (const auto read = file_.Load<PlayerAssetsSaveData>(log)) {
-        for (const auto& entry : read->assets) assets_.push_back(entry.asset);
+    log_ = &log;
+    Read();
+}
+
+bool AssetLibrary::Refresh() {
+    if (!file_.outdated()) return false;
+    Read();
+    return true;
+}
+
+void AssetLibrary::Read() {
+    std::vector<PlayerAsset> known = std::exchange(assets_, {});
+    for (const auto& entry : file_.Load<PlayerAssetsSaveData>(*log_).value_or(PlayerAssetsSaveData()).assets) {
+        // One that is still there keeps its address, by which it may have been chosen.
+        const auto same =
+            std::ranges::find_if(known, [&](const PlayerAsset& old) { return old && IsSame(*old, *entry.asset); });
+        assets_.push_back(same == known.end() ? entry.asset : std::move(*same));
     }
 }
 
@@ -98,12 +117,14 @@ PlayerAsset AssetLibrary::Find(std::string_view name) const {
 }
 
 Status AssetLibrary::Add(PlayerAssetSaveData asset) {
+    Refresh();
     std::vector<PlayerAsset> assets = assets_;
     assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
     return Write(std::move(assets));
 }
 
 Status AssetLibrary::Replace(PlayerAssetSaveData asset) {
+    Refresh();
     std::vector<PlayerAsset> assets = assets_;
     std::erase_if(assets, [&](const PlayerAsset& other) { return other->assetName == asset.assetName; });
     assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
@@ -111,6 +132,7 @@ Status AssetLibrary::Replace(PlayerAssetSaveData asset) {
 }
 
 Status AssetLibrary::Delete(const PlayerAsset& asset) {
+    Refresh();
     std::vector<PlayerAsset> assets = assets_;
     std::erase(assets, asset);
     return Write(std::move(assets));
@@ -119,8 +141,9 @@ Status AssetLibrary::Delete(const PlayerAsset& asset) {
 Status AssetLibrary::Write(std::vector<PlayerAsset> assets) {
     PlayerAssetsSaveData root;
     // Writing changes no field.
-    for (const PlayerAsset& asset : assets)
+    for (const PlayerAsset& asset : assets) {
         root.assets.push_back({std::const_pointer_cast<PlayerAssetSaveData>(asset)});
+    }
     const Status written = file_.Save(root);
     if (written) assets_ = std::move(assets);
     return written;

@@ -55,6 +55,8 @@ class AssetLibrary {
 public:
     /// Reads the file, without which nothing can be changed.
     void Open(std::filesystem::path path, Log& log);
+    /// Takes up what another running game has done to the file, as every change does first. Returns whether it had.
+    bool Refresh();
 
     const std::vector<PlayerAsset>& assets() const { return assets_; }
     /// The first of that name, or null.
@@ -66,8 +68,10 @@ public:
     Status Delete(const PlayerAsset& asset);
 
 private:
+    void Read();
     Status Write(std::vector<PlayerAsset> assets);
 
+    Log* log_ = nullptr;
     RecordFile file_;
     std::vector<PlayerAsset> assets_;
 };

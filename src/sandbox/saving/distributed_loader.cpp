@@ -7,6 +7,7 @@
 namespace rubble {
 
 void DistributedLoader::RegisterSaveable(Ref<ISaveable> saveable) {
+    PruneDead(_saveableObjects);
     _saveableObjects.push_back(saveable);
     game().log().Info("Add");
 }

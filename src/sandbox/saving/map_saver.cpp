@@ -1,5 +1,7 @@
 #include "sandbox/saving/map_saver.h"
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/building/block_builder.h"
@@ -21,6 +23,21 @@ void AppendChildren(const Object& holder, MobsForSpawnScript::List& list) {
     for (Object* child : holder.childList()) list.emplace_back(*child);
 }
 
+/// The id of the youngest of the objects that a save would hold, and of the blocks on its vehicles.
+std::uint64_t NewestIn(const MobsController& map) {
+    std::uint64_t newest = 0;
+    for (const auto* list :
+         {&map.nextbots, &map.enemies, &map.allies, &map.vehicles, &map.buildings, &map.blocks, &map.portals}) {
+        for (const Ref<Object>& entry : *list) {
+            if (!entry) continue;
+            const auto car = entry->Get<VoxelCarBlocksBuildedManager>();
+            newest = std::max(newest, car ? car->newestPartId() : 0);
+            newest = std::max(newest, entry->id());
+        }
+    }
+    return newest;
+}
+
 }  // namespace
 
 void MobsForSpawnScript::OnStart() {
@@ -39,6 +56,7 @@ void JsonSaveLoadController::OnStart() {
     build_blocks = build_weapon_script->blocks;
     car_build_blocks = car_build_weapon_script->blocks;
     multicolor_block_init = car_build_weapon_script->multi_color_block_init;
+    MarkAsSaved();
 }
 
 void JsonSaveLoadController::OpenSaverWindow(bool open) {
@@ -72,6 +90,10 @@ Status JsonSaveLoadController::Write(const fs::path& path) {
     return WriteJsonFile(path, *item);
 }
 
+bool JsonSaveLoadController::hasUnsavedWork() const { return NewestIn(*mob_contr) > newestSaved_; }
+
+void JsonSaveLoadController::MarkAsSaved() { newestSaved_ = NewestIn(*mob_contr); }
+
 // Loading
 
 Status JsonSaveLoadController::Read(const fs::path& path) {
@@ -91,6 +113,7 @@ Status JsonSaveLoadController::LoadDataWithouSceneReload(const std::string& slot
     if (!read || !itemIsOfThisScene()) return read;
     ClearAllSpawnedObjs();
     SpawnAndSetUpObjs(item, false, {});
+    MarkAsSaved();
     return {};
 }
 
@@ -113,6 +136,17 @@ void JsonSaveLoadController::ClearAllSpawnedObjs() {
     // A driver is a child of the vehicle, and would be erased with it.
     if (const auto driver = _player->Get<VehicleDriving>()) driver->GetOutCar();
     mob_contr->EraseAllObjects();
+}
+
+void UnsavedWorkQuestion::Ask() {
+    const auto saver = game().Find<JsonSaveLoadController>();
+    if (!saver || !saver->hasUnsavedWork()) return GoAhead();
+    object().SetActive(true);
+}
+
+void UnsavedWorkQuestion::GoAhead() {
+    object().SetActive(false);
+    action.Raise();
 }
 
 }  // namespace rubble

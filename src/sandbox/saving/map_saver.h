@@ -1,6 +1,7 @@
 // Saves a sandbox map and rebuilds it from the catalogue of templates.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/result.h"
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
@@ -86,6 +88,10 @@ public:
     /// Makes the objects of `record`, moved by `offset`: all within this call, or with `async` a record a frame.
     RoutineHandle SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset);
 
+    /// Whether the map holds something that was placed or built after it was opened, loaded or marked as saved.
+    bool hasUnsavedWork() const;
+    void MarkAsSaved();
+
     /// Does nothing while no window is attached.
     void OpenSaverWindow(bool open);
     void SetSaverWindow(Ref<SaverWindowManager> window) { saver_window_manager = window; }
@@ -109,6 +115,18 @@ private:
     static void MakeMovable(Body& body);
 
     Container* _container = nullptr;
+    /// The id of the youngest object that is in a slot or came with the map.
+    std::uint64_t newestSaved_ = 0;
+};
+
+/// A question that stands before an action which would take unsaved work with it. Its object starts switched off.
+class UnsavedWorkQuestion : public Component {
+public:
+    Event<> action;
+
+    /// Goes ahead at once if nothing would be lost.
+    void Ask();
+    void GoAhead();
 };
 
 }  // namespace rubble

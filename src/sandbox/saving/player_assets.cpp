@@ -69,6 +69,10 @@ void PlayerAssetsScrollerView::OnStart() {
     UpdateAssetPanel();
 }
 
+void PlayerAssetsScrollerView::Refresh() {
+    if (_assetsList.Refresh()) UpdateAssetPanel();
+}
+
 fs::path PlayerAssetsScrollerView::GetSaveFilePath() const { return game().dataFolder() / SaveFileKey; }
 
 bool PlayerAssetsScrollerView::SaveAsset(const std::string& name, const Image& icon) {
@@ -113,11 +117,9 @@ bool PlayerAssetsScrollerView::Import(PlayerAssetSaveData asset) {
 }
 
 bool PlayerAssetsScrollerView::Changed(std::string_view action, const Status& outcome) {
-    if (outcome) {
-        UpdateAssetPanel();
-    } else {
-        notice->ShowFailure(action, outcome.failure());
-    }
+    // Even a change that failed has read the file again.
+    UpdateAssetPanel();
+    if (!outcome) notice->ShowFailure(action, outcome.failure());
     return static_cast<bool>(outcome);
 }
 
@@ -180,6 +182,7 @@ void AssetsSavePanel::OnCreate() {
 void AssetsSavePanel::OpenPanel() {
     _curretSelectAsset = nullptr;
     _assetsSavePanel->SetActive(true);
+    _playerAssetsScrollerView->Refresh();
     UpdateAssetsPanel(_playerAssetsScrollerView->GetAssets());
 }
 
@@ -212,6 +215,7 @@ void AssetsSavePanel::ShowSelection() {
 }
 
 void AssetsSavePanel::Save() {
+    _playerAssetsScrollerView->Refresh();
     if (_playerAssetsScrollerView->ContaiseAsset(_nameInputField->text())) {
         _replaceSavePanel->SetActive(true);
     } else {

@@ -83,6 +83,8 @@ public:
     PlayerAsset _selectedAsset;
     Ref<Notice> notice;
 
+    /// Lists what another running game has saved meanwhile.
+    void Refresh();
     /// Saves the map's objects, in the place of any assets of that name. Does nothing without a name.
     bool SaveAsset(const std::string& name, const Image& icon);
     bool DeleteSave(const PlayerAsset& asset);

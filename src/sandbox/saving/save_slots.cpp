@@ -26,14 +26,24 @@ bool SaveSlots::Open(const fs::path& folder, std::string listName, Log& log) {
     folder_ = folder;
     listName_ = std::move(listName);
     file_ = RecordFile(folder / (listName_ + std::string(kSaveExtension)));
-    const std::optional<SaversManager> read = file_.Load<SaversManager>(log);
+    log_ = &log;
+    return Read();
+}
 
+bool SaveSlots::Refresh() {
+    if (!file_.outdated()) return false;
+    Read();
+    return true;
+}
+
+bool SaveSlots::Read() {
+    const std::optional<SaversManager> read = file_.Load<SaversManager>(*log_);
     list_ = {};
     if (!read) return false;
     std::set<std::string_view> seen;
     for (const SaverItem& entry : read->saver_items) {
         if (const Status usable = PathOf(entry.saving_name); !usable) {
-            log.Warning("{} lists a slot that cannot be used: {}", file_.path().string(), usable.reason());
+            log_->Warning("{} lists a slot that cannot be used: {}", file_.path().string(), usable.reason());
         } else if (seen.insert(entry.saving_name).second) {
             list_.saver_items.push_back(entry);
         }
@@ -56,6 +66,7 @@ bool SaveSlots::WouldReplace(std::string_view slot, std::string_view text) const
 Status SaveSlots::Store(const std::string& slot, std::string_view text) {
     const Result<fs::path> path = PathOf(slot);
     if (!path) return path.failure();
+    Refresh();
     SaversManager list = ListWithout(slot);
     list.saver_items.push_back({path->string(), slot});
     if (Has(slot)) return WriteListThen(std::move(list), [&] { return WriteFile(*path, text); });
@@ -68,6 +79,7 @@ Status SaveSlots::Store(const std::string& slot, std::string_view text) {
 Status SaveSlots::Delete(std::string_view slot) {
     const Result<fs::path> path = PathOf(slot);
     if (!path) return path.failure();
+    Refresh();
     return WriteListThen(ListWithout(slot), [&] { return RemoveFile(*path); });
 }
 

@@ -40,6 +40,8 @@ class SaveSlots {
 public:
     /// Reads the list, without which nothing can be changed. Returns whether there was one.
     bool Open(const std::filesystem::path& folder, std::string listName, Log& log);
+    /// Takes up what another running game has done to the list, as every change does first. Returns whether it had.
+    bool Refresh();
 
     const std::vector<SaverItem>& entries() const { return list_.saver_items; }
     Result<std::filesystem::path> PathOf(std::string_view slot) const { return SlotPath(folder_, slot, listName_); }
@@ -52,12 +54,14 @@ public:
     Status Delete(std::string_view slot);
 
 private:
+    bool Read();
     SaversManager ListWithout(std::string_view slot) const;
     Status Write(SaversManager list);
     Status WriteListThen(SaversManager list, const std::function<Status()>& changeMapFile);
 
     std::filesystem::path folder_;
     std::string listName_;
+    Log* log_ = nullptr;
     RecordFile file_;
     SaversManager list_;
 };

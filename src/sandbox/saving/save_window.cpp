@@ -93,13 +93,17 @@ void SaverWindowManager::SaveCurScene() {
     json_saver_loader->SetUpSaving();
     Result<std::string> text = ToJson(*json_saver_loader->item);
     if (!text) return notice->ShowFailure("save", text.failure());
-    UpdateSaverJsonData(cur_saver_name, *std::move(text));
+    StoreOrAsk({.name = cur_saver_name, .text = *std::move(text), .isOpenMap = true});
 }
 
 void SaverWindowManager::UpdateSaverJsonData(const std::string& slot, std::string text) {
-    if (!save_manager.WouldReplace(slot, text)) return Store({slot, std::move(text)});
-    unconfirmed_ = {slot, std::move(text)};
-    replaceQuestion->SetText(fmt::format("There already is a save named \"{}\". Replace it?", slot));
+    StoreOrAsk({slot, std::move(text)});
+}
+
+void SaverWindowManager::StoreOrAsk(NewSlot slot) {
+    if (!save_manager.WouldReplace(slot.name, slot.text)) return Store(slot);
+    replaceQuestion->SetText(fmt::format("There already is a save named \"{}\". Replace it?", slot.name));
+    unconfirmed_ = std::move(slot);
     OpenClosePanelWithReplaceAsk(true);
 }
 
@@ -111,6 +115,7 @@ void SaverWindowManager::ReplaceSavingData() {
 void SaverWindowManager::Store(const NewSlot& slot) {
     const Status stored = save_manager.Store(slot.name, slot.text);
     if (!stored) return notice->ShowFailure("save", stored.failure());
+    if (slot.isOpenMap) json_saver_loader->MarkAsSaved();
     game().log().Info("saved");
     notice->ShowSuccess(fmt::format("Saved \"{}\"", slot.name));
     OpenClosePanelWithInputField(false);
@@ -207,6 +212,7 @@ void SaverWindowManager::OpenClosePanelWithReplaceAsk(bool open) {
 
 void SaverWindowManager::OpenCloseProgressSaverPanel(bool open) {
     _progress_saver_panel->SetActive(open);
+    if (open && save_manager.Refresh()) UpdateCardList();
     if (open) return;
     OpenClosePanelWithInputField(false);
     OpenClosePanelWithReplaceAsk(false);

@@ -84,6 +84,8 @@ private:
     struct NewSlot {
         std::string name;
         std::string text;
+        /// It is the map that is being played, and no import.
+        bool isOpenMap = false;
     };
 
     void OnStart() override;
@@ -93,6 +95,7 @@ private:
     void ServePendingLoad();
     void ShowButtons();
 
+    void StoreOrAsk(NewSlot slot);
     void Store(const NewSlot& slot);
     void UpdateCardList();
     void LoadFromMenu();

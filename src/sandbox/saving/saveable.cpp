@@ -9,8 +9,6 @@
 namespace rubble {
 namespace {
 
-constexpr std::string_view kCarBlocksPath = "Prefabs/CarBlocks/";
-
 template <class Saved>
 std::unique_ptr<Saved> Describe(const Object& object) {
     auto saved = std::make_unique<Saved>();
@@ -26,11 +24,15 @@ void RestorePose(Object& object, const SaveableObject& saved) {
 }
 
 void Attach(VoxelCarBlocksBuildedManager& vehicle, const SaveableCarBlock& block) {
-    const Ref<Object> original = vehicle.game().resources().Template(std::string(kCarBlocksPath) + block.name);
+    const Ref<Object> original = vehicle.game().resources().Template(CarBlockPath(block.name));
     if (!original) return;
-    const Car_Block record{block.isMulticolor,    block.name,          block.size,
-                           block.blockColor,      block.localPosition, block.localRotation,
-                           original->localScale()};
+    const Car_Block record{block.isMulticolor,
+                           block.name,
+                           block.size,
+                           block.blockColor,
+                           block.localPosition,
+                           block.localRotation,
+                           block.size / vehicle.veh_body->worldScale()};
     vehicle.AttachBlock(record, {&original, 1}, original);
 }
 

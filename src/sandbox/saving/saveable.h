@@ -65,7 +65,7 @@ public:
 class VehicleSaver : public Component, public ISaveable {
 public:
     std::unique_ptr<SaveableObject> Save() const override;
-    /// Replaces the attached blocks with copies of the resources below "Prefabs/CarBlocks/".
+    /// Replaces the attached blocks with copies of the resources at their `CarBlockPath`.
     void Load(const SaveableObject& saved) override;
 };
 

@@ -38,7 +38,7 @@ void CarController::TurnKinematic(bool parked) {
     // Or whoever gets out again at once would leave the engine running.
     CancelCalls(&CarController::PlayEngineSound);
     if (parked) return engineWorking->Stop();
-    Get<Body>()->SetKinematic(false);
+    _rigidbody->SetKinematic(false);
     engineStart->Play();
     After(kIgnitionSeconds, &CarController::PlayEngineSound);
 }
@@ -74,7 +74,9 @@ void CarController::FrictionToZero() {
     }
 }
 
-void CarController::OnStart() { drag_value = Get<Body>()->drag(); }
+void CarController::OnCreate() { _rigidbody = Get<Body>(); }
+
+void CarController::OnStart() { drag_value = _rigidbody->drag(); }
 
 void CarController::OnLateFrame() {
     currentbreakForce = isBreaking ? breakForce : 0;
@@ -87,7 +89,7 @@ void CarController::OnTriggerStay(Collider& other) {
     if (isGrabbedWithGravityGun || frontLeftWheelCollider->object().activeSelf()) return;
     if (!other.object().HasTag(tags::kGround)) return;
     TurnOffTheWheels(true);
-    Get<Body>()->SetDrag(drag_value);
+    _rigidbody->SetDrag(drag_value);
 }
 
 void CarController::Drive(const Wheel& wheel, float torque) const {

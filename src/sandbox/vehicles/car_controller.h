@@ -80,6 +80,7 @@ protected:
         Object& model;
     };
 
+    void OnCreate() override;
     void OnStart() override;
     void OnLateFrame() override;
     void OnTriggerStay(Collider& other) override;
@@ -89,6 +90,7 @@ protected:
 private:
     std::array<Wheel, 4> wheels() const;
 
+    Ref<Body> _rigidbody;
     /// The body's drag before any carry.
     float drag_value = 0;
 };

@@ -5,13 +5,16 @@
 #include "content/voxel/classic_models.h"
 #include "content/voxel/dynamic_models.h"
 #include "engine/audio/audio_source.h"
+#include "engine/game.h"
 #include "engine/physics/body.h"
+#include "engine/scene/resources.h"
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/block_collisions.h"
 #include "sandbox/building/blocks.h"
 #include "sandbox/building/build_controls.h"
 #include "sandbox/building/car_builder.h"
 #include "sandbox/building/color_blocks.h"
+#include "sandbox/building/vehicle_blocks.h"
 #include "sandbox/props/props.h"
 #include "voxel/debris.h"
 
@@ -19,6 +22,9 @@ namespace rubble::content {
 namespace {
 
 using enum BlockKind::Make;
+
+constexpr const char* kColorBlockName = "ColorCarBlock";
+constexpr const char* kBlastPath = "Prefabs/BlockBlast";
 
 constexpr BlockKind kGridBlocks[] = {
     {"BrickBlock", "Brick", "blocks/brick.vox"},           {"StoneBlock", "Stone", "blocks/stone.vox"},
@@ -40,22 +46,20 @@ constexpr BlockKind kCarBlocks[] = {
     {"TntCarBlock", "TNT", "blocks/car_dynamite.vox", Explosive},
 };
 
-Object& AddBlastTemplate(Scene& scene) {
-    Object& blast = scene.AddTemplate("BlockBlast");
+void BuildBlast(Object& blast) {
     AddExplosion(blast, {.scale = 0.15f});
     AddPlayingSound(blast, "BigExplosion");
     blast.Add<ObjectDestruction>().time_until_destroy = 3;
-    return blast;
 }
 
-void MakeExplosive(PlacedBlock& block, Object& blast) {
+void MakeExplosive(PlacedBlock& block) {
     block.isTNT = true;
     auto& charge = block.object().Add<TNTblockScript>();
     charge.force = 12;
     charge.overrideMax = 14;
     charge._explosion_force = 60;
     charge._damage = 35;
-    charge.explosion = blast;
+    charge.explosion = block.game().resources().Template(kBlastPath);
 }
 
 /// A template has an edge of 1, so its model, which is drawn `edge` long, hangs in a holder that shrinks it.
@@ -74,31 +78,43 @@ BuildBlockscript& BuildGridBlock(Object& root, const BlockKind& kind) {
     }
     // The aim rests on the whole cell, whatever the model's shape and whatever is left of it.
     root.SetLayer(layers::kBlockCell).Add<BoxCollider>().SetTrigger(true);
+    if (kind.make == Explosive) MakeExplosive(block);
     return block;
 }
 
-CarBlockScript& AddCarBlock(Scene& scene, std::string_view name, CarBuilderWeapon& builder, float modelEdge) {
-    Object& root = scene.AddTemplate(std::string(name)).SetTag(tags::kCarBlock).SetLayer(layers::kCarBlock);
-    auto& block = root.Add<CarBlockScript>();
-    block.car_builder_weapon = builder;
+CarBlockScript& BuildBareCarBlock(Object& root, float modelEdge) {
+    auto& block = root.SetTag(tags::kCarBlock).SetLayer(layers::kCarBlock).Add<CarBlockScript>();
     block.voxel_block_obj = AddModelHolder(root, modelEdge);
     root.Add<IgnoreCarBodyScriptForCarBlock>().voxel_block_obj = block.voxel_block_obj;
     return block;
 }
 
-Object& AddColorBlockTemplate(Scene& scene, CarBuilderWeapon& builder) {
-    CarBlockScript& block = AddCarBlock(scene, "ColorCarBlock", builder, kCarBlockSize);
+CarBlockScript& BuildCarBlock(Object& root, const BlockKind& kind) {
+    CarBlockScript& block = BuildBareCarBlock(root, CarBlockScript::kModelSize);
+    AddClassicModel(*block.voxel_block_obj, Classic::CarBlock, kind.model);
+    if (kind.make == Explosive) MakeExplosive(block);
+    return block;
+}
+
+CarBlockScript& BuildColorBlock(Object& root) {
+    CarBlockScript& block = BuildBareCarBlock(root, kCarBlockSize);
     DynamicVoxelObj& voxels = AddColorCube(*block.voxel_block_obj, kCarBlockSize);
     block.dynamicVoxObj = voxels;
     // Like a classic block it rides on a body of its own, and so leaves the vehicle's balance alone.
     voxels.targetCollider->object().Add<Body>().SetKinematic(true);
     voxels.onFragmentSpawned.Add(voxels.object(),
                                  [](Object& source, Object& chip) { chip.SetLocalScale(source.worldScale()); });
+    root.Add<InitialMultiColorCarBlock>().vox_obj = voxels;
+    return block;
+}
 
-    auto& color = block.object().Add<InitialMultiColorCarBlock>();
-    color.vox_obj = voxels;
-    color.multi_color_block_script = builder.multi_color_block_in_hand->Get<MultiColorBlock>();
-    return block.object();
+void AddBlockResources(Resources& resources) {
+    if (resources.Template(kBlastPath)) return;
+    resources.AddTemplate(kBlastPath, BuildBlast);
+    resources.AddTemplate(CarBlockPath(kColorBlockName), BuildColorBlock);
+    for (const BlockKind& kind : kCarBlocks) {
+        resources.AddTemplate(CarBlockPath(kind.name), [kind](Object& root) { BuildCarBlock(root, kind); });
+    }
 }
 
 }  // namespace
@@ -118,20 +134,22 @@ DynamicVoxelObj& AddColorCube(Object& object, float edge) {
 }
 
 void AddBlockTemplates(Scene& scene, BuilderWeaponScript& blockBuilder, CarBuilderWeapon& carBuilder) {
-    Object& blast = AddBlastTemplate(scene);
+    AddBlockResources(scene.game().resources());
     for (const BlockKind& kind : kGridBlocks) {
         BuildBlockscript& block = BuildGridBlock(scene.AddTemplate(std::string(kind.name)), kind);
         block.weapon_builder_script = blockBuilder;
-        if (kind.make == Explosive) MakeExplosive(block, blast);
         blockBuilder.blocks.emplace_back(block.object());
     }
     for (const BlockKind& kind : kCarBlocks) {
-        CarBlockScript& block = AddCarBlock(scene, kind.name, carBuilder, CarBlockScript::kModelSize);
-        AddClassicModel(*block.voxel_block_obj, Classic::CarBlock, kind.model);
-        if (kind.make == Explosive) MakeExplosive(block, blast);
+        CarBlockScript& block = BuildCarBlock(scene.AddTemplate(std::string(kind.name)), kind);
+        block.car_builder_weapon = carBuilder;
         carBuilder.blocks.emplace_back(block.object());
     }
-    carBuilder.multi_color_block_init = AddColorBlockTemplate(scene, carBuilder);
+    CarBlockScript& colored = BuildColorBlock(scene.AddTemplate(kColorBlockName));
+    colored.car_builder_weapon = carBuilder;
+    colored.Get<InitialMultiColorCarBlock>()->multi_color_block_script =
+        carBuilder.multi_color_block_in_hand->Get<MultiColorBlock>();
+    carBuilder.multi_color_block_init = colored.object();
 }
 
 void AddLooseBlock(Sandbox& sandbox) {

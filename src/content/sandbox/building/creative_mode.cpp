@@ -180,7 +180,9 @@ Ref<Object> PickupHolderOf(const Scene& scene) {
 
 /// The button that opens creative mode. It is there from the first frame, so it also carries the first badge.
 CreativeModeButton& AddOpener(const Modes& modes) {
-    Object& opener = AddArea(modes.sandbox.hud.modeRow, "CreativeMode", Sized(Hud::kModeButtonSize));
+    // The row keeps its place while it is hidden, for the button that closes the mode.
+    Object& place = AddArea(modes.sandbox.hud.modeRow, "CreativePlace", Sized(Hud::kModeButtonSize));
+    Object& opener = AddArea(place, "CreativeMode");
     auto& blockMode = opener.Add<BuildModeButton>();
     blockMode.shining_effect =
         AddIcon(opener, "Shine", Icon::Rays, Sized(Hud::kModeButtonSize * 1.7f), kYellow).object();
@@ -256,8 +258,7 @@ void AddCreativeMode(Sandbox& sandbox) {
     CarBuildModeBottomButtons& carBars = AddCarBars(modes);
     CreativeModeButton& creative = AddOpener(modes);
 
-    Object& column =
-        AddColumn(modes.panel, "ModeTabs", At(Anchor::TopRight, {-kEdge, -118}, {84, 280}), Anchor::Top, 10);
+    Object& column = AddColumn(modes.panel, "ModeTabs", At(Anchor::TopRight, Vec2(-kEdge), {84, 280}), Anchor::Top, 10);
     auto& tabs = column.Add<CreativeModeButtonsManager>();
     tabs.highlighted = kYellow;
     tabs.un_highlighted = kSlate;

@@ -47,8 +47,9 @@ Object& GridOf(const Object& page) { return page.Get<ScrollList>()->content->obj
 void AddMarkerStyles(Object& page) {
     auto& styles = GridOf(page).Add<ChangeRewardIconsScript>();
     Object& samples = AddArea(page, "MarkerStyles").SetActive(false);
-    styles.newRewardIcon = AddIcon(samples, "Star", Icon::Star, Fill()).object();
-    styles.transparentRewardIcon = AddPlate(samples, "Faded", Fill(), kGlass);
+    styles.newRewardIcon =
+        AddIcon(samples, "Star", Icon::Star, At(Anchor::BottomRight, {14, -12}, Vec2(26)), kYellow).object();
+    styles.transparentRewardIcon = AddPlate(samples, "Faded", Fill(), kPurple.WithAlpha(0.85f));
 }
 
 void AddCategory(ObjectsContainerScript& menu, const Category& category, Object& tabs, Object& body) {
@@ -151,6 +152,11 @@ void ListOffers(Sandbox& sandbox) {
         offer.entry = AddEntry(sandbox, offer);
         const std::string& partner = offer.listing.hybridOf;
         if (!partner.empty()) sandbox.Manager<CombinatorialCreaturesView>().MutantOf(partner) = offer.entry;
+    }
+    for (const Ref<Object>& page : sandbox.spawnMenu.script->scrolls) {
+        ChangeRewardIconsScript& styles = *GridOf(*page).Get<ChangeRewardIconsScript>();
+        styles.ChangeIcon();
+        styles.TurnAlfaToZero();
     }
 }
 

@@ -1,6 +1,9 @@
 #include "content/sandbox/saving/file_windows.h"
 
+#include <utility>
+
 #include "sandbox/saving/file_picker.h"
+#include "sandbox/saving/map_saver.h"
 #include "sandbox/saving/notice.h"
 
 namespace rubble::content {
@@ -69,6 +72,21 @@ Button& AddDeleteQuestion(Parent parent, std::string name, std::string text, But
     opener.onClick.Add(question.root.SetActive(false), &Object::SetActive, true);
     CloseOnAnswer(question);
     return question.yes;
+}
+
+void GuardUnsavedWork(Parent parent, Button& button, std::string verb) {
+    const QuestionParts question =
+        AddQuestion(parent, "Confirm" + button.object().name(),
+                    {.title = "Not saved",
+                     .text = "What you have spawned and built since your last save will be lost.",
+                     .yes = std::move(verb),
+                     .no = "Go back",
+                     .dangerous = true});
+    auto& guard = question.root.SetActive(false).Add<UnsavedWorkQuestion>();
+    guard.action = std::exchange(button.onClick, {});
+    button.onClick.Add(guard, &UnsavedWorkQuestion::Ask);
+    question.yes.onClick.Add(guard, &UnsavedWorkQuestion::GoAhead);
+    question.no.onClick.Add(question.root, &Object::SetActive, false);
 }
 
 Object& AddNameRow(Parent parent, std::string name, float height, Icon icon, Color iconColor) {

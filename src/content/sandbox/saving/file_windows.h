@@ -35,6 +35,8 @@ NameForm AddNameForm(Parent parent, std::string name, std::string title, std::st
 QuestionParts AddReplaceQuestion(Parent parent, std::string name, std::string text);
 /// A question that `opener` opens and either answer closes. Returns "Yes".
 Button& AddDeleteQuestion(Parent parent, std::string name, std::string text, Button& opener);
+/// Makes the actions that `button` has by now wait for a "Yes" whenever the map holds unsaved work. `verb` names them.
+void GuardUnsavedWork(Parent parent, Button& button, std::string verb);
 
 /// Its parent must stay active, for it to go again in time.
 Notice& AddNotice(Parent parent, std::string name);

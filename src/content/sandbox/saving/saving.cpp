@@ -71,6 +71,14 @@ SaverWindowManager& SaveWindowOf(Scene& scene) {
     return window;
 }
 
+void GuardWaysOut(const Sandbox& sandbox) {
+    const Hud& hud = sandbox.hud;
+    Object& deathPanel = *sandbox.Manager<UImanagerScript>().DeathPanel;
+    GuardUnsavedWork(hud.windows, *hud.menuRow.Find("Restart")->Get<Button>(), "Restart");
+    GuardUnsavedWork(hud.windows, *hud.menuRow.Find("Home")->Get<Button>(), "Leave");
+    GuardUnsavedWork(deathPanel, *deathPanel.FindDescendant("GiveUp")->Get<Button>(), "Leave");
+}
+
 // Player assets
 
 template <class Tile>
@@ -194,6 +202,7 @@ void AddSaving(Sandbox& sandbox) {
     AddMapSaver(sandbox);
     AddSavesButton(sandbox.hud.menuRow, Sized(Hud::kMenuButtonSize), {.icon = Icon::Save}, SaveWindowOf(sandbox.scene));
     AddPlayerAssets(sandbox);
+    GuardWaysOut(sandbox);
 }
 
 }  // namespace rubble::content

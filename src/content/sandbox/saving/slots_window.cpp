@@ -51,6 +51,7 @@ void AddSaveAction(SaverWindowManager& manager, const LibraryWindow& library) {
 void AddSlotActions(SaverWindowManager& manager, ImportExportSaverJsonFile& transfer, const LibraryWindow& library) {
     Button& load = library.AddAction("LoadSlot", {"Load", Icon::Play, kGreen});
     load.onClick.Add(manager, &SaverWindowManager::LoadNeededSaver);
+    GuardUnsavedWork(library.window.root, load, "Load");
     library.AddAction("ImportSlot", {"Import", Icon::Import})
         .onClick.Add(transfer, &ImportExportSaverJsonFile::ImportFileButtonClick);
     Button& share = library.AddAction("ExportSlot", {"Export", Icon::Export});
