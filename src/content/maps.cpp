@@ -1,6 +1,7 @@
 #include "content/maps.h"
 
 #include "content/modes/big_mob/big_mob.h"
+#include "content/modes/flag_to_flag/flag_to_flag.h"
 #include "content/modes/merge_fight/merge_fight.h"
 #include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "content/modes/speed_cliff/speed_cliff.h"
@@ -17,7 +18,7 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 std::vector<MapEntry> Maps() {
     return {
         BigCityMap(),    OpenFieldMap(), FossilCanyonMap(), PartyIslandMap(),
-        SpeedCliffMap(), BigMobMap(),    TrapFairMap(),     MergeFightMap(),
+        FlagMatchMap(), SpeedCliffMap(), BigMobMap(),    TrapFairMap(),     MergeFightMap(),
     };
 }
 

@@ -87,7 +87,7 @@ void UImanagerScript::Revive() {
 void UImanagerScript::TurnPlayerControllersOn() {
     _player_manager->isDead = false;
     block_panel->SetActive(false);
-    TurnControlFields(true);
+    TurnControlFields(!holdsControlsOff);
 }
 
 void UImanagerScript::TurnBuildMode(bool turn) {

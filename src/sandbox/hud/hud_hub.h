@@ -51,6 +51,8 @@ public:
     bool is_any_activated_EvilCar = false;
     /// Raised before a restart places the player, for a mode that must let go of them.
     Event<> onCleanUp;
+    /// While it is set, a player who has got up still cannot move: a match has not begun.
+    bool holdsControlsOff = false;
 
     void DeathPanelOn();
     void ContinueButtonMethod();

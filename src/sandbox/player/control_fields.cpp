@@ -106,7 +106,10 @@ void PlayerControlFieldScript::TurnPlayerControlFields(bool turn) {
     LookAroundScript& look = *LookAroundControllerObj->Get<LookAroundScript>();
     look.isPressed = false;
     look.SetEnabled(turn);
-    MovingControllerObj->Get<MovingScript>()->SetEnabled(turn);
+    MovingScript& moving = *MovingControllerObj->Get<MovingScript>();
+    moving.SetEnabled(turn);
+    // It has not heard of a finger that took the stick while it was off.
+    if (moving.ReturnDirection() != Vec2()) moving.isPressed = true;
 }
 
 }  // namespace rubble

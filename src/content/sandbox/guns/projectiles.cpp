@@ -103,18 +103,21 @@ Body& AddFlight(Object& shot) {
     return body.SetUsesGravity(false).SetSwept(true).SetExcludedLayers({kIgnoreRaysLayer, layers::kBorder});
 }
 
-Object& AddBullet(Scene& scene, std::string name, const BulletOptions& options) {
-    Object& bullet = scene.AddTemplate(std::move(name)).SetTag(tags::kTypicalBullet);
+ParticleSystem& ShapeBullet(Object& bullet, const BulletOptions& options) {
     Body& body = AddFlight(bullet);
     if (options.hurtsPlayer) LetHitPlayer(body);
     AddTriggerBall(bullet, kBulletRadius);
+    if (options.caliber > 0) AddTracer(bullet, options);
+    return AddImpact(bullet, options);
+}
 
+Object& AddBullet(Scene& scene, std::string name, const BulletOptions& options) {
+    Object& bullet = scene.AddTemplate(std::move(name)).SetTag(tags::kTypicalBullet);
     BulletBehaviour& behaviour = bullet.Add<BulletBehaviour>();
+    behaviour.impactEffect = ShapeBullet(bullet, options);
     behaviour.time_until_destroy = options.lifetime;
     behaviour.bombsphereScript = AddBlastVolume(bullet, {options.blastRadius, 10, options.hurtsPlayer});
     AddExplosive(behaviour.bombsphereScript->object(), options.blastRadius, options.bore);
-    behaviour.impactEffect = AddImpact(bullet, options);
-    if (options.caliber > 0) AddTracer(bullet, options);
     return bullet;
 }
 

@@ -52,6 +52,8 @@ struct BulletOptions {
     bool hurtsPlayer = false;
 };
 
+/// Gives `bullet` its flight, trigger and tracer, but no behaviour. Returns the effect of its impact.
+ParticleSystem& ShapeBullet(Object& bullet, const BulletOptions& options);
 /// A "typical_bullet" with a `BulletBehaviour`.
 Object& AddBullet(Scene& scene, std::string name, const BulletOptions& options = {});
 
