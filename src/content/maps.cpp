@@ -17,8 +17,8 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
-        BigCityMap(),    OpenFieldMap(), FossilCanyonMap(), PartyIslandMap(),
-        FlagMatchMap(), SpeedCliffMap(), BigMobMap(),    TrapFairMap(),     MergeFightMap(),
+        BigCityMap(),    OpenFieldMap(), FossilCanyonMap(), PartyIslandMap(), FlagMatchMap(),
+        SpeedCliffMap(), BigMobMap(),    TrapFairMap(),     MergeFightMap(),
     };
 }
 

@@ -193,7 +193,8 @@ TEST_F(FlagMatch, ThePlayersWeaponsKillBots) {
         player().object().LookAt(target->position() + kUp * 2.0f);
         game().Find<ChoosingWeapon>()->Switch_Cur_Weapon(weapon);
         Press("Fire");
-        EXPECT_TRUE(WaitUntil([&] { return !target->Get<SteveFlagGrabBotScript>()->ReturnActiveStatus(); }, 4)) << weapon;
+        EXPECT_TRUE(WaitUntil([&] { return !target->Get<SteveFlagGrabBotScript>()->ReturnActiveStatus(); }, 4))
+            << weapon;
         Release("Fire");
         EXPECT_EQ(Feed().at(0)->killer_text->text(), "You");
         Wait(2);

@@ -95,25 +95,18 @@ void SteveFlagGrabBotScript::Follow() {
         CheckAimsNearby();
     } else if (cur_random_action == Action::Chase) {
         StartShooting(distance < kFiringRange);
-        if (distance < kArrivalDistance) Face(aim);
+        // An agent turns only while it walks, so two who have caught each other would shoot past for ever.
+        if (distance < kArrivalDistance) simulated_multiplayer::YawTowards(object(), aim, kTurnRate);
     }
     TurnBody();
 }
 
-void SteveFlagGrabBotScript::Face(Vec3 point) {
-    // An agent turns only while it walks, so two who have caught each other would shoot past for ever.
-    const Quat facing = LookRotation(Flat(point - object().position()));
-    object().SetRotation(RotateTowards(object().rotation(), facing, agent->angularSpeed * game().deltaTime()));
-}
-
 void SteveFlagGrabBotScript::TurnBody() {
-    Object& body = *steve_bot_body;
-    if (cur_random_action == Action::Chase || !point_for_look_at) {
-        body.SetLocalRotation({});
-        return;
+    if (cur_random_action != Action::Chase && point_for_look_at) {
+        simulated_multiplayer::TurnTowards(*steve_bot_body, FeetOf(*point_for_look_at), kTurnRate);
+    } else {
+        steve_bot_body->SetLocalRotation({});
     }
-    const Quat facing = LookRotation(FeetOf(*point_for_look_at) - body.position());
-    body.SetRotation(Slerp(body.rotation(), facing, kTurnRate * game().deltaTime()));
 }
 
 void SteveFlagGrabBotScript::ChooseWhatToDo() {

@@ -95,7 +95,6 @@ private:
     void StartShooting(bool shoot) { steve_shooting_script->StartShooting(shoot); }
     void RunHome();
     void Follow();
-    void Face(Vec3 point);
     void TurnBody();
     void ChooseWhatToDo();
     Ref<Object> NearestEnemy() const;

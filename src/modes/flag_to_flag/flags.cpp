@@ -28,7 +28,8 @@ bool FlagManagerScript::HandTo(const Object& visitor) const {
 
 Routine FlagToFlagBaseScript::Watch() {
     while (!flag_to_flag_controller->isSessionFinished) {
-        for (const Ref<Collider>& visitor : game().physics().OverlapSphere(object().position(), kRadius, {trigger_layers})) {
+        for (const Ref<Collider>& visitor :
+             game().physics().OverlapSphere(object().position(), kRadius, {trigger_layers})) {
             if (!visitor || !IsOwnCarrier(*visitor) || !flag_to_flag_controller->isGameStarted) continue;
             game().log().Info("{} Won!", isBlueBase ? "Blues" : "Reds");
             flag_to_flag_controller->AwardMatch(isBlueBase);

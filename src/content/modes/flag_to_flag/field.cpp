@@ -21,7 +21,8 @@ Rect OwnRect(const Team& team, Vec2 center, Vec2 size) { return Rect::Around(tea
 void PaintHalf(Terrain& land, const Team& team) {
     const auto own = [&](float x, float z) { return team.Own({x, z}); };
     const Plot painted = grounds::kPaving.Colored(team.color);
-    land.Fill(OwnRect(team, {0, -4}, {136, 2}), grounds::kSand).Fill(OwnRect(team, {0, -1.5f}, {136, 3}), grounds::kShallows);
+    land.Fill(OwnRect(team, {0, -4}, {136, 2}), grounds::kSand)
+        .Fill(OwnRect(team, {0, -1.5f}, {136, 3}), grounds::kShallows);
     for (const float side : {-1.0f, 1.0f}) {
         land.Fill(OwnRect(team, {side * kFlank, -45}, {8, 78}), grounds::kDirt);
         land.Fill(OwnRect(team, {side * 38, -80}, {16, 8}), grounds::kDirt);
@@ -97,7 +98,8 @@ void AddOutskirts(const Half& half) {
     half.Put(kPine, {61, -18});
     half.Put(kBirch, {36, -45});
     half.Put(kBush, {-58, -11});
-    for (const Vec2 spot : {Vec2(14, -49), Vec2(-19, -34), Vec2(55, -72), Vec2(-37, -28), Vec2(-56, -52), Vec2(35, -8)}) {
+    for (const Vec2 spot :
+         {Vec2(14, -49), Vec2(-19, -34), Vec2(55, -72), Vec2(-37, -28), Vec2(-56, -52), Vec2(35, -8)}) {
         half.Put(kFlowers, spot);
     }
 }

@@ -3,8 +3,8 @@
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "content/sandbox/player/player_figure.h"
-#include "engine/nav/nav_surface.h"
 #include "engine/game.h"
+#include "engine/nav/nav_surface.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
@@ -39,8 +39,8 @@ void ClearRubble(const Component& match) {
 }
 
 void BuildMap(Scene& scene) {
-    const Sandbox sandbox =
-        AddSandbox(scene, {.sky = AutumnSky(), .area = kArea, .pickups = false, .freePlay = false, .deathStopsTime = false});
+    const Sandbox sandbox = AddSandbox(
+        scene, {.sky = AutumnSky(), .area = kArea, .pickups = false, .freePlay = false, .deathStopsTime = false});
     // Built while loading and kept up on workers, it costs the start of the first match no frame.
     NavSurface& navigation = sandbox.Manager<NavSurface>();
     navigation.buildAtStart = true;
@@ -57,7 +57,8 @@ void BuildMap(Scene& scene) {
 /// A blue runner makes off with the red flag.
 void BuildPoster(Object& set) {
     LayOutField(set, AddLikeness);
-    Object& runner = AddPlayerModel(set.AddChild("Runner", {-1, 0, 33}), Outfit::BlueTeam).SetLocalEulerAngles({6, 160, 0});
+    Object& runner =
+        AddPlayerModel(set.AddChild("Runner", {-1, 0, 33}), Outfit::BlueTeam).SetLocalEulerAngles({6, 160, 0});
     for (const auto& [limb, swing] : {std::pair("LegL", 40), {"LegR", -40}, {"ArmL", -50}, {"ArmR", 45}}) {
         runner.FindDescendant(limb)->SetLocalEulerAngles({swing, 0, 0});
     }

@@ -25,7 +25,9 @@ struct Team {
     Vec3 Ground(Vec2 spot) const { return {Own(spot).x, 0, Own(spot).y}; }
     float Heading(float heading) const { return isBlue ? heading : heading + 180; }
     /// The path of one of its models, without ".vox".
-    std::string Model(const char* thing) const { return std::string(isBlue ? "tournament/blue_" : "tournament/red_") + thing; }
+    std::string Model(const char* thing) const {
+        return std::string(isBlue ? "tournament/blue_" : "tournament/red_") + thing;
+    }
 };
 
 inline constexpr Team kBlueTeam{true, "Blue", Color::Hex(0x2f86f6), Color::Hex(0x8fd0ff)};

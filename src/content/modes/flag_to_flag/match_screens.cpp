@@ -45,7 +45,8 @@ ScoreParts AddScore(const Sandbox& sandbox, Object& board, const Team& team) {
 }
 
 Object& AddStolenPanel(Object& parent) {
-    Object& panel = AddPlate(parent, "FlagStolen", At(Anchor::Top, {0, -146}, {380, 48}), kRedTeam.color, kRound).object();
+    Object& panel =
+        AddPlate(parent, "FlagStolen", At(Anchor::Top, {0, -146}, {380, 48}), kRedTeam.color, kRound).object();
     AddIcon(panel.SetActive(false), "Icon", Icon::Warning, At(Anchor::Left, {12, 0}, Vec2(38)), kYellow);
     AddLabel(panel, "Text", "Red has your flag. Stop them!", Fill({54, 16, 0, 0}), {.size = 22});
     panel.Add<Animator>(AnimatorController().Rest(clips::Pulse({}, 0.05f)));
@@ -81,7 +82,8 @@ void AddScoreboard(const Sandbox& sandbox, FlagToFlagGameController& match) {
     announcer.match = match;
     announcer.blueFlagText = blue.flagState;
     announcer.redFlagText = red.flagState;
-    announcer.goalText = AddLabel(sandbox.hud.common, "Goal", "", At(Anchor::Top, {0, -102}, {640, 36}), {.size = 26, .color = kYellow});
+    announcer.goalText =
+        AddLabel(sandbox.hud.common, "Goal", "", At(Anchor::Top, {0, -102}, {640, 36}), {.size = 26, .color = kYellow});
     announcer.homeMarker = AddHomeMarker(*match.blue_base);
 }
 
@@ -107,7 +109,8 @@ void AddCountdown(const Sandbox& sandbox, FlagToFlagGameController& match) {
     Text& count = AddLabel(panel, "Count", "", At(Anchor::Top, {0, -64}, {200, 130}), {.size = 120, .color = kYellow});
     Picture& rules = AddPlate(panel, "Rules", At(Anchor::Bottom, {0, 16}, {600, 84}), kGlass);
     AddLabel(rules, "Flag", "Bring the red flag to your base to score.", At(Anchor::Top, {0, -9}, {570, 34}));
-    AddLabel(rules, "Bots", "A team that loses all its bots gives the point away.", At(Anchor::Bottom, {0, 10}, {570, 30}), {.size = 20});
+    AddLabel(rules, "Bots", "A team that loses all its bots gives the point away.",
+             At(Anchor::Bottom, {0, 10}, {570, 30}), {.size = 20});
     match.prematch_count_panel = panel;
     match.PreMatchCountDown = count;
 
@@ -119,15 +122,19 @@ void AddCountdown(const Sandbox& sandbox, FlagToFlagGameController& match) {
 
 void AddKillFeed(const Sandbox& sandbox) {
     const Vec2 lineSize{330, 36}, nameSize{136, 28};
-    Object& line = MakeShape(sandbox.scene.AddTemplate("KillNotice"), Sized(lineSize), kGlass, {.radius = kRound}).object();
+    Object& line =
+        MakeShape(sandbox.scene.AddTemplate("KillNotice"), Sized(lineSize), kGlass, {.radius = kRound}).object();
     AddIcon(line, "Icon", Icon::Pistol, Sized(Vec2(30)));
     BotKilledBotMessageScript& notice = line.Add<BotKilledBotMessageScript>();
-    notice.killer_text = AddLabel(line, "Killer", "", At(Anchor::Left, {10, 0}, nameSize), {.size = kSmallText, .align = Anchor::Right});
-    notice.killed_text = AddLabel(line, "Killed", "", At(Anchor::Right, {-10, 0}, nameSize), {.size = kSmallText, .align = Anchor::Left});
+    notice.killer_text =
+        AddLabel(line, "Killer", "", At(Anchor::Left, {10, 0}, nameSize), {.size = kSmallText, .align = Anchor::Right});
+    notice.killed_text = AddLabel(line, "Killed", "", At(Anchor::Right, {-10, 0}, nameSize),
+                                  {.size = kSmallText, .align = Anchor::Left});
 
     SteveGrabFlagDeadPoolManager& feed = sandbox.Manager<SteveGrabFlagDeadPoolManager>();
     feed.BKBnotice = line;
-    feed.notices_list = AddColumn(sandbox.hud.common, "KillFeed", At(Anchor::TopLeft, {18, -110}, {lineSize.x, 260}), Anchor::Top, 6);
+    feed.notices_list =
+        AddColumn(sandbox.hud.common, "KillFeed", At(Anchor::TopLeft, {18, -110}, {lineSize.x, 260}), Anchor::Top, 6);
     feed.blue_name_color = kBlueTeam.tint;
     feed.red_name_color = kRedTeam.tint;
 }
@@ -149,7 +156,8 @@ void AddWatcherPanels(const Sandbox& sandbox, FlagToFlagGameController& match) {
 
     Picture& caption = AddPlate(sandbox.hud.common, "Watching", At(Anchor::Bottom, {0, kMargin}, {400, 76}), kGlass);
     AddLabel(caption, "Title", "Watching your team", At(Anchor::Top, {0, -7}, {380, 36}), {.size = 28});
-    AddLabel(caption, "Note", "You are back in after the next point", At(Anchor::Bottom, {0, 9}, {380, 24}), {.size = kSmallText});
+    AddLabel(caption, "Note", "You are back in after the next point", At(Anchor::Bottom, {0, 9}, {380, 24}),
+             {.size = kSmallText});
     player.MatchWatchingPanel = caption.object().SetActive(false);
 
     Object& buttons = AddArea(sandbox.hud.common, "Watcher", At(Anchor::Bottom, {0, kMargin}, {584, 76}));
@@ -162,11 +170,14 @@ void AddWatcherPanels(const Sandbox& sandbox, FlagToFlagGameController& match) {
 
 Object& AddWinsPanel(const Sandbox& sandbox, const Team& team) {
     SceneSwitcher& switcher = sandbox.Manager<SceneSwitcher>();
-    const WindowParts window = AddWindow(
-        sandbox.hud.covers, fmt::format("{}Wins", team.name),
-        {.title = fmt::format("{} team wins!", team.name), .size = {640, 420}, .color = team.color, .closing = Closing::NoButton});
+    const WindowParts window = AddWindow(sandbox.hud.covers, fmt::format("{}Wins", team.name),
+                                         {.title = fmt::format("{} team wins!", team.name),
+                                          .size = {640, 420},
+                                          .color = team.color,
+                                          .closing = Closing::NoButton});
     AddPlayingSound(window.root.SetActive(false), team.isBlue ? "Win" : "Lose", kEverywhere);
-    AddIcon(window.body, "Icon", team.isBlue ? Icon::Trophy : Icon::Flag, At(Anchor::Top, {}, Vec2(140)), team.isBlue ? kWhite : team.color);
+    AddIcon(window.body, "Icon", team.isBlue ? Icon::Trophy : Icon::Flag, At(Anchor::Top, {}, Vec2(140)),
+            team.isBlue ? kWhite : team.color);
     AddLabel(window.body, "Verdict", team.isBlue ? "The cup is yours. Well played!" : "The cup goes north this time.",
              At(Anchor::Top, {0, -150}, {560, 44}), {.size = 28, .color = kInk});
     Object& row = AddRow(window.body, "Choices", Band(Anchor::Bottom, 80));
