@@ -1,8 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "engine/anim/animator.h"
 #include "engine/core/preferences.h"
+#include "engine/physics/body.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/button.h"
 #include "engine/ui/slider.h"
+#include "engine/ui/text.h"
+#include "modes/merge_fight/effects.h"
 #include "modes/merge_fight/gallery.h"
 #include "modes/merge_fight/game_flow.h"
 #include "modes/merge_fight/stage.h"
@@ -18,6 +25,26 @@ constexpr int Melee(int level) { return level * 2; }
 constexpr int Ranged(int level) { return level * 2 + 1; }
 
 int Wins(MergePlay& play) { return play.game().prefs().GetInt("LevelsfefweCqq"); }
+
+bool Shows(MergePlay& play, std::string_view text) {
+    return std::ranges::any_of(play.game().FindAll<Text>(),
+                               [&](const Ref<Text>& label) { return label->text() == text; });
+}
+
+bool Flashes(const NewSingleCharacter& fighter) {
+    return fighter.object().GetInChildren<MeshRenderer>()->emission.r > 0;
+}
+
+/// Plays until `condition` holds, and returns how long that took.
+float TimeUntil(MergePlay& play, const std::function<bool()>& condition) {
+    const float start = play.game().time();
+    EXPECT_TRUE(play.WaitUntil(condition, 20));
+    return play.game().time() - start;
+}
+
+float TimeUntilHit(MergePlay& play, const NewSingleCharacter& fighter) {
+    return TimeUntil(play, [&, health = fighter.Health] { return fighter.Health < health; });
+}
 
 TEST(MergeTutorial, UnlocksDraggingThenFightingAndGivesOneFreeGirl) {
     MergePlay play;
@@ -56,6 +83,36 @@ TEST(MergeBoard, ADropMovesMergesOrReturnsTheGirl) {
     }
 }
 
+TEST(MergeBoard, ACarriedGirlFloatsLightsFreePlacesAndReturnsFromOffTheBoard) {
+    MergePlay play;
+    play.Open({Melee(1)}, 0, 1000);
+    Object& girl = play.Fighters()[0]->object();
+    const auto light =
+        play.game().Find<NewGirlsLevelUpController>()->_places[2]->object().GetInChildren<SpriteRenderer>();
+    const Vec2 start = play.OnScreen(play.SeatOf(0));
+    const auto finger = play.Point(start);
+    play.Press(finger);
+    play.Frames(1);
+    play.Drag(finger, play.OnScreen(play.SeatOf(2)) - start, 0.2f);
+    EXPECT_FLOAT_EQ(girl.position().y, 4.4f);
+    EXPECT_TRUE(girl.Get<Outline>()->enabled());
+    EXPECT_TRUE(light->enabled());
+
+    play.Drag(finger, {300, 0}, 0.2f);
+    EXPECT_FALSE(light->enabled());
+    play.Release(finger);
+    play.Frames(1);
+    EXPECT_EQ(girl.position(), play.SeatOf(0));
+    EXPECT_FALSE(girl.Get<Outline>()->enabled());
+
+    play.Tap("BuyRanged");
+    play.Relaunch();
+    play.Load(play.kScene);
+    EXPECT_THAT(play.Board(), ElementsAre(Melee(1), Ranged(0)));
+    EXPECT_EQ(play.Fighters().size(), 2u);
+    EXPECT_TRUE(Shows(play, "600"));
+}
+
 TEST(MergeShop, ChargesOnlyForAGirlThatGetsAPlace) {
     MergePlay play;
     play.Open(std::vector(10, Melee(0)), 0, 700);
@@ -68,6 +125,77 @@ TEST(MergeShop, ChargesOnlyForAGirlThatGetsAPlace) {
     play.game().Find<MoneyController>()->AddMoney(5000);
     play.Tap("BuyMelee");
     EXPECT_EQ(play.Money(), 5000);
+}
+
+TEST(MergeFight, OnlyAHitOnAnEnemyPaysAndOnlyItsVictimFlashes) {
+    MergePlay play;
+    play.Open({Ranged(0)});
+    NewSingleCharacter& girl = *play.Fighters()[0];
+    const auto enemies = play.Fighters(true);
+    play.Tap("Fight");
+    TimeUntilHit(play, *enemies[0]);
+    EXPECT_EQ(play.Money(), 195);
+    EXPECT_TRUE(Flashes(*enemies[0]));
+    EXPECT_FALSE(Flashes(*enemies[1]));
+    EXPECT_NEAR(TimeUntil(play, [&] { return !Flashes(*enemies[0]); }), 0.1f, 0.02f);
+    EXPECT_TRUE(Shows(play, "$ 195"));
+
+    girl.DamageAmount = 0;
+    TimeUntilHit(play, girl);
+    EXPECT_EQ(play.Money(), 195);
+}
+
+TEST(MergeFight, AGirlQueuesBehindOneWhoHasArrivedUntilThatOneIsThrown) {
+    MergePlay play;
+    play.Open({Melee(0), kEmpty, kEmpty, kEmpty, Melee(0)});
+    NewSingleCharacter& front = *play.Fighters()[0];
+    NewSingleCharacter& rear = *play.Fighters()[1];
+    NewSingleCharacter& enemy = *play.Fighters(true)[0];
+    play.Fighters(true)[1]->object().DestroyNow();
+    enemy.Health = 1000;
+    enemy.DamageAmount = rear.DamageAmount = 0;
+    const auto walks = [](NewSingleCharacter& girl) {
+        return girl.object().GetInChildren<Animator>()->GetBool("IsWalking");
+    };
+    play.Tap("Fight");
+
+    TimeUntil(play, [&] { return !walks(front); });
+    // The blow lands partway through the swing that follows the pause.
+    EXPECT_THAT(TimeUntilHit(play, enemy), testing::AllOf(testing::Gt(0.5f), testing::Lt(1.2f)));
+    EXPECT_NEAR(TimeUntilHit(play, enemy), 1, 0.05f);
+    EXPECT_FALSE(walks(rear));
+    const float queuedAt = rear.object().position().x;
+    EXPECT_LT(queuedAt, front.object().position().x - 0.15f);
+
+    const float hipsAt = front.Hips->object().position().x;
+    enemy.DamageAmount = front.Health;
+    TimeUntil(play, [&] { return front.IsDead(); });
+    play.Wait(0.5f);
+    EXPECT_LT(front.Hips->object().position().x, hipsAt - 0.3f);
+    EXPECT_GT(rear.object().position().x, queuedAt + 0.05f);
+}
+
+TEST(MergeFight, ARangedLastKillLeadsToDanceConfettiAndTheNextLevel) {
+    MergePlay play;
+    play.Open({Ranged(3), Ranged(3)});
+    const auto ui = play.game().Find<UIController>();
+    play.Tap("Fight");
+    TimeUntil(play, [&] { return play.Fighters(true).empty(); });
+    for (const auto& girl : play.Fighters()) EXPECT_TRUE(girl->object().GetInChildren<Animator>()->GetBool("Dance"));
+    EXPECT_NEAR(TimeUntil(play, [] { return ParticlesManager::Instance->ConfettiParticles[0]->isPlaying(); }), 1,
+                0.05f);
+    EXPECT_NEAR(TimeUntil(play, [&] { return play.CanReach("Onward"); }), 1, 0.25f);
+    EXPECT_EQ(ui->WinLevelNumber->text(), "Level 1");
+    play.Wait(0.4f);
+    play.Tap("Onward");
+    play.Wait(0.4f);
+    EXPECT_TRUE(Shows(play, "Level 2"));
+
+    for (const auto& enemy : play.Fighters(true)) enemy->Health = enemy->DamageAmount = 1000;
+    play.Tap("Fight");
+    play.FinishBattle();
+    EXPECT_TRUE(Shows(play, "Level 2"));
+    EXPECT_EQ(play.Fighters().size(), 2u);
 }
 
 TEST(MergeFight, AWinPaysForEveryHitAndCountsOnce) {

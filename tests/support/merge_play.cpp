@@ -45,16 +45,17 @@ Vec3 MergePlay::SeatOf(int place) {
     return game().Find<NewGirlsLevelUpController>()->_places.at(place)->GetPlaceSitPosition();
 }
 
+Vec2 MergePlay::OnScreen(Vec3 feet) {
+    return Vec2(game().graphics().mainCamera()->WorldToScreenPoint(feet + kUp * 0.3f));
+}
+
 void MergePlay::Carry(Vec3 feet, const std::vector<int>& places) {
-    const auto onScreen = [&](Vec3 point) {
-        return Vec2(game().graphics().mainCamera()->WorldToScreenPoint(point + kUp * 0.3f));
-    };
-    Vec2 finger = onScreen(feet);
+    Vec2 finger = OnScreen(feet);
     const Target start = Point(finger);
     Press(start);
     Frames(1);
     for (const int place : places) {
-        const Vec2 next = onScreen(SeatOf(place));
+        const Vec2 next = OnScreen(SeatOf(place));
         // In one leap, so that no place on the way is chosen.
         Drag(start, next - std::exchange(finger, next), 0);
         Frames(1);

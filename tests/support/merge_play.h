@@ -31,8 +31,9 @@ public:
     /// Plays a fight that has begun until its result shows, and goes on to the next battle.
     void FinishBattle();
 
-private:
     Vec3 SeatOf(int place);
+    /// Where a finger finds whoever stands at `feet`.
+    Vec2 OnScreen(Vec3 feet);
 };
 
 }  // namespace rubble

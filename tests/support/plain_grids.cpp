@@ -12,7 +12,7 @@ struct Face {
     bool operator==(const Face&) const = default;
 };
 
-void MergeFaces(std::vector<Face>& mask, IVec3 size, int d, int plane, std::vector<Quad>& quads) {
+void MergeFaces(std::vector<Face>& mask, IVec3 size, int d, int plane, std::vector<MeshQuad>& quads) {
     const int u = (d + 1) % 3;
     const int v = (d + 2) % 3;
     for (int j = 0; j < size[v]; ++j) {
@@ -20,7 +20,7 @@ void MergeFaces(std::vector<Face>& mask, IVec3 size, int d, int plane, std::vect
             const auto corner = mask.begin() + i + j * size[u];
             const Face face = *corner;
             if (face.cell == kEmptyCell) continue;
-            Quad quad{.cell = face.cell, .axis = static_cast<std::uint8_t>(d), .positive = face.positive};
+            MeshQuad quad{.cell = face.cell, .axis = static_cast<std::uint8_t>(d), .positive = face.positive};
             while (i + quad.width < size[u] && corner[quad.width] == face) ++quad.width;
             for (; j + quad.height < size[v]; ++quad.height) {
                 const auto row = corner + quad.height * size[u];
@@ -64,9 +64,9 @@ CellGrid BuildingGrid(int side) {
     return grid;
 }
 
-std::vector<Quad> PlainQuads(const CellGrid& grid) {
+std::vector<MeshQuad> PlainQuads(const CellGrid& grid) {
     const IVec3 size = grid.size();
-    std::vector<Quad> quads;
+    std::vector<MeshQuad> quads;
     std::vector<Face> mask;
     for (int d = 0; d < 3; ++d) {
         const int u = (d + 1) % 3;

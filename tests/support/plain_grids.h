@@ -13,7 +13,7 @@ CellGrid NoiseGrid(IVec3 size, float fill, int colors, Random& random);
 /// A cube-shaped block of flats: outer walls with windows, floors and a dividing wall.
 CellGrid BuildingGrid(int side);
 
-std::vector<Quad> PlainQuads(const CellGrid& grid);
+std::vector<MeshQuad> PlainQuads(const CellGrid& grid);
 /// The cell indices of each group, by flood fill; both in increasing order.
 std::vector<std::vector<int>> PlainGroups(const CellGrid& grid);
 

@@ -36,9 +36,10 @@ TEST(CellGrid, CopiesDoNotSeeEachOthersWrites) {
 
 TEST(GreedyQuads, AreThoseOfThePlainSweep) {
     for (const CellGrid& grid : SampleGrids()) {
-        const std::vector<Quad> expected = PlainQuads(grid);
+        const std::vector<MeshQuad> expected = PlainQuads(grid);
         EXPECT_TRUE(GreedyQuads(grid) == expected);
-        EXPECT_TRUE(GreedyQuads(grid, Workers::Many) == expected);
+        EXPECT_TRUE(GreedyQuads(grid, SweepSplit::Axes) == expected);
+        EXPECT_TRUE(GreedyQuads(grid, SweepSplit::Slices) == expected);
     }
 }
 

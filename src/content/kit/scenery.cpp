@@ -22,7 +22,8 @@ MeshRenderer& AddPlainPiece(Object& object, const Piece& piece, Solid solid) {
     Object& model = object.AddChild("Model");
     MeshRenderer& renderer =
         AddModel(model, PathOf(piece), {.voxelSize = VoxelSizeOf(piece), .solid = solid, .centered = true});
-    model.SetLocalPosition({0, OwnBounds(model).size().y / 2, 0});
+    const Bounds bounds = OwnBounds(model);
+    if (!bounds.empty()) model.SetLocalPosition(-WithY(bounds.center(), bounds.min.y));
     return renderer;
 }
 
@@ -36,6 +37,7 @@ void AddPiece(Object& object, const Piece& piece) {
         case Make::Classic: addClassic(Classic::Building); break;
         case Make::Toppling: addClassic(Classic::Toppling); break;
         case Make::Loose: addClassic(Classic::ActiveProp); break;
+        case Make::Balloon: addClassic(Classic::Balloon); break;
         case Make::Diggable:
             object.SetLayer(layers::kGround);
             addClassic(Classic::Ground);

@@ -29,6 +29,8 @@ enum class Make {
     Loose,
     /// A tile of ground that breaks.
     Diggable,
+    /// Breaks, and is carried by the body above it.
+    Balloon,
     /// Solid, and never breaks.
     Fixed,
     /// Only to look at.

@@ -69,10 +69,20 @@ Tuning TuningOf(Classic kind) {
     return {};
 }
 
-/// The first model of a file, or an empty grid.
-classic::VoxelData GridOf(Game& game, const std::string& path) {
+/// The first model of a file, or an empty one.
+classic::ModelFiles::Entry FirstModelOf(Game& game, const std::string& path) {
     const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, path);
-    return models.empty() ? classic::VoxelData() : models.front().grid;
+    return models.empty() ? classic::ModelFiles::Entry() : models.front();
+}
+
+/// Where a model's pivot is, in cells, when the middle of the base of its voxels is at the origin.
+Vec3 PivotOfStanding(const CellBox& filled, VoxelObject::PivotType pivot) {
+    using enum VoxelObject::PivotType;
+    const Vec3 cells = filled.size();
+    if (pivot == Center) return {0, cells.z / 2, 0};
+    // Standing the grid upright turns its y axis to -z. Its least corner is then at the left, the bottom and the front.
+    const Vec3 leastCorner = Vec3(-cells.x, 0, cells.y) / 2.0f;
+    return pivot == Min ? leastCorner : leastCorner + Vec3(1 - filled.min.x, -filled.min.z, filled.min.y - 1);
 }
 
 Object& EffectTemplate(Game& game, const std::string& path, ParticleSystem& (*add)(Object&, const Effect&)) {
@@ -128,7 +138,7 @@ VoxelObject& AddClassicModel(Object& object, Classic kind, std::string_view path
     // At one piece a frame, the hole of a blast would show a second after its flash.
     model.delayRecalculation = kind == Classic::PassiveProp || kind == Classic::ActiveProp;
 
-    model.totalMass = tuning.cellMass * static_cast<float>(GridOf(object.game(), model.path).Blocks.size());
+    model.totalMass = tuning.cellMass * static_cast<float>(FirstModelOf(object.game(), model.path).grid.Blocks.size());
     model.startWithPhysics = tuning.startWithPhysics;
     model.addVoxelCollider = true;
     model.collisionScale = tuning.collisionScale;
@@ -157,14 +167,8 @@ VoxelObject& AddClassicModel(Object& object, Classic kind, std::string_view path
 
 VoxelObject& AddStandingModel(Object& parent, Classic kind, std::string_view path, const ClassicOptions& options) {
     VoxelObject& model = AddClassicModel(parent.AddChild(parent.name() + " Model"), kind, path, options);
-    const Vec3 cells = GridOf(parent.game(), model.path).Size;
-    // Standing the grid upright turns its y axis to -z. Its least corner is then at the left, the bottom and the front.
-    const Vec3 leastCorner = Vec3(-cells.x, 0, cells.y) / 2.0f;
-    using enum VoxelObject::PivotType;
-    const Vec3 offset = options.pivot == Center ? Vec3(0, cells.z / 2, 0)
-                        : options.pivot == Min  ? leastCorner
-                                                : leastCorner + Vec3(1, 0, -1);
-    model.object().SetLocalPosition(offset * model.objectScale);
+    const CellBox filled = FirstModelOf(parent.game(), model.path).filled;
+    model.object().SetLocalPosition(PivotOfStanding(filled, options.pivot) * model.objectScale);
     return model;
 }
 

@@ -27,6 +27,7 @@ Object& AddClassicYard(Scene& scene, Vec3 origin) {
     AddStandingModel(spot("Statue", 4, -10), ChunkyProp, "street/statue.vox");
     AddStandingModel(spot("Barrel", 11, -12), ChunkyProp, "street/barrel.vox").destructionPFS->useJobFragmentation =
         false;
+    AddStandingModel(spot("Color Block", 17, -13), ColorBlock, "blocks/stone.vox");
     return yard;
 }
 

@@ -17,6 +17,7 @@
 #include "voxel/debris.h"
 #include "voxel/dynamic/data_providers.h"
 #include "voxel/dynamic/demo_controls.h"
+#include "voxel/tags.h"
 
 namespace rubble::content {
 namespace {
@@ -234,14 +235,27 @@ void SwitchView(CameraOrbit& orbit) {
     orbit.TakePlace();
 }
 
+void PaintBlocks(Object& screen) {
+    constexpr Color kPaints[] = {theme::kRed,   theme::kOrange, theme::kYellow,
+                                 theme::kGreen, theme::kBlue,   theme::kPurple};
+    Game& game = screen.game();
+    const Color paint = game.random().Pick(kPaints);
+    // A classic model knows whether it is a block.
+    for (const Ref<VoxelObject>& model : game.FindAll<VoxelObject>()) model->ChangeColorOfBlock(paint);
+    for (const Ref<DynamicVoxelObj>& model : game.FindAll<DynamicVoxelObj>()) {
+        if (model->object().HasTag(tags::kBlock)) model->ChangeColor(paint);
+    }
+}
+
 void AddDemoScreen(Scene& scene, Object& camera, VoxFileDataProvider& model) {
     Object& screen = AddScreen(scene, "Demo");
     AddPanelOfSettings(screen, camera, model);
     AddToolBar(screen, camera);
-    Object& actions = AddRow(screen, "Actions", At(Anchor::TopRight, Vec2(-theme::kMargin), {420, 92}), Anchor::Right);
+    Object& actions = AddRow(screen, "Actions", At(Anchor::TopRight, Vec2(-theme::kMargin), {530, 92}), Anchor::Right);
     const Anchoring size = Sized(Vec2(92));
     AddButton(actions, "View", size, {"View", Icon::Eye, theme::kPurple})
         .onClick.Add(camera.Get<CameraOrbit>(), SwitchView);
+    AddButton(actions, "Paint", size, {"Paint", Icon::Palette, theme::kOrange}).onClick.Add(screen, PaintBlocks);
     AddButton(actions, "Mend", size, {"Mend", Icon::Wand, theme::kGreen})
         .onClick.Add(screen.Get<UIControl>(), &UIControl::ReloadB);
     AddButton(actions, "Restart", size, {"Restart", Icon::Restart})
@@ -260,7 +274,9 @@ void BuildVoxelDemo(Scene& scene) {
     AddClassicVoxelServices(scene);
     AddClassicYard(scene, kYard);
     VoxFileDataProvider& model = AddShowpiece(scene);
-    AddDemoScreen(scene, AddCamera(scene), model);
+    Object& camera = AddCamera(scene);
+    camera.Get<SphereHit>()->mainVoxObject = model.Get<DynamicVoxelObj>();
+    AddDemoScreen(scene, camera, model);
 }
 
 }  // namespace rubble::content

@@ -4,32 +4,38 @@
 #include "voxel/jobs/quad_mesh.h"
 
 namespace rubble::classic {
+namespace {
 
-GridForm FormOf(const VoxelData& grid, SharedWork sharedWork) {
-    const CellGrid& cells = grid.GetVoxels();
-    GridForm form{.voxelCount = cells.solidCount()};
-    const auto makeMesh = [&] {
-        const Workers workers = sharedWork == SharedWork::Nothing ? Workers::One : Workers::Many;
-        form.mesh = MeshOfQuads(GreedyQuads(cells, workers), grid.Blocks.colors());
-    };
-    const auto makeShape = [&] { form.shape = ShapeOfGrid(cells); };
-    if (sharedWork == SharedWork::AxesAndShape) {
-        ParallelFor(2, [&](int half) { half == 0 ? makeMesh() : makeShape(); });
-    } else {
+SharedMesh BuildMesh(const VoxelData& grid, SweepSplit split) {
+    return MeshOfQuads(GreedyQuads(grid.GetVoxels(), split), grid.Blocks.colors());
+}
+
+}  // namespace
+
+GridForm FormOf(const VoxelData& grid, SweepSplit split) {
+    GridForm form{.voxelCount = grid.GetVoxelCount()};
+    const auto makeMesh = [&] { form.mesh = BuildMesh(grid, split); };
+    const auto makeShape = [&] { form.shape = ShapeOfGrid(grid.GetVoxels()); };
+    if (split == SweepSplit::None) {
         makeMesh();
         makeShape();
+    } else {
+        ParallelFor(2, [&](int half) { half == 0 ? makeMesh() : makeShape(); });
     }
     return form;
 }
 
-std::shared_ptr<MeshBuilder> MeshBuilder::StartMeshDrawing(Jobs& jobs, VoxelData chunk, SharedWork sharedWork) {
-    auto builder = std::make_shared<MeshBuilder>();
-    builder->greedyJob = jobs.Run([chunk = std::move(chunk), sharedWork] { return FormOf(chunk, sharedWork); });
-    return builder;
+void MeshBuilder::StartMeshDrawing(Jobs& jobs, VoxelData chunk, bool parallel) {
+    const SweepSplit spread = parallel ? split() : SweepSplit::None;
+    greedyJob = jobs.Run([chunk = std::move(chunk), spread] { return FormOf(chunk, spread); });
 }
 
-const GridForm& MeshBuilder::GetVoxelObject() {
-    if (greedyJob) form_ = greedyJob.Take();
+const Result<GridForm>& MeshBuilder::GetVoxelObject() {
+    try {
+        if (greedyJob) form_ = greedyJob.Take();
+    } catch (const std::exception& error) {
+        form_ = Failure{error.what()};
+    }
     return form_;
 }
 

@@ -26,9 +26,10 @@ CollapseJob::Result CollapseJob::operator()() const {
 void ModelCollapse::Step() {
     if (model_.component.collapse && needsCollapsing && !activeCollapsing() && model_.hits.destructionCount() == 0) {
         needsCollapsing = false;
-        collapseBuilder = model_.game().jobs().Run(CollapseJob{model_.data});
+        collapseBuilder.emplace(model_.game().jobs(), CollapseJob{model_.data});
     }
-    if (collapseBuilder.done()) Apply(collapseBuilder.Take());
+    if (collapseBuilder && collapseBuilder->IsCompleted())
+        Apply(std::exchange(collapseBuilder, std::nullopt)->GetResult());
 }
 
 void ModelCollapse::Apply(CollapseJob::Result result) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "voxel/classic/pieces.h"
@@ -27,6 +28,19 @@ struct CollapseJob {
     Result operator()() const;
 };
 
+/// A `CollapseJob` on a worker.
+class CollapseBuilder {
+public:
+    CollapseBuilder(Jobs& jobs, CollapseJob collapseJob) : handle(jobs.Run(std::move(collapseJob))) {}
+
+    bool IsCompleted() const { return handle.done(); }
+    /// Waits for the job if need be.
+    CollapseJob::Result GetResult() { return handle.Take(); }
+
+private:
+    Job<CollapseJob::Result> handle;
+};
+
 /// Lets the loose parts of a model fall, once its hits have ended.
 class ModelCollapse {
 public:
@@ -35,8 +49,8 @@ public:
     void Request() { needsCollapsing = true; }
     /// Starts a search that is due, or acts on one that has finished. For every frame.
     void Step();
-    void Cancel() { collapseBuilder = {}; }
-    bool activeCollapsing() const { return static_cast<bool>(collapseBuilder); }
+    void Cancel() { collapseBuilder.reset(); }
+    bool activeCollapsing() const { return collapseBuilder.has_value(); }
     bool busy() const { return needsCollapsing || activeCollapsing(); }
 
 private:
@@ -44,7 +58,7 @@ private:
     void Drop(const Piece& piece);
 
     Model& model_;
-    Job<CollapseJob::Result> collapseBuilder;
+    std::optional<CollapseBuilder> collapseBuilder;
     bool needsCollapsing = false;
 };
 

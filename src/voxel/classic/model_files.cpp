@@ -4,17 +4,15 @@
 
 #include "engine/core/streaming_assets.h"
 #include "engine/game.h"
+#include "voxel/model_extent.h"
 
 namespace rubble::classic {
 
 VoxelData VoxToVoxelData::GenerateVoxelData(const VoxModel& model, const VoxPalette& palette) {
+    RequireVoxelsInside(model);
     VoxelData grid(model.size);
     std::array<Cell, std::tuple_size_v<VoxPalette>> cellOfIndex{};
     for (const VoxVoxel& voxel : model.voxels) {
-        if (!grid.GetVoxels().Contains(voxel.position())) {
-            throw VoxError(fmt::format("Error sorting Voxel Array! \n Voxel: {0}, Array Position: {1}/{2}/{3}",
-                                       &voxel - model.voxels.data(), voxel.x, voxel.y, voxel.z));
-        }
         Cell& cell = cellOfIndex[voxel.colorIndex];
         if (cell == kEmptyCell) cell = grid.Blocks.CellOf(Color::FromBytes(palette[voxel.colorIndex]).WithAlpha(1));
         grid.Blocks.Set(voxel.position(), cell);
@@ -33,8 +31,9 @@ std::vector<ModelFiles::Entry>& ModelFiles::Load(Game& game, const std::string& 
     }
     try {
         const VoxFile file = ParseVox(*bytes, path);
-        for (const VoxModel& model : file.models)
-            models.push_back({VoxToVoxelData::GenerateVoxelData(model, file.palette)});
+        for (const VoxModel& model : file.models) {
+            models.push_back({VoxToVoxelData::GenerateVoxelData(model, file.palette), FilledBox(model)});
+        }
     } catch (const VoxError& error) {
         game.log().Warning("{}", error.what());
     }

@@ -27,6 +27,8 @@ class ModelFiles {
 public:
     struct Entry {
         VoxelData grid;
+        /// The smallest box around its voxels.
+        CellBox filled;
         /// The form of the untouched grid; null until a model has asked for it.
         std::shared_ptr<MeshBuilder> firstMesh;
     };

@@ -45,12 +45,11 @@ VoxelFragment& ModelFragments::BuildFragment(int slot, std::vector<int> indices)
     }
     std::vector<PieceVoxel> voxels;
     for (const int index : indices) voxels.push_back(PieceVoxelAt(model_.data, index));
-    const Piece piece = PieceOf(voxels);
 
-    Object& object =
-        fragmentParent->AddChild(fmt::format("{} Fragment {}", model_.object().name(), slot), piece.corner);
+    Object& object = fragmentParent->AddChild(fmt::format("{} Fragment {}", model_.object().name(), slot),
+                                              GetMinV3I(model_.data, indices));
     VoxelFragment& fragment = object.Add<VoxelFragment>();
-    fragment.BuildObject(piece.form, std::move(indices), component.material, component);
+    fragment.BuildObject(PieceOf(voxels).form, std::move(indices), component.material, component);
     model_.body.Weigh(object.Add<Body>(), static_cast<int>(voxels.size()));
     return fragment;
 }

@@ -8,10 +8,11 @@
 namespace rubble::classic {
 namespace {
 
-SharedWork SharedWorkOf(const ModelSettings& settings) {
+std::shared_ptr<MeshBuilder> MakeBuilder(ModelSettings::GenerationType type) {
     using enum ModelSettings::GenerationType;
-    if (!settings.scheduleParallel || settings.generationType == Safe) return SharedWork::Nothing;
-    return settings.generationType == Normal ? SharedWork::Axes : SharedWork::AxesAndShape;
+    if (type == Normal) return std::make_shared<MeshBuilder>();
+    if (type == Fast) return std::make_shared<MeshBuilderParallel>();
+    return std::make_shared<MeshBuilderSafe>();
 }
 
 Routine RebuildAfter(RoutineHandle earlier, Ref<VoxelObject> component) {
@@ -22,8 +23,10 @@ Routine RebuildAfter(RoutineHandle earlier, Ref<VoxelObject> component) {
 }  // namespace
 
 void ModelMesh::Rebuild(std::shared_ptr<MeshBuilder> builder) {
-    if (!builder)
-        builder = MeshBuilder::StartMeshDrawing(model_.game().jobs(), model_.data, SharedWorkOf(model_.component));
+    if (!builder) {
+        builder = MakeBuilder(model_.component.generationType);
+        builder->StartMeshDrawing(model_.game().jobs(), model_.data, model_.component.scheduleParallel);
+    }
     recalculationI = model_.component.Run(CreateVoxelMesh(std::move(builder), ++startedBuild_));
 }
 
@@ -37,10 +40,11 @@ void ModelMesh::CatchUp() {
 Routine ModelMesh::CreateVoxelMesh(std::shared_ptr<MeshBuilder> builder, int build) {
     for (int frame = 0; frame < model_.component.loadingTime && !builder->IsCompleted(); ++frame) co_await NextFrame();
     if (build < shownBuild_) co_return;
-    const GridForm& form = builder->GetVoxelObject();
+    const Result<GridForm>& form = builder->GetVoxelObject();
+    if (!form) co_return model_.game().log().Error("ERROR BUILDING MESH! \n{}", form.reason());
     shownBuild_ = build;
-    shownVoxelCount_ = form.voxelCount;
-    form.voxelCount > 0 ? Show(form) : ShowNothing();
+    shownVoxelCount_ = form->voxelCount;
+    form->voxelCount > 0 ? Show(*form) : ShowNothing();
 }
 
 void ModelMesh::Show(const GridForm& form) {

@@ -61,8 +61,8 @@ private:
 struct ModelSettings {
     /// The point of the mesh that lies at the object's origin: that of voxel space, the middle or the least corner.
     enum class PivotType { Standard, Center, Min };
-    /// How a remesh is shared out if `scheduleParallel` is on: the three axes side by side, not at all, or the
-    /// collider beside the axes too. The mesh is the same.
+    /// How a remesh is shared out if `scheduleParallel` is on: by axes, not at all, or by slices.
+    /// The mesh is the same.
     enum class GenerationType { Normal, Safe, Fast };
     enum class DestructionType {
         /// Voxels vanish in a puff.

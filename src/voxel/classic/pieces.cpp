@@ -14,6 +14,12 @@ PieceVoxel PieceVoxelAt(const VoxelData& grid, int index) {
     return {grid.To3D(index), TruncateToBytes(grid.Blocks[index].color * 255)};
 }
 
+IVec3 GetMinV3I(const VoxelData& grid, std::span<const int> indices) {
+    IVec3 least = grid.Size;
+    for (const int index : indices) least = glm::min(least, grid.To3D(index));
+    return least;
+}
+
 Piece PieceOf(std::span<const PieceVoxel> voxels) {
     CellBox box;
     for (const PieceVoxel& voxel : voxels) box.Add({voxel.position, voxel.position + 1});
@@ -41,6 +47,7 @@ void AddMeshChild(Object& piece, const classic::GridForm& form, const Material& 
 }  // namespace
 
 void VoxelStruct::BuildObject(const classic::GridForm& form, const Material& material, Ref<VoxelObject> origin) {
+    if (form.voxelCount == 0) return object().Destroy();
     AddMeshChild(object(), form, material);
     voxOrigin = origin;
     if (!origin) RemoveNow();
@@ -48,6 +55,10 @@ void VoxelStruct::BuildObject(const classic::GridForm& form, const Material& mat
 
 void VoxelFragment::BuildObject(const classic::GridForm& form, std::vector<int> indices, const Material& material,
                                 VoxelObject& origin) {
+    if (form.voxelCount == 0) {
+        game().log().Error("Meshbuilder returned invalid fragment Mesh!");
+        return object().Destroy();
+    }
     fragment = std::move(indices);
     voxOrigin = origin;
     startPosition = object().localPosition();

@@ -25,6 +25,9 @@ struct PieceVoxel {
 
 PieceVoxel PieceVoxelAt(const VoxelData& grid, int index);
 
+/// The least x, y and z among cells of a grid, or its size if there are none.
+IVec3 GetMinV3I(const VoxelData& grid, std::span<const int> indices);
+
 struct Piece {
     /// The cell of the model at which the piece's own grid begins.
     IVec3 corner;
@@ -43,7 +46,8 @@ class VoxelStruct : public Component {
 public:
     Ref<VoxelObject> voxOrigin;
 
-    /// Gives the object its mesh and collider. The component stays only if there is an origin to remember.
+    /// Gives the object its mesh and collider, or destroys it if the form is empty. The component stays only if
+    /// there is an origin to remember.
     void BuildObject(const classic::GridForm& form, const Material& material, Ref<VoxelObject> origin);
 };
 
@@ -54,7 +58,8 @@ public:
     /// The model's cells that it stands for.
     std::vector<int> fragment;
 
-    /// Gives the object, which is in its place in the model, its mesh and collider, and hides it.
+    /// Gives the object, which is in its place in the model, its mesh and collider, and hides it. An empty form is an
+    /// error, which costs the object.
     void BuildObject(const classic::GridForm& form, std::vector<int> indices, const Material& material,
                      VoxelObject& origin);
     /// Hides it where it lies, some seconds from now.

@@ -37,7 +37,7 @@ const VoxelData& VoxelObject::data() const {
     return model() ? model()->data : kNothing;
 }
 
-Ref<Object> VoxelObject::meshObject() const { return meshObject_; }
+Ref<Object> VoxelObject::meshObject() const { return meshFiler ? Ref(meshFiler->object()) : nullptr; }
 
 bool VoxelObject::settled() const {
     return model() && model()->hits.destructionCount() == 0 && !model()->mesh.busy() && !model()->collapse.busy();
@@ -52,8 +52,11 @@ void VoxelObject::OnStart() {
     for (int index = 0; index < std::ssize(models); ++index) {
         if (!buildEntire && index != buildModel) continue;
         if (buildEntire && debug) game().log().Info("Drawing Model {}...", index);
-        auto& [grid, firstMesh] = models[index];
-        if (!firstMesh) firstMesh = MeshBuilder::StartMeshDrawing(game().jobs(), grid);
+        auto& [grid, filled, firstMesh] = models[index];
+        if (!firstMesh) {
+            firstMesh = std::make_shared<classic::MeshBuilderSafe>();
+            firstMesh->StartMeshDrawing(game().jobs(), grid);
+        }
         VoxelObject& target = buildEntire && index > 0 ? AddSibling(index) : *this;
         // Debugging may repaint the grid, which the shared mesh would not show.
         target.Build(grid, index, debug ? nullptr : firstMesh);
@@ -80,7 +83,7 @@ void VoxelObject::BuildModel(VoxelData grid, int modelIndex) {
 }
 
 void VoxelObject::Build(VoxelData grid, int modelIndex, std::shared_ptr<MeshBuilder> firstMesh) {
-    StopRoutines();
+    ForceJobDispose();
     if (model()) model()->debris.DestroyWaiting();
     MakeMeshObject(modelIndex);
     if (debug) game().log().Info("Read Model Dimensions: {0}/{1}/{2}", grid.Size.x, grid.Size.y, grid.Size.z);
@@ -91,7 +94,10 @@ void VoxelObject::Build(VoxelData grid, int modelIndex, std::shared_ptr<MeshBuil
         game().log().Warning("You are using collision clips, but there is no Sound Manager in the scene!");
     }
     if (destructible && destructionType == DestructionType::PreCalculatedFragments) PrecalculateFragments(modelIndex);
+    FinishModel(std::move(firstMesh));
+}
 
+void VoxelObject::FinishModel(std::shared_ptr<MeshBuilder> firstMesh) {
     if (debug) game().log().Info("Creating Mesh...");
     model()->body.SetUp();
     if (object().HasTag(tags::kBigMob)) model()->hits.ReportToOwner();
@@ -99,12 +105,11 @@ void VoxelObject::Build(VoxelData grid, int modelIndex, std::shared_ptr<MeshBuil
 }
 
 void VoxelObject::MakeMeshObject(int modelIndex) {
-    if (meshObject_) meshObject_->DestroyNow();
+    if (meshFiler) meshFiler->object().DestroyNow();
     object().SetLocalScale(objectScale);
-    meshObject_ = object()
-                      .AddChild(fmt::format("VoxelModel {}", modelIndex), classic::ModelMesh::kStartPosition)
-                      .SetLocalRotation(classic::UprightRotation());
-    meshObject_->Add<MeshRenderer>(nullptr, material).shadowCasting = ShadowCasting::TwoSided;
+    Object& child = object().AddChild(fmt::format("VoxelModel {}", modelIndex), classic::ModelMesh::kStartPosition);
+    meshFiler = child.SetLocalRotation(classic::UprightRotation()).Add<MeshRenderer>(nullptr, material);
+    meshFiler->shadowCasting = ShadowCasting::TwoSided;
 }
 
 void VoxelObject::PrecalculateFragments(int modelIndex) {
@@ -139,6 +144,14 @@ void VoxelObject::OnDestroy() {
     if (model()) model()->debris.DestroyWaiting();
 }
 
+void VoxelObject::ForceJobDispose() {
+    // The mesh builds and the fragment selection belong to the routines that wait for them.
+    StopRoutines();
+    if (!model()) return;
+    model()->hits.Forget();
+    model()->collapse.Cancel();
+}
+
 void VoxelObject::ResetModel(bool removeFragments) {
     Model* const loaded = model();
     if (!isResetable || !loaded || !loaded->dataCopy) {
@@ -146,9 +159,7 @@ void VoxelObject::ResetModel(bool removeFragments) {
             "You can not reset a Voxel Object that is not set to be resetable. Make sure to check the resetable bool!");
         return;
     }
-    StopRoutines();
-    loaded->hits.Forget();
-    loaded->collapse.Cancel();
+    ForceJobDispose();
     destructible = true;
     loaded->data = *loaded->dataCopy;
     if (removeFragments && destructionType == DestructionType::PreCalculatedFragments) loaded->fragments.Recall();

@@ -11,6 +11,7 @@
 
 namespace rubble {
 
+class MeshRenderer;
 struct VoxFile;
 
 namespace classic {
@@ -91,10 +92,13 @@ private:
     VoxelObject& AddSibling(int modelIndex) const;
     void Build(classic::VoxelData grid, int modelIndex, std::shared_ptr<classic::MeshBuilder> firstMesh);
     void MakeMeshObject(int modelIndex);
+    void FinishModel(std::shared_ptr<classic::MeshBuilder> firstMesh);
+    /// Abandons every hit, build and search that is under way.
+    void ForceJobDispose();
     classic::Model* model() const { return model_->get(); }
 
     bool turnOffTheSound = false;
-    Ref<Object> meshObject_;
+    Ref<MeshRenderer> meshFiler;
     Native<std::shared_ptr<classic::Model>> model_;
 };
 

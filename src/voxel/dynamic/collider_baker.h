@@ -19,12 +19,12 @@ public:
     void BakeCollider(Jobs& jobs, Ref<MeshCollider> collider, std::shared_ptr<BuiltModel> model);
     /// From `BakeCollider` to `FinishBaking`.
     bool active() const { return model_ != nullptr; }
-    bool isCompleted() const { return !bakeJob_ || bakeJob_.done(); }
+    bool isCompleted() const { return !bakeJob || bakeJob.done(); }
     /// Waits for the shape if need be. Returns the model that was baked, if any.
     std::shared_ptr<BuiltModel> FinishBaking();
 
 private:
-    Job<std::shared_ptr<const CollisionShape>> bakeJob_;
+    Job<std::shared_ptr<const CollisionShape>> bakeJob;
     Ref<MeshCollider> collider_;
     std::shared_ptr<BuiltModel> model_;
 };

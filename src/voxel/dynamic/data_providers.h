@@ -16,9 +16,9 @@ public:
     static constexpr int kOrder = -1;
 
     virtual void Load(bool editorMode);
-    void Clear();
+    virtual void Clear();
     /// Makes the voxel object whole again.
-    void ResetVoxelObject();
+    virtual void ResetVoxelObject();
 
     void OnStart() override { Load(false); }
 

@@ -69,7 +69,7 @@ void ClickToDestroyDemo::OnFrame() {
 
 void SphereHit::SelectItem(int index) {
     if (index < 0 || index >= std::ssize(items)) return;
-    selectedItem_ = index;
+    selectedItem = index;
     inItemMode_ = true;
     onModeChange.Raise(true);
 }
@@ -84,7 +84,7 @@ void SphereHit::OnFrame() {
     const Input& input = game().input();
     if (input.WasPressed(Key::Escape)) LeaveItemMode();
     if (!input.pointer().pressed) return;
-    const Item& item = items[selectedItem_];
+    const Item& item = items[selectedItem];
     const Ray ray = cam->ScreenPointToRay(input.pointer().position);
     if (item.placeToHit) {
         Place(item, ray);
@@ -144,7 +144,9 @@ void UIControl::ReloadB() {
 }
 
 void UIControl::OnStart() {
-    std::vector<std::string> models = StreamingAssets(game().assetsFolder()).List(kModelFolder);
+    const Ref<VoxelManager> manager = VoxelManager::Instance(game());
+    if (!manager) return;
+    std::vector<std::string> models = manager->LoadStreamingReader().List(kModelFolder);
     std::erase_if(models, [](const std::string& file) { return !file.ends_with(dynamic::kVoxExtension); });
     for (std::string& model : models) model.resize(model.size() - dynamic::kVoxExtension.size());
     voxInput->SetOptions(std::move(models));

@@ -12,6 +12,7 @@ namespace rubble {
 
 class Camera;
 class Dropdown;
+class DynamicVoxelObj;
 class Slider;
 class Text;
 class TextField;
@@ -38,6 +39,8 @@ public:
     Ref<ClickToDestroy> clickToDestroy;
     Ref<TextField> modelInput;
     Ref<VoxDataProvider> targetProvider;
+    /// Without effect.
+    float changeSpeed = 0;
 
     /// Loads the model, and clears every other voxel object away.
     void ResetB();
@@ -56,6 +59,8 @@ public:
         float throwSpeed = 0;
     };
 
+    /// Without effect: an item breaks whatever it meets.
+    Ref<DynamicVoxelObj> mainVoxObject;
     Ref<Camera> cam;
     std::vector<Item> items;
     /// With whether item mode is on.
@@ -72,7 +77,7 @@ private:
     void Throw(const Item& item, const Ray& ray) const;
 
     bool inItemMode_ = false;
-    int selectedItem_ = 0;
+    int selectedItem = 0;
 };
 
 /// Swings its object around a target while the pointer is dragged, except in item mode.

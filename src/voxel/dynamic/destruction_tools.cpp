@@ -53,10 +53,10 @@ void Explosive::Explode() {
     }
 }
 
-void Explosive::OnStart() { explosionTime_ = game().time() + explosionDelay; }
+void Explosive::OnStart() { explosionTime = game().time() + explosionDelay; }
 
 void Explosive::OnFrame() {
-    if (isItBomb && game().time() > explosionTime_) Explode();
+    if (isItBomb && game().time() > explosionTime) Explode();
 }
 
 }  // namespace rubble

@@ -44,7 +44,7 @@ public:
     void OnFrame() override;
 
 private:
-    float explosionTime_ = 0;
+    float explosionTime = 0;
 };
 
 }  // namespace rubble

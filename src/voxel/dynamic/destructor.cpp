@@ -3,15 +3,38 @@
 namespace rubble::dynamic {
 namespace {
 
-bool Covers(const DestructionData& shape, Vec3 point) {
-    switch (shape.destructionType) {
-        case DestructionType::Sphere: return LengthSquared(point - shape.start) <= shape.range * shape.range;
-        case DestructionType::Line:
-            return IsPointWithinRadius(point, shape.start, shape.end, shape.range * shape.range);
-        case DestructionType::Cube:
-            return glm::all(glm::lessThanEqual(glm::abs(point - shape.start), Vec3(shape.range)));
+struct SphereDestructorJob {
+    Vec3 targetPoint;
+    float getRadiusSqr;
+
+    bool Covers(Vec3 point) const { return LengthSquared(point - targetPoint) <= getRadiusSqr; }
+};
+
+struct CubeDestructorJob {
+    Vec3 targetPoint;
+    float cubeHalfExtend;
+
+    bool Covers(Vec3 point) const {
+        return glm::all(glm::lessThanEqual(glm::abs(point - targetPoint), Vec3(cubeHalfExtend)));
     }
-    return false;
+};
+
+struct LineDestructorJob {
+    Vec3 startPoint;
+    Vec3 endPoint;
+    float radiusSqr;
+
+    bool Covers(Vec3 point) const { return IsPointWithinRadius(point, startPoint, endPoint, radiusSqr); }
+};
+
+/// `reach` holds the whole shape.
+template <class Shape>
+std::vector<int> Scan(const CellGrid& grid, const Bounds& reach, const Shape& shape) {
+    std::vector<int> outputIndex;
+    grid.CellsAround(reach).ForEach([&](IVec3 p) {
+        if (shape.Covers(p)) outputIndex.push_back(grid.IndexOf(p));
+    });
+    return outputIndex;
 }
 
 }  // namespace
@@ -24,13 +47,15 @@ bool IsPointWithinRadius(Vec3 point, Vec3 start, Vec3 end, float radiusSqr) {
 }
 
 std::vector<int> CoveredCells(const CellGrid& grid, const DestructionData& shape) {
-    const Vec3 end = shape.destructionType == DestructionType::Line ? shape.end : shape.start;
-    const Bounds reach{glm::min(shape.start, end) - shape.range, glm::max(shape.start, end) + shape.range};
-    std::vector<int> cells;
-    grid.CellsAround(reach).ForEach([&](IVec3 p) {
-        if (Covers(shape, p)) cells.push_back(grid.IndexOf(p));
-    });
-    return cells;
+    const auto [type, start, lineEnd, range] = shape;
+    const Vec3 end = type == DestructionType::Line ? lineEnd : start;
+    const Bounds reach{glm::min(start, end) - range, glm::max(start, end) + range};
+    switch (type) {
+        case DestructionType::Sphere: return Scan(grid, reach, SphereDestructorJob{start, range * range});
+        case DestructionType::Line: return Scan(grid, reach, LineDestructorJob{start, end, range * range});
+        case DestructionType::Cube: return Scan(grid, reach, CubeDestructorJob{start, range});
+    }
+    return {};
 }
 
 void VoxelDestructor::Prepare(const CellGrid& grid, const DestructionData& data) {

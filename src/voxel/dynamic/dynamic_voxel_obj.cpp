@@ -24,15 +24,15 @@ bool DynamicVoxelObj::AddDestruction(const DestructionData& data, FragmenterSett
     return true;
 }
 
-bool DynamicVoxelObj::AddDestruction_Sphere(Vec3 position, float sphereRadius) {
+bool DynamicVoxelObj::AddDestruction_Sphere(Vec3 position, float sphereRadius, FragmenterSettings) {
     return AddDestruction({DestructionType::Sphere, position, {}, sphereRadius});
 }
 
-bool DynamicVoxelObj::AddDestruction_Cube(Vec3 position, float cubeHalfExtends) {
+bool DynamicVoxelObj::AddDestruction_Cube(Vec3 position, float cubeHalfExtends, FragmenterSettings) {
     return AddDestruction({DestructionType::Cube, position, {}, cubeHalfExtends});
 }
 
-bool DynamicVoxelObj::AddDestruction_Line(Vec3 start, Vec3 end, float radius) {
+bool DynamicVoxelObj::AddDestruction_Line(Vec3 start, Vec3 end, float radius, FragmenterSettings) {
     return AddDestruction({DestructionType::Line, start, end, radius});
 }
 

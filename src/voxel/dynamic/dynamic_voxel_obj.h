@@ -30,12 +30,14 @@ public:
     Event<Object&> onFragmentSpawned;
 
     bool AddDestruction(const dynamic::DestructionData& data, dynamic::FragmenterSettings fragmenterSettings = {});
-    // These always use the object's default fragmenter settings.
-    bool AddDestruction_Sphere(Vec3 position, float sphereRadius);
-    bool AddDestruction_Cube(Vec3 position, float cubeHalfExtends);
-    bool AddDestruction_Line(Vec3 start, Vec3 end, float radius);
+    // These ignore the settings that they are given, and use the object's defaults.
+    bool AddDestruction_Sphere(Vec3 position, float sphereRadius, dynamic::FragmenterSettings = {});
+    bool AddDestruction_Cube(Vec3 position, float cubeHalfExtends, dynamic::FragmenterSettings = {});
+    bool AddDestruction_Line(Vec3 start, Vec3 end, float radius, dynamic::FragmenterSettings = {});
     /// Whether a blast there is worth setting off. It always is, because it may reach other objects too.
-    bool CheckIsVoxelsInArea(Vec3 /*start*/, Vec3 /*end*/, float /*radius*/) const { return true; }
+    bool CheckIsVoxelsInArea(Vec3 /*start*/, Vec3 /*end*/, float /*radius*/, dynamic::FragmenterSettings = {}) const {
+        return true;
+    }
 
     /// Gives every voxel one colour.
     void ChangeColor(Color color);

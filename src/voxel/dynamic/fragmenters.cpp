@@ -166,7 +166,7 @@ Fragments VoxelFragmenterJob(const VoxelData& data, std::vector<int> removedVoxe
     for (int count = RoundToInt(cover * pool.left()); count > 0 && pool.left() > 0; --count) {
         const int index = pool.Draw(random);
         pool.Take(index);
-        fragments.voxels.push_back({data.voxels().PositionOf(index), data.ColorAt(index)});
+        fragments.voxels.push_back({data.To3D(index), data.ColorAt(index)});
     }
     return fragments;
 }

@@ -54,7 +54,7 @@ bool IsolatedVoxelObj::AssertVoxelObject() const {
 void IsolatedVoxelObj::RequestIsolation() { isolation_->isolatorRequested = true; }
 
 void IsolatedVoxelObj::LockIsolation(bool locked) {
-    isolation_->lockIsolatorRun = locked;
+    isolation_->lockIsolatorRun = isolation_->lockIsolatorRebuild = locked;
     if (!locked && std::exchange(isolation_->rebuildOwed, false)) RequestMesh();
 }
 
@@ -72,17 +72,17 @@ void IsolatedVoxelObj::HandOver(VoxelData fragment, Object& spawned) {
     target->AssignVoxelData(std::move(fragment));
 }
 
-bool IsolatedVoxelObj::isolating() const {
-    const State& state = *isolation_;
-    return (state.isolator && state.isolator->active()) ||
-           (state.isolationProcessor && state.isolationProcessor->active());
+bool IsolatedVoxelObj::isolatorActive() const { return isolation_->isolator && isolation_->isolator->active(); }
+
+bool IsolatedVoxelObj::isolationProcessorActive() const {
+    return isolation_->isolationProcessor && isolation_->isolationProcessor->active();
 }
 
 void IsolatedVoxelObj::FinishIsolation() {
     Isolation isolation = isolation_->isolator->GetResults();
     if (!isolation.looseParts.empty()) {
         VoxelOverride(data(), isolation);
-        isolation_->rebuildOwed = isolation_->lockIsolatorRun;
+        isolation_->rebuildOwed = isolation_->lockIsolatorRebuild;
         if (!isolation_->rebuildOwed) RequestMesh();
     }
     if (!onIsolationDataReturned.empty()) onIsolationDataReturned.Raise(isolation.Labels());

@@ -43,10 +43,14 @@ private:
         std::optional<dynamic::IsolationProcessor> isolationProcessor;
         bool isolatorRequested = false;
         bool lockIsolatorRun = false;
+        bool lockIsolatorRebuild = false;
+        /// A search ended while that was set.
         bool rebuildOwed = false;
     };
 
-    bool isolating() const;
+    bool isolatorActive() const;
+    bool isolationProcessorActive() const;
+    bool isolating() const { return isolatorActive() || isolationProcessorActive(); }
     void FinishIsolation();
     void FinishFragmentProcessing();
 

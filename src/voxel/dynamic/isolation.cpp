@@ -79,11 +79,12 @@ std::vector<Fragment> IsolationProcessorJob(const VoxelData& data, const Isolati
 }
 
 void CCL_Isolator::Begin(const VoxelData& data) {
-    job_ = jobs_->Run([voxels = data.voxels(), origin = origin_] { return CCL_Job(voxels, origin); });
+    cclJob = jobs_->Run([voxels = data.voxels(), origin = origin_] { return CCL_Job(voxels, origin); });
 }
 
 void IsolationProcessor::ProcessIsolationData(const VoxelData& data, Isolation isolation) {
-    job_ = jobs_->Run([data, isolation = std::move(isolation)] { return IsolationProcessorJob(data, isolation); });
+    processorJob =
+        jobs_->Run([data, isolation = std::move(isolation)] { return IsolationProcessorJob(data, isolation); });
 }
 
 }  // namespace rubble::dynamic

@@ -51,14 +51,14 @@ public:
     CCL_Isolator(Jobs& jobs, IsolationOrigin origin) : jobs_(&jobs), origin_(origin) {}
 
     void Begin(const VoxelData& data) override;
-    bool active() const override { return static_cast<bool>(job_); }
-    bool IsFinished() const override { return job_.done(); }
-    Isolation GetResults() override { return job_.Take(); }
+    bool active() const override { return static_cast<bool>(cclJob); }
+    bool IsFinished() const override { return cclJob.done(); }
+    Isolation GetResults() override { return cclJob.Take(); }
 
 private:
     Jobs* jobs_;
     IsolationOrigin origin_;
-    Job<Isolation> job_;
+    Job<Isolation> cclJob;
 };
 
 /// Cuts the loose parts out on a worker.
@@ -67,13 +67,13 @@ public:
     explicit IsolationProcessor(Jobs& jobs) : jobs_(&jobs) {}
 
     void ProcessIsolationData(const VoxelData& data, Isolation isolation);
-    bool active() const { return static_cast<bool>(job_); }
-    bool ProcessorCompleted() const { return job_.done(); }
-    std::vector<Fragment> CreateFragments() { return job_.Take(); }
+    bool active() const { return static_cast<bool>(processorJob); }
+    bool ProcessorCompleted() const { return processorJob.done(); }
+    std::vector<Fragment> CreateFragments() { return processorJob.Take(); }
 
 private:
     Jobs* jobs_;
-    Job<std::vector<Fragment>> job_;
+    Job<std::vector<Fragment>> processorJob;
 };
 
 }  // namespace rubble::dynamic

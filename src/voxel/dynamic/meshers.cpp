@@ -7,6 +7,8 @@
 namespace rubble::dynamic {
 
 void MesherBase::Prepare(const VoxelData& data) {
+    isEmpty = data.length() == IVec3(0);
+    if (isEmpty) return;
     palette_.assign(data.palette().begin(), data.palette().end());
     greedyJobs_ = PrepareMesher(jobs_, data.voxels());
 }
@@ -15,7 +17,7 @@ bool MesherBase::IsGreedyJobFinished() const { return std::ranges::all_of(greedy
 
 SharedMesh MesherBase::CreateMeshInstantly() { return TakeFaces()(); }
 
-void MesherBase::StartBuildMesh() { meshJob_ = jobs_.Run(TakeFaces()); }
+void MesherBase::StartBuildMesh() { meshJob = jobs_.Run(TakeFaces()); }
 
 MesherBase::MeshJob MesherBase::TakeFaces() {
     MeshJob job{.palette = std::move(palette_), .edge = edge_};
@@ -25,8 +27,8 @@ MesherBase::MeshJob MesherBase::TakeFaces() {
 }
 
 SharedMesh MesherBase::MeshJob::operator()() const {
-    std::vector<Quad> quads;
-    for (const std::vector<Quad>& part : faces) quads.insert(quads.end(), part.begin(), part.end());
+    std::vector<MeshQuad> quads;
+    for (const std::vector<MeshQuad>& part : faces) quads.insert(quads.end(), part.begin(), part.end());
     return MeshOfQuads(quads, palette, {.edge = edge});
 }
 

@@ -38,11 +38,11 @@ public:
     bool IsGreedyJobFinished() const override;
     SharedMesh CreateMeshInstantly() override;
     void StartBuildMesh() override;
-    bool IsMeshJobFinished() const override { return meshJob_.done(); }
-    SharedMesh CompleteMeshBuilding() override { return meshJob_.Take(); }
+    bool IsMeshJobFinished() const override { return meshJob.done(); }
+    SharedMesh CompleteMeshBuilding() override { return isEmpty ? nullptr : GetMeshFromJob(); }
 
 protected:
-    using GreedyMesherJob = Job<std::vector<Quad>>;
+    using GreedyMesherJob = Job<std::vector<MeshQuad>>;
 
     /// Starts the jobs whose quads, one list after another, make the mesh.
     virtual std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const = 0;
@@ -50,7 +50,7 @@ protected:
 private:
     /// What is left to do once the faces are found.
     struct MeshJob {
-        std::vector<std::vector<Quad>> faces;
+        std::vector<std::vector<MeshQuad>> faces;
         std::vector<Color> palette;
         float edge;
 
@@ -58,12 +58,15 @@ private:
     };
 
     MeshJob TakeFaces();
+    SharedMesh GetMeshFromJob() { return meshJob.Take(); }
 
     Jobs& jobs_;
     float edge_;
+    /// Whether the grid has no cells, and so no mesh.
+    bool isEmpty = false;
     std::vector<Color> palette_;
     std::vector<GreedyMesherJob> greedyJobs_;
-    Job<SharedMesh> meshJob_;
+    Job<SharedMesh> meshJob;
 };
 
 /// One job sweeps all three axes.

@@ -27,7 +27,7 @@ void DestructionForce::OnStart() {
 }
 
 void DestructionForce::OnFixedStep() {
-    std::erase_if(*cachedFragments_, [](const Push& push) {
+    std::erase_if(*cachedFragments, [](const Push& push) {
         if (!push.body) return true;
         if (push.body->kinematic()) return false;
         push.body->AddForce(push.force, ForceMode::VelocityChange);
@@ -39,7 +39,7 @@ void DestructionForce::OnFragmentSpawned(Object& fragment) {
     const Ref<Body> body = fragment.Get<Body>();
     if (!body) return;
     const Vec3 away = Normalized(fragment.position() - dynamicTarget()->lastDestructionPoint);
-    cachedFragments_->push_back({body, (inverseDirection ? -away : away) * destructionForce});
+    cachedFragments->push_back({body, (inverseDirection ? -away : away) * destructionForce});
 }
 
 void Mod_DestroyParticleEffect::OnStart() {
@@ -59,12 +59,12 @@ void Mod_DestroyParticleEffect::OnVoxelDestroy() {
 void Mod_SmallFragment::OnStart() {
     const Ref<DynamicVoxelObj> target = dynamicTarget();
     if (!target) return;
-    isSmallFragment_ = target->activeVoxelCount() < thresholdVoxelCount;
+    isSmallFragment = target->activeVoxelCount() < thresholdVoxelCount;
     ListenOnce(target->onVoxDestruction, *this, &Mod_SmallFragment::OnVoxDestruction);
 }
 
 void Mod_SmallFragment::OnVoxDestruction(DynamicVoxelObj& /*sender*/, dynamic::VoxDestructionEventArgs& args) {
-    if (!isSmallFragment_) return;
+    if (!isSmallFragment) return;
     if (game().random().Value() > destructionPercentage) args.BlockDestruction = true;
     if (const Ref<Body> body = Get<Body>()) {
         const Vec3 away = Normalized(object().position() - args.DestructionDate.start);

@@ -42,7 +42,7 @@ private:
     void OnFragmentSpawned(Object& fragment);
 
     /// A fragment is frozen until its collider is ready, so its push has to wait.
-    Native<std::vector<Push>> cachedFragments_;
+    Native<std::vector<Push>> cachedFragments;
 };
 
 /// Leaves an effect behind when the object removes itself.
@@ -75,7 +75,7 @@ public:
 private:
     void OnVoxDestruction(DynamicVoxelObj& sender, dynamic::VoxDestructionEventArgs& args);
 
-    bool isSmallFragment_ = false;
+    bool isSmallFragment = false;
 };
 
 }  // namespace rubble

@@ -4,6 +4,7 @@
 
 #include "voxel/format/vox.h"
 #include "voxel/jobs/quad_mesh.h"
+#include "voxel/model_extent.h"
 
 namespace rubble::dynamic {
 
@@ -19,6 +20,7 @@ VoxelData::VoxelData(std::span<const Voxel> voxels, std::vector<Color> palette, 
 }
 
 VoxelData::VoxelData(const VoxModel& model, const VoxFile& file) : voxels_(model.size) {
+    RequireVoxelsInside(model);
     std::vector<Color32> used;
     std::array<Cell, std::tuple_size_v<VoxPalette>> cellOfFileColor{};
     for (const VoxVoxel voxel : model.voxels) {
@@ -71,10 +73,6 @@ std::shared_ptr<BuiltModel> VoxelData::Built(float edge) const {
     return built;
 }
 
-IVec3 GetMinV3(const VoxModel& model) {
-    IVec3 least = model.size;
-    for (const VoxVoxel voxel : model.voxels) least = glm::min(least, voxel.position());
-    return least;
-}
+IVec3 GetMinV3(const VoxModel& model) { return FilledBox(model).min; }
 
 }  // namespace rubble::dynamic

@@ -45,6 +45,7 @@ public:
     VoxelData(CellGrid voxels, std::vector<Color> palette);
     VoxelData(std::span<const Voxel> voxels, std::vector<Color> palette, IVec3 length);
     /// In the file's own axes, with the colours that the model uses in the order it first uses them.
+    /// Throws `VoxError` if a voxel lies outside the model.
     VoxelData(const VoxModel& model, const VoxFile& file);
 
     /// Other cells with the same palette.
@@ -53,6 +54,8 @@ public:
     const CellGrid& voxels() const { return voxels_; }
     std::span<const Color> palette() const { return *palette_; }
     IVec3 length() const { return voxels_.size(); }
+    int To1D(IVec3 position) const { return voxels_.IndexOf(position); }
+    IVec3 To3D(int index) const { return voxels_.PositionOf(index); }
     Voxel At(int index) const;
     /// The colour of a solid cell. An index past the end of the palette gives its last colour.
     Color ColorAt(int index) const;
@@ -77,7 +80,7 @@ private:
     std::shared_ptr<Builds> builds_ = std::make_shared<Builds>();
 };
 
-/// The least x, y and z among a model's voxels, or its size if it has none.
+/// The least x, y and z among a model's voxels.
 IVec3 GetMinV3(const VoxModel& model);
 
 /// A piece cut out of a grid.

@@ -1,6 +1,5 @@
 #include "voxel/dynamic/voxel_manager.h"
 
-#include "engine/core/streaming_assets.h"
 #include "engine/game.h"
 #include "voxel/format/vox.h"
 
@@ -39,11 +38,12 @@ std::optional<std::string> VoxelParser::ReadVoxUsingIO() const {
 }
 
 std::optional<std::string> VoxelParser::ReadVoxUsingStreamingReader() const {
-    if (!game_.Find<VoxelManager>()) {
+    const Ref<VoxelManager> manager = game_.Find<VoxelManager>();
+    if (!manager) {
         game_.log().Error("There is no voxel manager in the scene, so the streaming assets cannot be read!");
         return std::nullopt;
     }
-    if (Result<std::string> bytes = StreamingAssets(game_.assetsFolder()).Read(path_)) return *std::move(bytes);
+    if (Result<std::string> bytes = manager->LoadStreamingReader().Read(path_)) return *std::move(bytes);
     game_.log().Error("The file {} does not exist!", path_);
     return std::nullopt;
 }
@@ -56,11 +56,15 @@ Ref<VoxelManager> VoxelManager::Instance(Game& game) {
     return manager;
 }
 
+const StreamingAssets& VoxelManager::LoadStreamingReader() {
+    return reader_ ? *reader_ : reader_.emplace(game().assetsFolder());
+}
+
 std::optional<dynamic::VoxelData> VoxelManager::LoadAndCacheVoxFile(const std::string& path, int modelIndex) {
     const std::pair key(path, modelIndex);
-    if (const auto cached = voxelCache_.find(key); cached != voxelCache_.end()) return cached->second;
+    if (const auto cached = voxelCache.find(key); cached != voxelCache.end()) return cached->second;
     std::optional<dynamic::VoxelData> data = dynamic::VoxelParser(game(), path, modelIndex, false).ParseToVoxelData();
-    if (data) voxelCache_.emplace(key, *data);
+    if (data) voxelCache.emplace(key, *data);
     return data;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/streaming_assets.h"
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "voxel/dynamic/settings.h"
@@ -58,13 +59,16 @@ public:
     std::shared_ptr<const dynamic::DynSettings> standardDynamicSettings;
     Ref<Object> fragmentParent;
 
+    /// The reader of the assets folder, which is set up by the first call.
+    const StreamingAssets& LoadStreamingReader();
     /// A copy of the model, which is read only the first time. `path` has no extension.
     std::optional<dynamic::VoxelData> LoadAndCacheVoxFile(const std::string& path, int modelIndex);
 
     void OnCreate() override;
 
 private:
-    std::map<std::pair<std::string, int>, dynamic::VoxelData> voxelCache_;
+    std::map<std::pair<std::string, int>, dynamic::VoxelData> voxelCache;
+    std::optional<StreamingAssets> reader_;
 };
 
 }  // namespace rubble

@@ -38,7 +38,7 @@ void VoxelObjBase::AssignVoxelData(std::optional<VoxelData> data, bool editorMod
     if (calculateVoxelCount) startVoxelCount = currentVoxelCount = activeVoxelCount();
     state_->isValidObject = true;
     RequestMesh();
-    if (!*isCreated_) {
+    if (!*isCreated) {
         Create(editorMode);
     } else if (!editorMode) {
         CreateJobs();
@@ -52,18 +52,18 @@ void VoxelObjBase::Create(bool editorMode) {
         state_->isValidObject = false;
         return;
     }
-    pivotInit_ = false;
+    pivotInit = false;
     if (!voxelData()) return game().log().Info("Trying to create a voxel object without a voxelData");
     CreateJobs();
     if (!meshRegenerationActive()) state_->meshRoutine = Run(GenerateMesh(editorMode));
     if (editorMode) DisposeAll();
-    isCreated_ = true;
+    isCreated = true;
 }
 
 void VoxelObjBase::Clear() {
     if (targetFilter) targetFilter->mesh = nullptr;
     EmptyCollider();
-    isCreated_ = false;
+    isCreated = false;
     DisposeAll();
 }
 
@@ -163,9 +163,9 @@ Routine VoxelObjBase::GenerateMesh(bool editorMode) {
 
 void VoxelObjBase::SetMesh(std::shared_ptr<BuiltModel> model, bool editorMode) {
     const SharedMesh mesh = model->mesh;
-    state_->shown = std::move(model);
+    state_->cMesh = std::move(model);
     targetFilter->mesh = mesh;
-    if (!std::exchange(pivotInit_, true) && setPivot && mesh) {
+    if (!std::exchange(pivotInit, true) && setPivot && mesh) {
         targetFilter->object().SetLocalPosition(-(mesh->bounds().min + mesh->bounds().size() * pivotPlacement));
     }
     if (mesh) {
@@ -178,7 +178,7 @@ void VoxelObjBase::SetMesh(std::shared_ptr<BuiltModel> model, bool editorMode) {
 }
 
 void VoxelObjBase::FitCollider(bool editorMode) {
-    BuiltModel& model = *state_->shown;
+    BuiltModel& model = *state_->cMesh;
     const Ref<MeshCollider> meshCollider = targetCollider.As<MeshCollider>();
     if (meshCollider && meshSettings->useThreadedCollisionBaking && !editorMode) {
         state_->colliderBakeRequested = true;
@@ -190,7 +190,7 @@ void VoxelObjBase::FitCollider(bool editorMode) {
     } else if (const Ref<BoxCollider> box = targetCollider.As<BoxCollider>()) {
         box->SetCenter(model.mesh->bounds().center()).SetSize(model.mesh->bounds().size());
     }
-    state_->baked = state_->shown;
+    state_->baked = state_->cMesh;
 }
 
 void VoxelObjBase::EmptyCollider() {
@@ -203,11 +203,11 @@ void VoxelObjBase::EmptyCollider() {
 
 void VoxelObjBase::AdvanceBake() {
     ColliderBaker& baker = state_->colliderBaker;
-    if (state_->colliderBakeRequested && !baker.active()) {
+    if (state_->colliderBakeRequested && !colliderBakeActive()) {
         state_->colliderBakeRequested = false;
-        baker.BakeCollider(game().jobs(), targetCollider.As<MeshCollider>(), state_->shown);
+        baker.BakeCollider(game().jobs(), targetCollider.As<MeshCollider>(), state_->cMesh);
     }
-    if (baker.active() && baker.isCompleted()) {
+    if (colliderBakeActive() && baker.isCompleted()) {
         state_->baked = baker.FinishBaking();
         state_->bodyReleaseRequested = meshSettings->freezeRbWhileBaking;
     }

@@ -102,7 +102,7 @@ private:
         dynamic::ColliderBaker colliderBaker;
         RoutineHandle meshRoutine;
         /// What the mesh shows, and what the collider has the shape of.
-        std::shared_ptr<dynamic::BuiltModel> shown;
+        std::shared_ptr<dynamic::BuiltModel> cMesh;
         std::shared_ptr<dynamic::BuiltModel> baked;
         bool isValidObject = false;
         bool meshRegenerationRequested = false;
@@ -112,6 +112,7 @@ private:
     };
 
     bool meshRegenerationActive() const { return state_->meshRoutine.running(); }
+    bool colliderBakeActive() const { return state_->colliderBaker.active(); }
     Routine GenerateMesh(bool editorMode);
     void SetMesh(std::shared_ptr<dynamic::BuiltModel> model, bool editorMode);
     void FitCollider(bool editorMode);
@@ -121,8 +122,8 @@ private:
     void DestroyVoxObj();
 
     Native<State> state_;
-    Native<bool> isCreated_;
-    bool pivotInit_ = false;
+    Native<bool> isCreated;
+    bool pivotInit = false;
     Ref<VoxelObjBase> source_;
     /// How many voxels the source had left once this object was cut from it.
     int sourceRemainder_ = 0;

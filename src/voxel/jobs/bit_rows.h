@@ -79,6 +79,7 @@ public:
     Volume(int rowBits, int rows, int planes) : words_(WordsFor(rowBits)), rows_(rows), data_(words_ * rows * planes) {}
 
     Row At(int row, int plane) { return {data_.data() + (row + rows_ * plane) * words_, words_}; }
+    ConstRow At(int row, int plane) const { return {data_.data() + (row + rows_ * plane) * words_, words_}; }
 
 private:
     std::size_t words_;

@@ -1,6 +1,7 @@
 #include "voxel/jobs/greedy_quads.h"
 
 #include <array>
+#include <functional>
 
 #include "engine/core/jobs.h"
 #include "voxel/jobs/bit_rows.h"
@@ -11,6 +12,10 @@ namespace {
 using bits::kWordBits;
 using bits::Word;
 using BitSquare = std::array<Word, kWordBits>;
+
+constexpr int kAxes = 3;
+/// Fewer would cost more to hand to a worker than to sweep.
+constexpr int kSlicesInBatch = 64;
 
 /// Swaps the two off-diagonal quarters of every square of side 2·Half, down to single bits.
 template <int Half = kWordBits / 2>
@@ -43,18 +48,43 @@ void TransposeRows(int count, int width, Source source, Target target) {
     }
 }
 
+/// Which cells are solid, as planes across axis D with an empty one on either side. Within a plane, bits run along
+/// the next axis and rows along the one after.
+template <int D>
+bits::Volume SolidPlanes(const CellGrid& grid) {
+    const IVec3 size = grid.size();
+    bits::Volume planes(size[(D + 1) % 3], size[(D + 2) % 3], size[D] + 2);
+    if constexpr (D == 0) {
+        for (int z = 0; z < size.z; ++z) {
+            TransposeRows(
+                size.y, size.x, [&](int y) { return grid.SolidBits(y, z); },
+                [&](int x) { return planes.At(z, x + 1); });
+        }
+    } else if constexpr (D == 1) {
+        for (int y = 0; y < size.y; ++y) {
+            TransposeRows(
+                size.z, size.x, [&](int z) { return grid.SolidBits(y, z); },
+                [&](int x) { return planes.At(x, y + 1); });
+        }
+    } else {
+        for (int z = 0; z < size.z; ++z) {
+            for (int y = 0; y < size.y; ++y) std::ranges::copy(grid.SolidBits(y, z), planes.At(y, z + 1).begin());
+        }
+    }
+    return planes;
+}
+
 /// The sweep across axis D. Within a plane, bits run along U and rows along V.
 template <int D>
 class Sweep {
 public:
-    explicit Sweep(const CellGrid& grid)
-        : size_(grid.size()), solid_(size_[U], size_[V], size_[D] + 2), faces_(size_[U], size_[V], 2) {
+    Sweep(const CellGrid& grid, const bits::Volume& solidPlanes)
+        : size_(grid.size()), solid_(solidPlanes), faces_(size_[U], size_[V], 2) {
         for (int z = 0; z < size_.z; ++z) layers_.push_back(grid.LayerCells(z).data());
-        ReadSolids(grid);
     }
 
-    std::vector<Quad> Run() {
-        for (int plane = 0; plane <= size_[D]; ++plane) {
+    std::vector<MeshQuad> Run(int firstPlane, int endPlane) {
+        for (int plane = firstPlane; plane < endPlane; ++plane) {
             if (!MarkFaces(plane)) continue;
             for (int v = 0; v < size_[V]; ++v) MergeRow(plane, v);
         }
@@ -76,27 +106,8 @@ private:
         const IVec3 p = Position(d, u, v);
         return layers_[p.z][p.x + size_.x * p.y];
     }
-    /// There is an empty layer on either side of the grid.
-    bits::Row Solid(int d, int v) { return solid_.At(v, d + 1); }
+    bits::ConstRow Solid(int d, int v) const { return solid_.At(v, d + 1); }
     bits::Row Faces(bool positive, int v) { return faces_.At(v, positive); }
-
-    void ReadSolids(const CellGrid& grid) {
-        if constexpr (D == 0) {
-            for (int z = 0; z < size_.z; ++z) {
-                TransposeRows(
-                    size_.y, size_.x, [&](int y) { return grid.SolidBits(y, z); }, [&](int x) { return Solid(x, z); });
-            }
-        } else if constexpr (D == 1) {
-            for (int y = 0; y < size_.y; ++y) {
-                TransposeRows(
-                    size_.z, size_.x, [&](int z) { return grid.SolidBits(y, z); }, [&](int x) { return Solid(y, x); });
-            }
-        } else {
-            for (int z = 0; z < size_.z; ++z) {
-                for (int y = 0; y < size_.y; ++y) std::ranges::copy(grid.SolidBits(y, z), Solid(z, y).begin());
-            }
-        }
-    }
 
     /// Marks the faces between layer `plane` and the one before it, and tells whether there are any.
     bool MarkFaces(int plane) {
@@ -144,32 +155,48 @@ private:
 
     IVec3 size_;
     std::vector<const Cell*> layers_;
-    bits::Volume solid_;
+    const bits::Volume& solid_;
     bits::Volume faces_;
-    std::vector<Quad> quads_;
+    std::vector<MeshQuad> quads_;
 };
+
+/// The quads of `count` work items, one list after another.
+std::vector<MeshQuad> Gather(int count, bool sideBySide, const std::function<std::vector<MeshQuad>(int)>& item) {
+    std::vector<std::vector<MeshQuad>> parts(count);
+    const auto run = [&](int index) { parts[index] = item(index); };
+    if (sideBySide && count > 1) {
+        ParallelFor(count, run);
+    } else {
+        for (int index = 0; index < count; ++index) run(index);
+    }
+    std::vector<MeshQuad> quads = std::move(parts.front());
+    for (const auto& part : std::span(parts).subspan(1)) quads.insert(quads.end(), part.begin(), part.end());
+    return quads;
+}
+
+template <int D>
+std::vector<MeshQuad> SweepAxis(const CellGrid& grid, bool bySlices) {
+    const bits::Volume solidPlanes = SolidPlanes<D>(grid);
+    const int planes = grid.size()[D] + 1;
+    const int batch = bySlices ? kSlicesInBatch : planes;
+    return Gather((planes + batch - 1) / batch, bySlices, [&](int index) {
+        return Sweep<D>(grid, solidPlanes).Run(index * batch, std::min((index + 1) * batch, planes));
+    });
+}
+
+std::vector<MeshQuad> SweepAxis(const CellGrid& grid, int axis, bool bySlices) {
+    if (grid.solidCount() == 0) return {};
+    if (axis == 0) return SweepAxis<0>(grid, bySlices);
+    return axis == 1 ? SweepAxis<1>(grid, bySlices) : SweepAxis<2>(grid, bySlices);
+}
 
 }  // namespace
 
-std::vector<Quad> GreedyQuads(const CellGrid& grid, int axis) {
-    if (grid.solidCount() == 0) return {};
-    if (axis == 0) return Sweep<0>(grid).Run();
-    if (axis == 1) return Sweep<1>(grid).Run();
-    return Sweep<2>(grid).Run();
-}
+std::vector<MeshQuad> GreedyQuads(const CellGrid& grid, int axis) { return SweepAxis(grid, axis, false); }
 
-std::vector<Quad> GreedyQuads(const CellGrid& grid, Workers workers) {
-    constexpr int kAxes = 3;
-    std::array<std::vector<Quad>, kAxes> parts;
-    const auto sweep = [&](int axis) { parts[axis] = GreedyQuads(grid, axis); };
-    if (workers == Workers::Many) {
-        ParallelFor(kAxes, sweep);
-    } else {
-        for (int axis = 0; axis < kAxes; ++axis) sweep(axis);
-    }
-    std::vector<Quad> quads = std::move(parts[0]);
-    for (int axis = 1; axis < kAxes; ++axis) quads.insert(quads.end(), parts[axis].begin(), parts[axis].end());
-    return quads;
+std::vector<MeshQuad> GreedyQuads(const CellGrid& grid, SweepSplit split) {
+    return Gather(kAxes, split != SweepSplit::None,
+                  [&](int axis) { return SweepAxis(grid, axis, split == SweepSplit::Slices); });
 }
 
 }  // namespace rubble

@@ -8,7 +8,7 @@
 namespace rubble {
 
 /// A rectangle of faces across `axis`. It is `width` cells along the next axis and `height` along the one after.
-struct Quad {
+struct MeshQuad {
     /// The cell whose lowest corner is the quad's lowest corner.
     IVec3 origin;
     int width = 1;
@@ -18,15 +18,16 @@ struct Quad {
     /// Whether it looks towards the positive end of `axis`.
     bool positive = false;
 
-    bool operator==(const Quad&) const = default;
+    bool operator==(const MeshQuad&) const = default;
 };
 
 /// The quads across one axis: plane after plane and row after row, each as wide as it can be and then as high.
-std::vector<Quad> GreedyQuads(const CellGrid& grid, int axis);
+std::vector<MeshQuad> GreedyQuads(const CellGrid& grid, int axis);
 
-enum class Workers { One, Many };
+/// The work items into which a sweep is cut, to run side by side. The result is the same.
+enum class SweepSplit { None, Axes, Slices };
 
-/// The quads across x, then y, then z. With many workers the axes are swept side by side, to the same result.
-std::vector<Quad> GreedyQuads(const CellGrid& grid, Workers workers = Workers::One);
+/// The quads across x, then y, then z.
+std::vector<MeshQuad> GreedyQuads(const CellGrid& grid, SweepSplit split = SweepSplit::None);
 
 }  // namespace rubble

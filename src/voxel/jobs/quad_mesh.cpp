@@ -1,25 +1,30 @@
 #include "voxel/jobs/quad_mesh.h"
 
 namespace rubble {
+namespace {
 
-SharedMesh MeshOfQuads(std::span<const Quad> quads, std::span<const Color> palette, CellSpacing spacing) {
-    // Corners are placed only once they are summed in whole cells, so that neighbouring quads meet exactly.
-    const auto place = [&](IVec3 corner) { return (Vec3(corner) - 0.5f) * spacing.edge + spacing.origin; };
-    MeshData mesh{.voxelSize = spacing.edge, .voxelOrigin = place({})};
+/// A corner is placed only once it is summed in whole cells, so that neighbouring quads meet exactly.
+Vec3 PlaceCorner(IVec3 corner, CellSpacing spacing) { return (Vec3(corner) - 0.5f) * spacing.edge + spacing.origin; }
+
+void AddToMesh(MeshData& mesh, const MeshQuad& quad, Color color, CellSpacing spacing) {
+    IVec3 first;
+    IVec3 second;
+    Vec3 normal;
+    first[(quad.axis + 1) % 3] = quad.width;
+    second[(quad.axis + 2) % 3] = quad.height;
+    normal[quad.axis] = quad.positive ? 1 : -1;
+    if (!quad.positive) std::swap(first, second);
+    const auto corner = [&](IVec3 offset) { return PlaceCorner(quad.origin + offset, spacing); };
+    mesh.AddQuad({corner({}), corner(first), corner(first + second), corner(second)}, normal, color.ToBytes());
+}
+
+}  // namespace
+
+SharedMesh MeshOfQuads(std::span<const MeshQuad> quads, std::span<const Color> palette, CellSpacing spacing) {
+    MeshData mesh{.voxelSize = spacing.edge, .voxelOrigin = PlaceCorner({}, spacing)};
     mesh.vertices.reserve(quads.size() * 4);
     mesh.indices.reserve(quads.size() * 6);
-    for (const Quad& quad : quads) {
-        IVec3 first;
-        IVec3 second;
-        Vec3 normal;
-        first[(quad.axis + 1) % 3] = quad.width;
-        second[(quad.axis + 2) % 3] = quad.height;
-        normal[quad.axis] = quad.positive ? 1 : -1;
-        if (!quad.positive) std::swap(first, second);
-        const IVec3 o = quad.origin;
-        mesh.AddQuad({place(o), place(o + first), place(o + first + second), place(o + second)}, normal,
-                     ColorIn(palette, quad.cell).ToBytes());
-    }
+    for (const MeshQuad& quad : quads) AddToMesh(mesh, quad, ColorIn(palette, quad.cell), spacing);
     return Mesh::Make(std::move(mesh));
 }
 

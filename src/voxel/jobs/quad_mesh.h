@@ -17,7 +17,7 @@ struct CellSpacing {
 };
 
 /// Four vertices and two triangles for each quad, in order.
-SharedMesh MeshOfQuads(std::span<const Quad> quads, std::span<const Color> palette, CellSpacing spacing = {});
+SharedMesh MeshOfQuads(std::span<const MeshQuad> quads, std::span<const Color> palette, CellSpacing spacing = {});
 
 inline SharedMesh MeshOfGrid(const CellGrid& grid, std::span<const Color> palette, CellSpacing spacing = {}) {
     return MeshOfQuads(GreedyQuads(grid), palette, spacing);

@@ -184,7 +184,7 @@ const Recipe kMachines([](Output& out) {
     save("jet", Jet());
     Save(out, "vehicles/basket.vox", Basket());
     SaveWreck(out, "basket", Basket());
-    Save(out, "vehicles/envelope.vox", Envelope());
+    SaveBreakable(out, "vehicles/envelope.vox", Envelope());
 });
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "content/kit/effects.h"
 #include "content/kit/models.h"
+#include "content/kit/scenery.h"
 #include "content/sandbox/guns/projectiles.h"
 #include "content/sandbox/vehicles/vehicle_kit.h"
 #include "content/sandbox/vehicles/vehicles.h"
@@ -7,6 +8,7 @@
 #include "engine/core/clock.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/render/photo.h"
 #include "engine/ui/joystick.h"
 #include "sandbox/vehicles/aircraft.h"
 #include "sandbox/vehicles/evil_vehicles.h"
@@ -143,10 +145,9 @@ void AddJet(Sandbox& sandbox) {
     FitNitro(nitro, jet.frame, nozzles);
 }
 
-/// The floor, the walls on either side of the two ways in, and the envelope.
-std::vector<Bounds> BalloonSolid() {
-    std::vector<Bounds> boxes{
-        {{-3, 0, -3}, {3, 0.4f, 3}}, {{-3, 9, -3}, {3, 15, 3}}, {{-6.5f, 15, -6.5f}, {6.5f, 28, 6.5f}}};
+/// The floor, and the walls on either side of the two ways in.
+std::vector<Bounds> BasketSolid() {
+    std::vector<Bounds> boxes{{{-3, 0, -3}, {3, 0.4f, 3}}};
     const auto addWall = [&](Vec3 corner, Vec3 opposite) {
         boxes.push_back({glm::min(corner, opposite), glm::max(corner, opposite)});
     };
@@ -157,11 +158,17 @@ std::vector<Bounds> BalloonSolid() {
     return boxes;
 }
 
+/// The basket, and the envelope as `addEnvelope` makes it.
+void AddBalloonLook(Object& frame, Scenery::Maker addEnvelope) {
+    AddModel(frame, "vehicles/basket.vox", {.voxelSize = kVehicleVoxel});
+    addEnvelope(frame.AddChild("Envelope", kUp * 8.8f), {"vehicles/envelope", Make::Balloon});
+}
+
 void AddBalloon(Sandbox& sandbox) {
-    Object& root = sandbox.AddTemplate(Shelf::Vehicles, "HotAirBalloon", {"Balloon"});
-    const Hull balloon = AddHull(root, {BalloonSolid(), false, "basket", 0}, kOriginHeight, 0);
-    AddModel(balloon.frame, "vehicles/basket.vox", {.voxelSize = kVehicleVoxel});
-    AddModel(balloon.frame.AddChild("Envelope", kUp * 8.8f), "vehicles/envelope.vox", {.voxelSize = 0.5f});
+    const Sprite icon = IconOf(sandbox.scene.game(), [](Object& set) { AddBalloonLook(set, AddLikeness); });
+    Object& root = sandbox.AddTemplate(Shelf::Vehicles, "HotAirBalloon", {"Balloon", icon});
+    const Hull balloon = AddHull(root, {BasketSolid(), false, "basket", 0}, kOriginHeight, 0);
+    AddBalloonLook(balloon.frame, AddPiece);
 
     airbaloonflightscript& flight = root.Add<airbaloonflightscript>();
     flight.controller = root.Get<Body>()->SetMass(600).SetFrozen(Freeze::Rotation);
