@@ -1,5 +1,6 @@
 #include "sandbox/saving/save_window.h"
 
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
@@ -202,6 +203,17 @@ TEST_F(SaveWindow, ASlotLoadsFromTheMenuAndFromAnotherMapHoweverLongTheGameHasRu
     play.Load("Menu");
     play.Frames(1);
     EXPECT_EQ(play.game().FindAll<SaverWindowManager>(Search::Everything).size(), 1u);
+}
+
+TEST_F(SaveWindow, CreaturesLoadedWithAMapOfDiggableGroundStayOnTopOfIt) {
+    Import("Dig.json",
+           *ToJson(MapRecord{._opened_scene_name = "Fossil Canyon", .allies{{"Knight", {-21, 0.1f, -86}}}}));
+    Load("Dig");
+    play.Wait(2);
+    const Object& knight = *play.game().FindObject("Knight(Clone)");
+    EXPECT_NEAR(knight.position().y, 0, 0.5f);
+    EXPECT_TRUE(knight.Get<NavAgent>()->isOnMesh());
+    EXPECT_FALSE(play.game().Find<MobsController>()->isSmthActive);
 }
 
 TEST_F(SaveWindow, ASlotThatCannotBeLoadedLeavesTheGamePlayable) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
@@ -10,9 +11,11 @@ class FakeGroundDeleteScript : public Component {
 public:
     float _time_until_delete = 0.2f;
     Ref<Object> fake_ground;
+    Event<> onDeleted;
 
     void DeleteFakeGround() {
         if (fake_ground) fake_ground->Destroy();
+        onDeleted.Raise();
     }
 
 private:

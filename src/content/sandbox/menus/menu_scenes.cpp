@@ -223,6 +223,7 @@ void BuildBootScene(Scene& scene) {
     // Only the first of these lives on, and the services that last the whole run go with it.
     Object& services = scene.Add("Analytics");
     services.Add<Zarnik::Analytics::Analytics>();
+    services.Add<AddToDontDestroyScript>();
     services.Add<Social_Analytics>();
     services.Add<MetricsOverAllPlaytimeEventSender>();
     AddTutorialHand(scene);

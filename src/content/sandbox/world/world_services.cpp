@@ -69,7 +69,13 @@ void AddTemporaryFloor(const Sandbox& sandbox) {
     const Bounds& area = sandbox.options.area;
     Object& floor = sandbox.scene.Add("TemporaryFloor", WithY(area.center(), -kThickness / 2));
     floor.SetTag(tags::kGround).SetLayer(kGround).Add<BoxCollider>(WithY(area.size(), kThickness));
-    sandbox.Manager<FakeGroundDeleteScript>().fake_ground = floor;
+    auto& remover = sandbox.Manager<FakeGroundDeleteScript>();
+    remover.fake_ground = floor;
+
+    // A mesh built meanwhile would be of the bedrock alone, and the creatures of a loaded map would snap down to it.
+    NavMeshSourceTag& source = *sandbox.scenery.Get<NavMeshSourceTag>();
+    source.SetEnabled(false);
+    remover.onDeleted.Add(source, &Component::SetEnabled, true);
 }
 
 }  // namespace
