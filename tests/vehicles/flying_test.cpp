@@ -6,6 +6,7 @@
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/helicopter_gun.h"
 #include "sandbox/vehicles/nitro.h"
+#include "sandbox/vehicles/vehicle_health.h"
 
 namespace rubble {
 namespace {
@@ -98,6 +99,24 @@ TEST(Jet, NitroFliesStraightAndFasterThenEmptiesAndRefills) {
     EXPECT_LT(nitro.cur_nitro_fillAmount, 0.2f);
     play.Wait(2.05f);
     EXPECT_NEAR(nitro.cur_nitro_fillAmount, 2, 0.021f);
+}
+
+TEST(Balloon, LosesVoxelsFromItsEnvelopeAndHealthAtItsBasket) {
+    DrivenSandbox play;
+    Object& balloon = play.Park("HotAirBalloon", {0, 0, 30});
+    play.Choose("ak");
+    const VoxelObject& envelope = *balloon.GetInChildren<VoxelObject>();
+    const int voxels = envelope.data().GetVoxelCount();
+    play.AimAt({0, 20, 30});
+    play.Fire(0.5f);
+    play.Wait(0.5f);
+    EXPECT_LT(envelope.data().GetVoxelCount(), voxels);
+
+    const float health = balloon.Get<VehicleHealthManager>()->health;
+    play.AimAt({2, 1.5f, 27});
+    play.Fire();
+    play.Wait(0.5f);
+    EXPECT_LT(balloon.Get<VehicleHealthManager>()->health, health);
 }
 
 TEST(Balloon, CarriesWhoStandsInItAndHangsStillOnceLeft) {

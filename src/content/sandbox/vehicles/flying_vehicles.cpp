@@ -169,6 +169,9 @@ void AddBalloon(Sandbox& sandbox) {
     Object& root = sandbox.AddTemplate(Shelf::Vehicles, "HotAirBalloon", {"Balloon", icon});
     const Hull balloon = AddHull(root, {BasketSolid(), false, "basket", 0}, kOriginHeight, 0);
     AddBalloonLook(balloon.frame, AddPiece);
+    // A shot at the hull itself is passed on to the envelope below it, finds no voxels and flies on. This stops it.
+    Object& lining = root.AddChild("Lining").SetLayer(root.layer()).SetLocalScale(0.97f);
+    lining.Add<MeshCollider>(root.Get<MeshCollider>()->shape());
 
     airbaloonflightscript& flight = root.Add<airbaloonflightscript>();
     flight.controller = root.Get<Body>()->SetMass(600).SetFrozen(Freeze::Rotation);

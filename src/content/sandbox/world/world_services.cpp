@@ -9,6 +9,7 @@
 #include "sandbox/world/map_start.h"
 #include "sandbox/world/runtime_navigation.h"
 #include "sandbox/world/tags.h"
+#include "voxel/debris.h"
 
 namespace rubble::content {
 namespace {
@@ -22,7 +23,8 @@ struct LayerRule {
 
 /// A shot that must hit the player includes `kPlayer` in its own body.
 constexpr LayerRule kLayerRules[] = {
-    {kProjectile, {kProjectile, kBlast, kPickup, kPlayer}},
+    // The chips of one bullet linger in its hole, where they would stop the rest of the burst.
+    {kProjectile, {kProjectile, kBlast, kPickup, kPlayer, kChip}},
     {kBlast, {kBlast, kPickup, kBorder}},
     {kPickup, {kPickup, kCreature, kBodyPart}},
     {kPortal, LayerMask::All().Without({kPlayer, kCreature})},

@@ -4,6 +4,8 @@
 #include "content/voxel/classic_models.h"
 #include "engine/core/files.h"
 #include "engine/render/mesh_renderer.h"
+#include "support/classic_grids.h"
+#include "support/played_sandbox.h"
 #include "support/test_game.h"
 #include "voxel/format/vox.h"
 
@@ -40,6 +42,22 @@ TEST(ImportedModel, StandsOnItsSpotWhateverRoomItsGridHas) {
         EXPECT_LT(Distance(renderer->bounds().min, Vec3(-1.5f, 0, -1)), 0.001f);
         EXPECT_LT(Distance(renderer->bounds().max, Vec3(1.5f, 5, 1)), 0.001f);
     }
+}
+
+TEST(ClassicModel, TakesEveryBulletOfABurstThoughChipsLieInTheHole) {
+    PlayedSandbox play;
+    VoxelObject& wall = AddBareModel(play.game().Create("Wall").SetPosition({0, 4, 30}));
+    wall.pivotType = VoxelObject::PivotType::Center;
+    wall.destructionType = VoxelObject::DestructionType::FragmentationRemoval;
+    wall.totalMass = 1000;
+    wall.BuildModel(ClassicGrid(CellGrid(IVec3(20), CellOfColor(0))));
+    int hits = 0;
+    wall.onDestruction.Add(wall, [&](VoxelObject&) { ++hits; });
+    play.Choose("ak");
+    play.AimAt({0, 6, 20});
+    play.Fire(1);
+    play.Wait(0.5f);
+    EXPECT_EQ(hits, 5);
 }
 
 }  // namespace
