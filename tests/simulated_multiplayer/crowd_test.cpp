@@ -92,6 +92,23 @@ TEST(Brain, GivesUpAWalkToWhereACarIsParked) {
     EXPECT_GT(bot.object().position().z, 75);
 }
 
+TEST(Brain, RunsPastThePlayerWithoutSweepingThemAlong) {
+    BotYard play;
+    SteveBotController& bot = play.AddBot({0, 0, 30});
+    bot.Xmin = bot.Xmax = 0;
+    bot.Zmin = bot.Zmax = -40;
+    bot.Begin(Activity::Walk);
+    EXPECT_TRUE(play.WaitUntil([&] { return bot.object().position().z < -30; }, 4));
+    EXPECT_LT(Length(play.feet()), 1);
+
+    // What bots steer around must not keep creatures from striking.
+    play.registry().EraseAllObjects();
+    play.Place("Digger", {0, 0, 15}, SpawnKind::Enemy);
+    play.registry().TurnOnSmthActive();
+    const float health = play.playerManager()._health;
+    EXPECT_TRUE(play.WaitUntil([&] { return play.playerManager()._health < health; }));
+}
+
 TEST(Brain, ChoosesAgainAfterShootingAtWhatIsGone) {
     BotYard play;
     Object& prey = play.Place("Pig", {0, 0, 90});

@@ -271,8 +271,8 @@ void SteveBotController::GetInOutCar(bool turn, const Object& vehicle) {
         get_in_init_pos = object().SetParent(vehicle.Get<SaveRotationForCam>()->ob_for_spin).localPosition();
     } else {
         object().SetLocalPosition(get_in_init_pos).SetParent(nullptr);
-        // The drive may have taken that spot beyond the edge of the map.
-        if (!_agent->isOnMesh()) _agent->Warp(Flat(vehicle.position()));
+        // That spot may now be over a treetop, which it could never leave, or beyond the edge of the map.
+        if (!_agent->Warp(Flat(object().position()))) _agent->Warp(Flat(vehicle.position()));
         Get<BoxCollider>()->SetEnabled(true);
     }
     steve_rig_body->SetActive(!turn);

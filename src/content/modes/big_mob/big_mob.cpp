@@ -1,10 +1,8 @@
 #include "content/modes/big_mob/big_mob.h"
 
-#include "content/kit/screen.h"
+#include "content/kit/briefing.h"
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
-#include "engine/anim/animator.h"
-#include "engine/anim/animator_controller.h"
 #include "engine/game.h"
 #include "sandbox/player/pickups.h"
 
@@ -24,18 +22,6 @@ Sky ArenaSky() {
     sky.clouds = Color::Hex(0xffb9a0);
     sky.hazeStart = 210;
     return sky;
-}
-
-void AddBriefing(const Hud& hud) {
-    constexpr float kSeconds = 14;
-    Object& holder = AddArea(hud.common, "Briefing", At(Anchor::TopRight, {-18, -118}, {340, 128}));
-    Picture& plate = AddPlate(holder, "Plate", Fill(), theme::kGlass);
-    AddLabel(plate, "Goal", "Bring the giant down!", Band(Anchor::Top, 34, 6), {.color = theme::kYellow});
-    AddLabel(plate, "Advice",
-             "Break its legs or its eyes: ram it with a car, or shoot it. After it roars, keep moving.",
-             Band(Anchor::Bottom, 76, 10), {.size = theme::kSmallText, .wraps = true});
-    const Clip leave = Clip(kSeconds).Scale("Plate", {{0.98f, 1}, {1, 0}}).Show("Plate", {{0, true}, {1, false}});
-    holder.Add<Animator>(AnimatorController().HoldOn("show", leave)).SetTrigger("show");
 }
 
 /// A few of each kind, in the square that fits inside the stands.
@@ -59,7 +45,8 @@ void BuildMap(Scene& scene) {
     scene.game().Find<RewardPrompt>(Search::Everything)->object().SetPosition({-24, 0, kArenaPits.max.y + 14});
     AddMonsters(sandbox);
     AddArenaCars(sandbox);
-    AddBriefing(sandbox.hud);
+    AddBriefing(sandbox.hud.common, At(Anchor::TopRight, {-18, -118}, {340, 128}), "Bring the giant down!",
+                "Break its legs or its eyes: ram it with a car, or shoot it. After it roars, keep moving.");
 }
 
 void BuildPoster(Object& set) {

@@ -5,6 +5,7 @@
 #include "content/sandbox/tools/tools.h"
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/nav/nav_link.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "modes/simulated_multiplayer/bot_controller.h"
@@ -179,6 +180,8 @@ Object& AddBotTemplate(const Sandbox& sandbox, const Rect& ground) {
 }  // namespace
 
 FakeMultiplayerController& AddBots(const Sandbox& sandbox, const Rect& ground) {
+    // Or a running bot would sweep the player along before it.
+    sandbox.player.AddChild("Elbows", -kUp * PlayerManager::kEyeHeight).Add<NavObstacle>().radius = 1;
     auto& lobby = sandbox.Manager<FakeMultiplayerController>();
     lobby.botTemplate = AddBotTemplate(sandbox, ground);
     lobby.xRange = {ground.min.x, ground.max.x};

@@ -1,7 +1,6 @@
 // An island late in the afternoon: a wide green inside a race track, a promenade behind it and beaches all round.
-#include "content/kit/clips.h"
+#include "content/kit/briefing.h"
 #include "content/kit/scenery.h"
-#include "content/kit/screen.h"
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
@@ -138,18 +137,6 @@ void LayOut(Object& parent, Scenery::Maker maker) {
     AddGreenAndBeaches(scenery);
 }
 
-void AddWelcome(const Hud& hud) {
-    constexpr float kSeconds = 10;
-    Picture& plate = AddPlate(hud.common, "Welcome", At(Anchor::Top, {0, -112}, {640, 84}), theme::kGlass);
-    AddLabel(plate, "Title", "Four bots are joining your game", At(Anchor::Top, {0, -6}, {600, 40}),
-             {.size = theme::kLargeText, .color = theme::kYellow});
-    AddLabel(plate, "Hint", "They build, drive and pick fights. Join in, or knock it all down!",
-             At(Anchor::Bottom, {0, 8}, {600, 30}), {.size = theme::kSmallText});
-    const Clip showing = Clip(kSeconds).Scale("", {{0, 0}, {0.03f, 1, Ease::OutBack}, {0.97f, 1}, {1, 0}});
-    plate.object().Add<Animator>(AnimatorController().Rest(showing));
-    plate.object().DestroyAfter(kSeconds);
-}
-
 void BuildMap(Scene& scene) {
     // The others play on while the player is down.
     const Sandbox sandbox =
@@ -165,7 +152,8 @@ void BuildMap(Scene& scene) {
     auto& lobby = AddBots(sandbox, kGreen);
     lobby.xRange = {kMeetingPlace.min.x, kMeetingPlace.max.x};
     lobby.zRange = {kMeetingPlace.min.y, kMeetingPlace.max.y};
-    AddWelcome(sandbox.hud);
+    AddBriefing(sandbox.hud.common, At(Anchor::Top, {0, -96}, {400, 104}), "Four bots are joining you",
+                "They build, drive and pick fights. Join in, or knock it all down!");
 }
 
 /// Four players pose before the promenade.
