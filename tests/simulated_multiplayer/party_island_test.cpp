@@ -18,6 +18,9 @@ TEST(PartyIsland, BotsRoamAndComeBackAfterARestart) {
     EXPECT_TRUE(play.WaitUntil([&] { return Distance(first->position(), start) > 20; }, 60));
 
     play.Tap("Restart");
+    // It asks first if the bots have placed anything by now.
+    play.Wait(0.4f);
+    if (play.CanReach("Yes")) play.Tap("Yes");
     EXPECT_TRUE(play.WaitUntil([&] { return bots.empty(); }, 2));
     EXPECT_TRUE(play.WaitUntil([&] { return !bots.empty(); }, 12.1f));
 }
