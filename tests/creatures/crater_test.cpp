@@ -72,6 +72,8 @@ TEST(Craters, AChaserFallsWhenItsFloorGoesAndThenGoesOn) {
 TEST(Jumps, AnAgentJumpsToALedgeUnlessItIsTooFar) {
     for (const auto& [limit, jumps] : {std::pair(80.0f, true), std::pair(3.0f, false)}) {
         Menagerie play(Pit(10));
+        // The jump is planned once, so the navigation mesh must be there.
+        play.Wait(1);
         const auto kangaroo = play.Spawn("Kangaroo", kInPit - kUp * 10.0f);
         kangaroo->SetEnabled(false);
         Object& scout = play.sandbox().scene.AddTemplate("Scout");

@@ -1,7 +1,6 @@
 #include "voxel/jobs/cell_grid.h"
 
 #include <algorithm>
-#include <atomic>
 
 #include "voxel/jobs/bit_rows.h"
 
@@ -56,9 +55,9 @@ bool CellGrid::operator==(const CellGrid& other) const {
 CellGrid::Layer& CellGrid::OwnLayer(int z) {
     std::shared_ptr<Layer>& layer = layers_[z];
     if (layer.use_count() > 1) layer = std::make_shared<Layer>(*layer);
-    // A worker may only just have let go of it: its last reads must come before our writes.
-    std::atomic_thread_fence(std::memory_order_acquire);
-    return *layer;
+    // A worker may only just have let go of it. Dropping a share of our own puts its last reads before our writes,
+    // which reading the count does not.
+    return *std::shared_ptr(layer);
 }
 
 std::span<std::uint64_t> CellGrid::SolidBits(Layer& layer, int y) const {

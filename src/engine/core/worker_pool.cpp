@@ -1,0 +1,89 @@
+#include "engine/core/worker_pool.h"
+
+#ifndef __SANITIZE_THREAD__
+
+#include <sched.h>
+#include <tbb/parallel_for.h>
+#include <tbb/task_arena.h>
+#include <tbb/task_group.h>
+#include <tbb/task_scheduler_observer.h>
+
+namespace rubble {
+namespace {
+
+/// Makes the workers batch threads. On a busy machine, an ordinary thread that is woken for a job takes the core of
+/// the thread that woke it, and the frame stalls for as long as the job runs.
+class PoliteWorkers : public tbb::task_scheduler_observer {
+public:
+    explicit PoliteWorkers(tbb::task_arena& arena) : task_scheduler_observer(arena) { observe(true); }
+    ~PoliteWorkers() override { observe(false); }
+
+    void on_scheduler_entry(bool isWorker) override {
+        const sched_param priority{};
+        if (isWorker) sched_setscheduler(0, SCHED_BATCH, &priority);
+    }
+};
+
+}  // namespace
+
+struct WorkerPool::Threads {
+    tbb::task_arena arena;
+    PoliteWorkers polite{arena};
+    tbb::task_group group;
+};
+
+WorkerPool::WorkerPool() : threads_(std::make_unique<Threads>()) {}
+
+WorkerPool::~WorkerPool() {
+    threads_->arena.execute([this] { threads_->group.wait(); });
+}
+
+void WorkerPool::Start(std::function<void()> task) { threads_->arena.enqueue(threads_->group.defer(std::move(task))); }
+
+void WorkerPool::ForEach(int count, const std::function<void(int)>& body) {
+    // Isolation keeps a waiting thread from picking up an unrelated, long job.
+    tbb::this_task_arena::isolate([&] { tbb::parallel_for(0, count, body); });
+}
+
+}  // namespace rubble
+
+#else
+
+// The thread sanitizer cannot see how the packaged oneTBB hands work over, and would report every job as a race.
+// Under it, the same work runs on plain threads.
+
+#include <chrono>
+#include <future>
+#include <vector>
+
+namespace rubble {
+
+struct WorkerPool::Threads {
+    std::vector<std::future<void>> running;
+};
+
+WorkerPool::WorkerPool() : threads_(std::make_unique<Threads>()) {}
+
+WorkerPool::~WorkerPool() = default;
+
+void WorkerPool::Start(std::function<void()> task) {
+    std::erase_if(threads_->running, [](const std::future<void>& thread) {
+        return thread.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    threads_->running.push_back(std::async(std::launch::async, std::move(task)));
+}
+
+void WorkerPool::ForEach(int count, const std::function<void(int)>& body) {
+    constexpr int kShares = 4;
+    std::vector<std::future<void>> shares;
+    for (int first = 0; first < std::min(count, kShares); ++first) {
+        shares.push_back(std::async(std::launch::async, [&, first] {
+            for (int index = first; index < count; index += kShares) body(index);
+        }));
+    }
+    for (std::future<void>& share : shares) share.get();
+}
+
+}  // namespace rubble
+
+#endif
