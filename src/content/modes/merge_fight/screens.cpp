@@ -101,6 +101,13 @@ Object& AddShop(Object& screen, Object& controllers) {
     return melee.button.object();
 }
 
+/// Covers the button for a ranged girl, so that the first purchase lands where the next hint points.
+Object& AddRangedLock(Object& screen) {
+    Picture& cover = AddPanel(screen, "RangedLock", At(Anchor::BottomLeft, {288, 22}, {254, 116}), theme::kSlate);
+    AddIcon(cover, "Padlock", Icon::Lock, Sized(Vec2(56)));
+    return cover.object();
+}
+
 void AddJourneyBar(Object& screen, EnvironmentController& environments) {
     Object& journey = AddArea(screen, "Journey", At(Anchor::Top, {0, -84}, {420, 64}));
     environments.ProgressBar = AddProgress(journey, "Bar", Sized({290, 28}), theme::kYellow);
@@ -156,7 +163,8 @@ void FillStartScreen(Object& screen, Object& controllers, UIController& ui) {
 
     TutorialController& tutorial = *controllers.Get<TutorialController>();
     tutorial.FightButton = fight.object();
-    tutorial.FirstPhaseObjects = {AddAdvice(screen, "Buy a second melee fighter"), AddHandOver(buyMelee)};
+    tutorial.FirstPhaseObjects = {AddAdvice(screen, "Buy a second melee fighter"), AddHandOver(buyMelee),
+                                  AddRangedLock(screen)};
     tutorial.SecondPhaseObjects = {AddAdvice(screen, "Drag one onto her twin to merge them"),
                                    AddMergingHand(screen.scene(), *controllers.Get<NewGirlsLevelUpController>())};
     tutorial.ThirdPhaseObjects = {AddAdvice(screen, "Now fight! Every hit earns money"), AddHandOver(fight.object())};
