@@ -2,6 +2,7 @@
 
 #include "content/maps.h"
 #include "content/sandbox/menus/menu_scenes.h"
+#include "content/sandbox/services/services.h"
 #include "content/sandbox/tools/tools.h"
 #include "content/voxel/voxel_demo.h"
 #include "engine/audio/audio.h"
@@ -24,6 +25,7 @@ void Install(Game& game) {
     scenes.Register(std::string(kMenuSceneName), BuildMenuScene);
     for (const MapEntry& map : Maps()) scenes.Register(map.name, map.build);
     scenes.Register("VoxelDemo", BuildVoxelDemo);
+    scenes.Register("TestBench", BuildTestBench);
 }
 
 void Boot(Game& game) {

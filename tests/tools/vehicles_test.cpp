@@ -107,6 +107,7 @@ TEST(Placement, TheFirstVehicleIsAnnouncedAndEachIsLiftedAndLevel) {
     PlayedSandbox play;
     GravityGun& gun = *play.Choose(weapon_names::kGravityGun).Get<GravityGun>();
     play.game().prefs().SetInt(keys::kVehicleSpawned, 0);
+    play.game().prefs().Delete(keys::kVehicleSpawned);
     int announced = 0;
     gun.OnVehSpawn.Add(gun, [&](GravityGun&) { ++announced; });
     const float carLift = play.sandbox().Template("Coupe").Get<CarController>()->height_from_ground;

@@ -1,6 +1,7 @@
 #include "content/kit/windows.h"
 
 #include "engine/game.h"
+#include "engine/ui/cut_out.h"
 #include "engine/ui/key_binding.h"
 
 namespace rubble::content {
@@ -48,8 +49,10 @@ Widget& AddSpotlight(Parent parent, std::string name, const Anchoring& hole, flo
     constexpr float kShadeSide = 8000;
     Picture& opening = AddPlate(AddArea(parent, std::move(name)), "Hole", hole, kWhite, radius);
     opening.object().Add<Mask>();
-    Object& shade = MakeArea(AddDimmer(opening, "Shade"), Sized(Vec2(kShadeSide)));
-    shade.Get<Picture>()->maskSide = MaskSide::Outside;
+    auto& shade = AddArea(opening, "Shade", Sized(Vec2(kShadeSide))).Add<UICutOutMask>();
+    shade.color = kShade;
+    shade.catchesPointer = true;
+    shade.object().Add<OpenWindow>();
     AddHighlight(opening, "Rim").Get<Picture>()->maskSide = MaskSide::Outside;
     return *opening.Get<Widget>();
 }

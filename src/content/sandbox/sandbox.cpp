@@ -10,6 +10,7 @@
 #include "content/sandbox/player/player.h"
 #include "content/sandbox/props/props.h"
 #include "content/sandbox/saving/saving.h"
+#include "content/sandbox/services/services.h"
 #include "content/sandbox/tools/tools.h"
 #include "content/sandbox/vehicles/vehicles.h"
 #include "content/sandbox/world/world_services.h"
@@ -81,6 +82,12 @@ Object& Sandbox::Template(std::string_view name) const {
     throw std::invalid_argument("there is no template named " + std::string(name));
 }
 
+Object& Sandbox::EntryOf(std::string_view name) const {
+    const auto offer = std::ranges::find(offers, Ref(Template(name)), &Offer::original);
+    if (offer == offers.end()) throw std::invalid_argument("the spawn menu does not list " + std::string(name));
+    return *offer->entry;
+}
+
 Object& Sandbox::Place(std::string_view name, Vec3 position, float heading) const {
     return Template(name).Copy(position, Euler(0, heading, 0));
 }
@@ -119,7 +126,9 @@ Sandbox AddSandbox(Scene& scene, const SandboxOptions& options) {
 
     if (options.freePlay) AddSaving(sandbox);
 
-    // services: settings, downloads, tutorials.
+    AddSettings(sandbox);
+    if (options.freePlay) AddDownloads(sandbox);
+    if (options.freePlay) AddTutorials(sandbox);
 
     return sandbox;
 }

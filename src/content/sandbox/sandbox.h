@@ -7,7 +7,6 @@
 // file, each of which is handed the `Sandbox` so far.
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,6 +30,9 @@ class Text;
 
 namespace rubble::content {
 
+/// How a map with free play greets a new player. With none, the hint that follows a lesson is left out too.
+enum class FirstLesson { Video, Steps, None };
+
 struct SandboxOptions {
     /// Where the player's feet are, and which way the player faces.
     Vec3 start;
@@ -45,6 +47,8 @@ struct SandboxOptions {
     bool chunkyProps = false;
     /// The spawn menu, the builders, saving, player assets, downloads and the tutorials about them.
     bool freePlay = true;
+    /// The steps need open ground ahead of the start.
+    FirstLesson firstLesson = FirstLesson::Video;
     /// The death panel stops the clock.
     bool deathStopsTime = true;
 };
@@ -134,8 +138,6 @@ struct Listing {
     Sprite icon;
     bool isNew = false;
     bool rewarded = false;
-    /// Hidden until it is downloaded, for this many rewards.
-    std::optional<int> downloadPrice;
     /// A hybrid of this creature: hidden until one has been made.
     std::string hybridOf;
 };
@@ -199,6 +201,8 @@ struct Sandbox {
     Object& AddTemplate(Shelf shelf, std::string name, Listing listing);
     /// The template of that name on any shelf; throws if there is none.
     Object& Template(std::string_view name) const;
+    /// The spawn menu's button for that template; throws if there is none.
+    Object& EntryOf(std::string_view name) const;
     /// A copy of a template as a part of the map. It is not entered in the registry.
     Object& Place(std::string_view name, Vec3 position, float heading = 0) const;
 };

@@ -6,7 +6,7 @@
 namespace rubble {
 namespace {
 
-constexpr int kJpegQuality = 58;
+constexpr int kJpegQuality = 44;
 /// The marker that ends a JPEG picture. Its coded data never holds these bytes.
 constexpr std::string_view kEndOfPicture = "\xff\xd9";
 

@@ -14,7 +14,7 @@ namespace rubble {
 class VideoClip {
 public:
     static constexpr int kFramesPerSecond = 10;
-    static constexpr int kFrameHeight = 306;
+    static constexpr int kFrameHeight = 288;
 
     VideoClip(Game& game, std::string name) : game_(game), name_(std::move(name)) {}
 

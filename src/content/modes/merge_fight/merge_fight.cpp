@@ -18,6 +18,7 @@
 #include "modes/merge_fight/stage.h"
 #include "modes/merge_fight/tags.h"
 #include "modes/merge_fight/tutorial.h"
+#include "sandbox/world/camera_fov_fitter.h"
 
 namespace rubble::content {
 namespace {
@@ -135,7 +136,8 @@ void AddEconomy(Object& controllers) {
 
 void AddView(Scene& scene, CameraController& mover) {
     Camera& camera = scene.Add("Camera", {0, kFloor + 2.65f, -2.6f}).LookAt({0, kFloor + 0.1f, 0.05f}).Add<Camera>();
-    camera.fieldOfView = 43;
+    auto& fitter = camera.object().Add<CameraFovFitter>();
+    fitter.targetFov = fitter.leastFov = 43;
     camera.nearClip = 0.1f;
     camera.farClip = 120;
     mover.FightPosition = {0, kFloor + 1.15f, -2.9f};

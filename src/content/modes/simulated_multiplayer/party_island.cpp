@@ -138,9 +138,12 @@ void LayOut(Object& parent, Scenery::Maker maker) {
 }
 
 void BuildMap(Scene& scene) {
-    // The others play on while the player is down.
-    const Sandbox sandbox =
-        AddSandbox(scene, {.start = kStart, .sky = LateAfternoon(), .area = kArea, .deathStopsTime = false});
+    // The others play on while the player is down, and would not wait for the end of a lesson.
+    const Sandbox sandbox = AddSandbox(scene, {.start = kStart,
+                                               .sky = LateAfternoon(),
+                                               .area = kArea,
+                                               .firstLesson = FirstLesson::None,
+                                               .deathStopsTime = false});
     sandbox.Manager<NavSurface>().refreshPeriod = kNavigationPeriod;
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);

@@ -92,7 +92,7 @@ void LayOut(Object& parent, Scenery::Maker maker) {
 }
 
 void BuildMap(Scene& scene) {
-    const Sandbox sandbox = AddSandbox(scene, {.sky = kSky, .area = kArea});
+    const Sandbox sandbox = AddSandbox(scene, {.sky = kSky, .area = kArea, .firstLesson = FirstLesson::Steps});
     LayOut(sandbox.scenery, AddPiece);
     AddPortalPair(sandbox, kFarmPortal, kShorePortal);
     AddBorders(sandbox.scenery, kArea);

@@ -5,15 +5,18 @@
 #include "content/maps.h"
 #include "content/sandbox/menus/village.h"
 #include "content/sandbox/saving/saving.h"
+#include "content/sandbox/services/services.h"
 #include "content/sandbox/services/video_window.h"
 #include "engine/anim/tweens.h"
 #include "engine/game.h"
+#include "sandbox/hud/settings.h"
 #include "sandbox/menus/main_menu.h"
 #include "sandbox/menus/reward_buttons.h"
 #include "sandbox/menus/title_page.h"
 #include "sandbox/menus/widgets.h"
 #include "sandbox/services/analytics.h"
 #include "sandbox/services/social.h"
+#include "sandbox/world/camera_fov_fitter.h"
 
 namespace rubble::content {
 namespace {
@@ -56,7 +59,10 @@ void AddVillageView(Scene& scene) {
     scene.Add("Sky").Add<Environment>(Sky{.sunHeight = 42, .sunHeading = 35});
     AddVillage(scene.Add("Village"));
     Object& boom = scene.Add("CameraBoom", {0, 0, -14}).SetEulerAngles({0, 171, 0});
-    boom.AddChild("Camera", {0, 13, -80}).SetLocalEulerAngles({-5.5f, 0, 0}).Add<Camera>().fieldOfView = 50;
+    Object& camera = boom.AddChild("Camera", {0, 13, -80}).SetLocalEulerAngles({-5.5f, 0, 0});
+    camera.Add<Camera>();
+    auto& fitter = camera.Add<CameraFovFitter>();
+    fitter.targetFov = fitter.leastFov = 50;
     scene.game().tweens().Rotate(boom, Euler(0, 189, 0), kSwaySeconds,
                                  {.ease = Ease::InOutQuad, .loops = kForever, .yoyo = true});
 }
@@ -82,8 +88,9 @@ void AddTitlePage(Object& page, MenuSceneUIcontroller& menu, Object& loadingPane
              {.size = theme::kLargeText});
     AddSlideshow(page, maps);
 
+    Object& buttons = AddArea(page, "Buttons");
     Button& play =
-        AddButton(page, "Play", At(Anchor::Bottom, {0, 124}, {340, 104}), {"PLAY", Icon::Play, theme::kGreen});
+        AddButton(buttons, "Play", At(Anchor::Bottom, {0, 124}, {340, 104}), {"PLAY", Icon::Play, theme::kGreen});
     WithKey(Key::Enter, play).onClick.Add(menu, &MenuSceneUIcontroller::PlayButton);
     ScaleLoop& pulse = page.Add<ScaleLoop>();
     pulse.button = play.object();
@@ -92,13 +99,17 @@ void AddTitlePage(Object& page, MenuSceneUIcontroller& menu, Object& loadingPane
 
     SandboxSceneLoad& shortCut = page.Add<SandboxSceneLoad>();
     shortCut._loading_panel = loadingPanel;
-    AddButton(page, "QuickStart", At(Anchor::Bottom, {0, 36}, {260, 64}), {"Quick start", Icon::FastForward})
+    AddButton(buttons, "QuickStart", At(Anchor::Bottom, {0, 36}, {260, 64}), {"Quick start", Icon::FastForward})
         .onClick.Add(shortCut, &SandboxSceneLoad::LoadSelectedScene);
 
     URLOpener& link = page.Add<URLOpener>();
     link.url = "https://en.wikipedia.org/wiki/Voxel";
     AddButton(page, "Link", At(Anchor::TopRight, {-24, -24}, {92, 92}), {"Voxels?", Icon::Link, theme::kSlate})
         .onClick.Add(link, &URLOpener::OpenLink);
+
+    AddSavesButton(buttons, At(Anchor::BottomLeft, {24, 36}, {230, 72}), {"Load map", Icon::Save, theme::kOrange},
+                   AddSaveWindow(page.scene()));
+    AddDownloads(page, buttons, At(Anchor::BottomLeft, {24, 124}, {230, 72}));
 }
 
 // The story
@@ -219,6 +230,8 @@ void BuildBootScene(Scene& scene) {
     Object& boot = scene.Add("Boot");
     boot.Add<SwitchToMainScene>();
     boot.Add<Code::SocialInitializer>();
+    // The menu and some modes have no settings window to apply the stored choice.
+    boot.Add<SoundOnOffScript>();
 
     // Only the first of these lives on, and the services that last the whole run go with it.
     Object& services = scene.Add("Analytics");
@@ -226,6 +239,7 @@ void BuildBootScene(Scene& scene) {
     services.Add<AddToDontDestroyScript>();
     services.Add<Social_Analytics>();
     services.Add<MetricsOverAllPlaytimeEventSender>();
+    AddDebugConsole(scene, services);
     AddTutorialHand(scene);
 }
 
@@ -241,8 +255,6 @@ void BuildMenuScene(Scene& scene) {
 
     const std::vector<PicturedMap> maps = PictureMaps(scene.game());
     AddTitlePage(*menu.MainScenePanel, menu, loadingPanel, maps);
-    AddSavesButton(*menu.MainScenePanel, At(Anchor::BottomLeft, {24, 36}, {230, 72}),
-                   {"Load map", Icon::Save, theme::kOrange}, AddSaveWindow(scene));
     AddMapsPage(*menu.MapWindowsPanel, menu, loadingPanel, story, maps);
 }
 

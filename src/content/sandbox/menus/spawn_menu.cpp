@@ -124,7 +124,7 @@ Object& AddEntry(const Sandbox& sandbox, const Offer& offer) {
     entry._highlightFrame = AddHighlight(card, "Chosen").SetActive(false);
     if (listing.isNew) AddNewBadge(entry);
     if (listing.rewarded) AddRewardMarker(card);
-    return card.SetActive(!listing.downloadPrice && listing.hybridOf.empty());
+    return card.SetActive(listing.hybridOf.empty());
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ std::vector<Building> Buildings() {
         {"Windmill", {"buildings/windmill", Dynamic}, {.caption = "Windmill", .isNew = true}},
         {"Castle", {"buildings/castle", Classic}, {.caption = "Castle", .rewarded = true}},
         {"Oak", {"nature/oak", Toppling}, {"Oak"}},
-        {"Lighthouse", {"buildings/lighthouse", Toppling}, {.caption = "Lighthouse", .downloadPrice = 0}},
-        {"TownHall", {"buildings/town_hall", Classic}, {.caption = "Town hall", .downloadPrice = 3}},
+        {"Lighthouse", {"buildings/lighthouse", Toppling}, {"Lighthouse"}},
+        {"TownHall", {"buildings/town_hall", Classic}, {"Town hall"}},
     };
 }
 
