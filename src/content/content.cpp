@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/maps.h"
+#include "content/modes/tower_defence/tower_defence.h"
 #include "content/sandbox/menus/menu_scenes.h"
 #include "content/sandbox/services/services.h"
 #include "content/sandbox/tools/tools.h"
@@ -26,6 +27,7 @@ void Install(Game& game) {
     for (const MapEntry& map : Maps()) scenes.Register(map.name, map.build);
     scenes.Register("VoxelDemo", BuildVoxelDemo);
     scenes.Register("TestBench", BuildTestBench);
+    InstallTowerDefence(game);
 }
 
 void Boot(Game& game) {

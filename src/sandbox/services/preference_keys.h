@@ -29,6 +29,8 @@ inline constexpr std::string_view kDownloadsOpened = "download_content_isnew";
 inline constexpr std::string_view kTutorialCompleted = "isTutorialCompleted";
 inline constexpr std::string_view kVehicleSpawned = "wasVehicleSpawnedAlready";
 inline constexpr std::string_view kSpawnAndShootDone = "isPlayerAlreadySpawnedEnemyAndShooted";
+inline constexpr std::string_view kUpgradeVideoShown = "isUpgradeTutorCompleted";
+inline constexpr std::string_view kBuyVideoShown = "isBuyAllyTutorCompleted";
 inline constexpr std::string_view kMenuOpenings = "menuOpenCounterForReviewManager";
 
 // Keys made from a name. A bare map, page or button name is a key too.
