@@ -5,8 +5,8 @@
 #include "content/modes/merge_fight/merge_fight.h"
 #include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "content/modes/speed_cliff/speed_cliff.h"
-#include "content/modes/traps/trap_fair.h"
 #include "content/modes/tower_defence/tower_defence.h"
+#include "content/modes/traps/trap_fair.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 
 namespace rubble::content {
@@ -18,8 +18,8 @@ Sprite Poster::Photograph(Game& game, IVec2 size) const {
 
 std::vector<MapEntry> Maps() {
     return {
-        BigCityMap(),    OpenFieldMap(), FossilCanyonMap(), TowerDefenceMap(), PartyIslandMap(), FlagMatchMap(),
-        SpeedCliffMap(), BigMobMap(),    TrapFairMap(),     MergeFightMap(),
+        BigCityMap(),   OpenFieldMap(),  FossilCanyonMap(), TowerDefenceMap(), PartyIslandMap(),
+        FlagMatchMap(), SpeedCliffMap(), BigMobMap(),       TrapFairMap(),     MergeFightMap(),
     };
 }
 

@@ -25,7 +25,8 @@ constexpr float kCircleScale = 0.7f;
 
 /// So near the camera that nothing comes between them.
 constexpr float kPanelDepth = 1;
-/// In canvas units: from the hero's feet to its panel's lower left corner, and what the panel leaves free of the screen.
+/// In canvas units: from the hero's feet to its panel's lower left corner, and what the panel leaves free of the
+/// screen.
 const Vec2 kPanelOffset{56, -60};
 const Vec2 kPanelMargin{150, 110};
 
@@ -102,7 +103,8 @@ void HeroSpawnBaseScript::HeroSpawned() {
 void RarityVfxCirclesManager::SpawnCircle(int level) {
     if (_lastly_spawned_circle) _lastly_spawned_circle->Destroy();
     const Object& circle = *rarity_circles.at(level);
-    _lastly_spawned_circle = circle.Copy(object().position() + kUp * kCircleLift, {}, object()).SetLocalScale(kCircleScale);
+    _lastly_spawned_circle =
+        circle.Copy(object().position() + kUp * kCircleLift, {}, object()).SetLocalScale(kCircleScale);
 }
 
 void HeroCanvasSetUp::OnStart() {
@@ -123,7 +125,8 @@ void HeroCanvasSetUp::OnLateFrame() {
     const Vec2 middle = glm::clamp(wanted, kPanelMargin + half, screen - kPanelMargin - half);
 
     const float unit = 2 * kPanelDepth * std::tan(camera->fieldOfView / 2 * kDegToRad) / screen.y;
-    panel.SetLocalScale(unit).SetPosition(camera->object().PointToWorld({(middle - screen / 2.0f) * unit, kPanelDepth}));
+    panel.SetLocalScale(unit).SetPosition(
+        camera->object().PointToWorld({(middle - screen / 2.0f) * unit, kPanelDepth}));
 }
 
 }  // namespace rubble::tower_defence

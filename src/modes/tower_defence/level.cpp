@@ -77,7 +77,8 @@ Routine DedovUzavudariMapManager::CountDown(float seconds) {
     hub()._wave_manager->HideInfo();
 }
 
-void DedovUzavudariMapManager::SpawnEnemy(const EnemyConfig& enemy, const EnemiesInWaveSettings& group, int spawnIndex) {
+void DedovUzavudariMapManager::SpawnEnemy(const EnemyConfig& enemy, const EnemiesInWaveSettings& group,
+                                          int spawnIndex) {
     const std::string path = EnemyTemplatePath(enemy.enemyType);
     const Ref<Object> original = game().resources().Template(path);
     if (!original) return game().log().Error("There is no template {}", path);
@@ -107,7 +108,8 @@ void DedovUzavudariMapManager::LevelCompleted() {
     if (std::exchange(wasGameOver, true)) return;
     const int next = levelIndex() + 1;
     AM_Analytics::OnLevelCompleted(game(), locationIndex() + 1, levelIndex() + 1);
-    ChoosedLevelSettings::Of(game()).SetUpNewLvlIndex(hub().game_locations_config->CheckIsThisLvlExist(next) ? next : 0);
+    ChoosedLevelSettings::Of(game()).SetUpNewLvlIndex(hub().game_locations_config->CheckIsThisLvlExist(next) ? next
+                                                                                                             : 0);
     hub()._level_completed_panel_appearence->ToggleVisibility(true);
     CrystalManager::Of(game()).AddCrystals(kCrystalsForWin);
 }

@@ -65,7 +65,8 @@ void MapsScrollManager::OnStart() {
         const int count = std::ssize(locations.LocationObj.at(index).lvl_indexes_for_this_location);
         int progress = index < current ? count : 0;
         if (index == current) progress = locations.GetCurrentLvlLocalIndexInLocationConfig(level);
-        card->SetUpCard(count, progress, locations.GetCurrentLvlLocationSceneNameByLocationIndex(index), index <= current);
+        card->SetUpCard(count, progress, locations.GetCurrentLvlLocationSceneNameByLocationIndex(index),
+                        index <= current);
         card->TurnOnFrameOfChoose(index == current);
     }
 }

@@ -56,6 +56,8 @@ void GameplayTutorial::ShowVideoOnce(std::string_view key, std::shared_ptr<const
     game().prefs().SetInt(key, 1);
 }
 
-void DovuvIvirezodMenuTutorialManager::OnStart() { menu_fight_button_hand_icon->SetActive(!IsFirstTutorialDone(game())); }
+void DovuvIvirezodMenuTutorialManager::OnStart() {
+    menu_fight_button_hand_icon->SetActive(!IsFirstTutorialDone(game()));
+}
 
 }  // namespace rubble::tower_defence

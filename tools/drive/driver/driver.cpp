@@ -19,8 +19,9 @@ namespace {
 
 constexpr float kLongestLoad = 30;
 /// What says that a tutorial or a hint has been seen.
-constexpr std::string_view kTutorialKeys[] = {keys::kTutorialCompleted, keys::kVehicleSpawned,
-                                              keys::kCreativeModeOpened, keys::kSpawnAndShootDone, keys::kUpgradeVideoShown, keys::kBuyVideoShown};
+constexpr std::string_view kTutorialKeys[] = {keys::kTutorialCompleted,  keys::kVehicleSpawned,
+                                              keys::kCreativeModeOpened, keys::kSpawnAndShootDone,
+                                              keys::kUpgradeVideoShown,  keys::kBuyVideoShown};
 
 }  // namespace
 

@@ -11,7 +11,8 @@ namespace {
 const IVec3 kHand{6, 7, 0};
 
 Figure Hero(Paint skin, Paint hair, Paint shirt, Paint trousers) {
-    const Biped body{.legSize{3, 6, 4}, .torsoSize{8, 8, 6}, .armSize{3, 8, 4}, .skin = skin, .shirt = shirt, .trousers = trousers};
+    const Biped body{
+        .legSize{3, 6, 4}, .torsoSize{8, 8, 6}, .armSize{3, 8, 4}, .skin = skin, .shirt = shirt, .trousers = trousers};
     Figure figure = body.Build();
     const auto [min, max] = body.head();
     const Model face = Art({".hh....hh.", ".wk....kw.", ".kk....kk.", "..........", "...mmmm..."},
@@ -38,7 +39,10 @@ Figure Bomber() {
     bomber["Head"].RoundBox({-7, 22, -6}, {7, 28, 6}, 2.5f, kIron).Box({-1, 22, -6}, {1, 29, 6}, kYellow);
     bomber["Head"].RoundBox({-5, 11, 2}, {5, 16, 6}, 1.5f, kOrange);
     bomber["Torso"].Cylinder({0, 6, -7}, {0, 17, -7}, 4.5f, Stripes(Axis::Y, kWood, kDarkWood, 3));
-    bomber["ArmR"].Ball({7, 5, 3}, 4, kInk.light()).Box({6, 4, 7}, {8, 6, 9}, kCream).Box({6, 4, 9}, {8, 7, 11}, kYellow);
+    bomber["ArmR"]
+        .Ball({7, 5, 3}, 4, kInk.light())
+        .Box({6, 4, 7}, {8, 6, 9}, kCream)
+        .Box({6, 4, 9}, {8, 7, 11}, kYellow);
     return bomber;
 }
 
@@ -46,9 +50,13 @@ Figure Tinker() {
     Figure tinker = Hero(kDeepSkin, kSnow, kTeal, kNavy);
     tinker["Head"].RoundBox({0, 23, -6}, {8, 29, 3}, 2.5f, kSnow).Box({0, 22, -5}, {6, 23, 5}, Over(kBrown));
     tinker["Head"].Box({1, 21, 4}, {5, 25, 6}, kGold).Box({2, 22, 5}, {4, 24, 7}, kCyan).Mirror();
-    tinker["Torso"].Box({0, 7, -7}, {5, 14, -3}, kSteel).Box({4, 14, -8}, {8, 24, -6}, Stripes(Axis::Y, kCopper, kIron));
+    tinker["Torso"]
+        .Box({0, 7, -7}, {5, 14, -3}, kSteel)
+        .Box({4, 14, -8}, {8, 24, -6}, Stripes(Axis::Y, kCopper, kIron));
     tinker["Torso"].Ball({7, 25, -8}, 2.4f, kCyan.light()).Mirror();
-    tinker["ArmR"].Cylinder({6, 8, 1}, {6, 2, 1}, 3, Stripes(Axis::Y, kCopper, kIron)).Ball({6, 2, 1}, 2.2f, kCyan.light());
+    tinker["ArmR"]
+        .Cylinder({6, 8, 1}, {6, 2, 1}, 3, Stripes(Axis::Y, kCopper, kIron))
+        .Ball({6, 2, 1}, 2.2f, kCyan.light());
     return tinker;
 }
 
@@ -67,7 +75,9 @@ Figure SnowWitch() {
     Figure witch = Hero(kFairSkin, kInk, kViolet, kViolet);
     witch["Torso"].Cone({0, 2, 0}, {0, 9, 0}, 7, 4, kViolet).Box({-8, 2, -8}, {8, 4, 8}, Over(kSnow));
     witch["Torso"].RoundBox({-6, 12, -5}, {6, 15, 5}, 1.5f, kCoral);
-    witch["Head"].Cylinder({0, 23, 0}, {0, 25, 0}, 9, kSnow).Cone({0, 25, 0}, {0, 34, -3}, 6, 1, Stripes(Axis::Y, kViolet, kLilac, 2));
+    witch["Head"]
+        .Cylinder({0, 23, 0}, {0, 25, 0}, 9, kSnow)
+        .Cone({0, 25, 0}, {0, 34, -3}, 6, 1, Stripes(Axis::Y, kViolet, kLilac, 2));
     witch["Head"].Ball({0, 34, -3}, 2.4f, kSnow);
     witch["ArmR"].Box({7, 0, 2}, {9, 22, 4}, kPaleWood).Box({4, 23, 2}, {12, 25, 4}, kCyan.light());
     witch["ArmR"].Box({7, 20, 2}, {9, 29, 4}, kCyan.light()).Ball({8, 24, 3}, 2.4f, kSnow);
@@ -119,7 +129,9 @@ Figure Radish() {
 Figure Chilli() {
     Model body;
     body.Cone({0, 6, -7}, {0, 11, -1}, 1, 4, kRed).RoundBox({-5, 9, -4}, {5, 25, 5}, 3, kRed);
-    body.RoundBox({-5, 24, -4}, {5, 27, 5}, 1.5f, kGreen).Box({-1, 27, -1}, {1, 31, 1}, kGreen).Box({-1, 30, -4}, {1, 32, 1}, kGreen);
+    body.RoundBox({-5, 24, -4}, {5, 27, 5}, 1.5f, kGreen)
+        .Box({-1, 27, -1}, {1, 31, 1}, kGreen)
+        .Box({-1, 30, -4}, {1, 32, 1}, kGreen);
     body.Decal(Scowl(kYellow), {0, 15, 6});
     return Vegetable({body, 14, 6, kCrimson, 9});
 }
@@ -127,8 +139,12 @@ Figure Chilli() {
 Figure Pumpkin() {
     Model body;
     body.RoundBox({-12, 4, -10}, {12, 24, 10}, 6, Stripes(Axis::X, kOrange, kOrange.dark(), 3));
-    body.Walls({-5, 24, -5}, {5, 27, 5}, kGold).Posts({{-5, 27, -5}, {5, 30, 5}}, kGold, 2).Box({-2, 24, -2}, {2, 31, 2}, kPine);
-    body.Box({-1, 24, 5}, {1, 27, 6}, kCyan).Box({-10, 3, -12}, {10, 21, -10}, kPurple).Box({-11, 19, -12}, {11, 22, -7}, kSnow);
+    body.Walls({-5, 24, -5}, {5, 27, 5}, kGold)
+        .Posts({{-5, 27, -5}, {5, 30, 5}}, kGold, 2)
+        .Box({-2, 24, -2}, {2, 31, 2}, kPine);
+    body.Box({-1, 24, 5}, {1, 27, 6}, kCyan)
+        .Box({-10, 3, -12}, {10, 21, -10}, kPurple)
+        .Box({-11, 19, -12}, {11, 22, -7}, kSnow);
     body.Decal(Art({"kkk..........kkk", "kyykk......kkyyk", ".kyyyk....kyyyk.", "..kkkk....kkkk..", "................",
                     "k......kk......k", "kkk..........kkk", ".kkkkyykkyykkkk.", "..kkkkkkkkkkkk..", "....kkyykkyk...."},
                    {{'k', kInk}, {'y', kGlow}}),
@@ -139,7 +155,9 @@ Figure Pumpkin() {
 Figure Spud() {
     Model body;
     body.RoundBox({-8, 4, -6}, {8, 22, 6}, 4, Patches(kPaleWood.dark(), kWood, 3, 0.25f)).Decal(Scowl(), {0, 10, 7});
-    body.Cylinder({0, 18, 0}, {0, 24, 0}, 8.5f, kSteel).Cylinder({0, 18, 0}, {0, 19, 0}, 10, kIron).Box({9, 19, -1}, {16, 21, 1}, kInk);
+    body.Cylinder({0, 18, 0}, {0, 24, 0}, 8.5f, kSteel)
+        .Cylinder({0, 18, 0}, {0, 19, 0}, 10, kIron)
+        .Box({9, 19, -1}, {16, 21, 1}, kInk);
     Figure spud = Vegetable({body, 10, 9, kWood});
     spud["ArmL"].Cylinder({-10, 7, 2}, {-10, 7, 4}, 5.5f, kSilver).Box({-11, 6, 4}, {-9, 8, 6}, kRed);
     return spud;
@@ -148,7 +166,9 @@ Figure Spud() {
 Figure Cob() {
     Model body;
     body.RoundBox({-6, 6, -5}, {6, 31, 5}, 4, Checker(kYellow, kAmber, 2)).Decal(Scowl(), {0, 18, 6});
-    body.RoundBox({-7, 6, -6}, {7, 14, 6}, 3, kLeaf).Prism(Axis::Z, -4, 2, {{5, 12}, {6, 22}, {11, 27}, {8, 12}}, kLime).Mirror();
+    body.RoundBox({-7, 6, -6}, {7, 14, 6}, 3, kLeaf)
+        .Prism(Axis::Z, -4, 2, {{5, 12}, {6, 22}, {11, 27}, {8, 12}}, kLime)
+        .Mirror();
     body.Box({-2, 31, -2}, {2, 34, 1}, kCream);
     return Vegetable({body, 14, 8, kLeaf, 7});
 }
@@ -172,10 +192,14 @@ Model Gatehouse() {
     gate.Box({0, 0, -10}, {12, 24, 2}, Masonry(kConcrete, {4, 2}));
     for (const int x : {1, 6}) gate.Box({x, 24, 0}, {x + 3, 26, 2}, kStone).Box({x, 24, -10}, {x + 3, 26, -8}, kStone);
     gate.Box({10, 0, -11}, {19, 26, 5}, Masonry(kStone, {3, 2})).Box({9, 26, -12}, {20, 28, 6}, kConcrete);
-    gate.Prism(Axis::Z, -12, 6, {{9, 28}, {14.5f, 36}, {20, 28}}, kBlue).Box({14, 35, 2}, {15, 44, 3}, kDarkWood).Box({15, 40, 2}, {21, 44, 3}, kYellow);
+    gate.Prism(Axis::Z, -12, 6, {{9, 28}, {14.5f, 36}, {20, 28}}, kBlue)
+        .Box({14, 35, 2}, {15, 44, 3}, kDarkWood)
+        .Box({15, 40, 2}, {21, 44, 3}, kYellow);
     gate.Box({13, 17, 4}, {16, 22, 5}, kGlow).Box({18, 17, -5}, {19, 22, -1}, kGlow).Mirror();
-    gate.RoundBox({-8, -6, -4}, {8, 16, 8}, 4, kAir).Box({-8, 0, -5}, {8, 15, -1}, Stripes(Axis::X, kWood, kWood.dark(), 2));
-    return gate.Stamp(Art({".rr..rr.", "rrrrrrrr", "rrrrrrrr", ".rrrrrr.", "..rrrr..", "...rr..."}, {{'r', kRed}}), {0, 17, 3});
+    gate.RoundBox({-8, -6, -4}, {8, 16, 8}, 4, kAir)
+        .Box({-8, 0, -5}, {8, 15, -1}, Stripes(Axis::X, kWood, kWood.dark(), 2));
+    return gate.Stamp(Art({".rr..rr.", "rrrrrrrr", "rrrrrrrr", ".rrrrrr.", "..rrrr..", "...rr..."}, {{'r', kRed}}),
+                      {0, 17, 3});
 }
 
 const Recipe kHeroes([](Output& out) {

@@ -68,7 +68,11 @@ void AddLegs(EnemyBaseMovement& enemy, float height) {
     enemy.navMeshAgent = agent;
 
     // Of all there is, only the trigger at the base concerns it.
-    enemy.object().Add<Body>().SetKinematic(true).SetExcludedLayers(LayerMask::All().Without(kGateLayer)).SetIncludedLayers(kGateLayer);
+    enemy.object()
+        .Add<Body>()
+        .SetKinematic(true)
+        .SetExcludedLayers(LayerMask::All().Without(kGateLayer))
+        .SetIncludedLayers(kGateLayer);
     enemy.object().Add<CapsuleCollider>(1.0f, height, kUp * height / 2.0f).SetTrigger(true);
 }
 
@@ -76,9 +80,15 @@ void AddEffects(EnemyBaseMovement& enemy, const Vegetable& look, float height) {
     Game& game = enemy.game();
     Object& root = enemy.object();
     const std::string name(look.name);
-    const auto setOff = [height](Object& self, Ref<Object> effect) { effect->Copy(self.position() + kUp * height / 2.0f); };
-    enemy.onArrival.Add(root, setOff, Ref(AddPassingEffect(game, name + "Blow", look.blow, {.scale = 1.3f, .color = look.color}, look.blowSound)));
-    enemy._health_manager->onDeath.Add(root, setOff, Ref(AddPassingEffect(game, name + "End", AddSplash, {.scale = height / 6, .color = look.color}, "Coin")));
+    const auto setOff = [height](Object& self, Ref<Object> effect) {
+        effect->Copy(self.position() + kUp * height / 2.0f);
+    };
+    enemy.onArrival.Add(
+        root, setOff,
+        Ref(AddPassingEffect(game, name + "Blow", look.blow, {.scale = 1.3f, .color = look.color}, look.blowSound)));
+    enemy._health_manager->onDeath.Add(
+        root, setOff,
+        Ref(AddPassingEffect(game, name + "End", AddSplash, {.scale = height / 6, .color = look.color}, "Coin")));
     enemy._health_manager->onHit.Add(root.Get<HitReaction>(), [height](HitReaction& reaction) {
         reaction.ShowHit(reaction.object().position() + kUp * height / 2.0f);
     });
@@ -86,7 +96,8 @@ void AddEffects(EnemyBaseMovement& enemy, const Vegetable& look, float height) {
 }
 
 void BuildEnemy(Object& root, const Vegetable& look) {
-    EnemyBaseMovement& enemy = root.SetTag(EnemyBaseMovement::kTag).SetLayer(layers::kCreature).Add<EnemyBaseMovement>();
+    EnemyBaseMovement& enemy =
+        root.SetTag(EnemyBaseMovement::kTag).SetLayer(layers::kCreature).Add<EnemyBaseMovement>();
     static_cast<EnemyValues&>(enemy) = *ReadConfig<EnemyValues>(root.game(), "enemies/" + NameOf(look.kind));
     enemy.enemyType = look.kind;
 

@@ -65,7 +65,8 @@ PanelAppearence& MakeAppearing(Object& object) {
 // Along the top
 
 void AddReadouts(Object& screen, GameplayHub& hub) {
-    AddRoundButton(screen, "Home", At(Anchor::TopLeft, {24, -20}, Vec2(64)), Icon::Home).onClick.Add(hub, &GameplayHub::LoadCurrentLVL);
+    AddRoundButton(screen, "Home", At(Anchor::TopLeft, {24, -20}, Vec2(64)), Icon::Home)
+        .onClick.Add(hub, &GameplayHub::LoadCurrentLVL);
     hub._health_text = AddCounter(screen, "Health", At(Anchor::TopLeft, {110, -28}, {170, 48}), Icon::Heart);
     hub.money_text = AddCounter(screen, "Money", At(Anchor::TopLeft, {300, -28}, {160, 48}), Icon::Coin);
 
@@ -77,8 +78,8 @@ void AddReadouts(Object& screen, GameplayHub& hub) {
     waves._infoPanel = screen.Find("Countdown");
     waves._infoPanel->SetActive(false);
 
-    AddLabel(screen, "Help", "Drag to look around. Tap a hero to upgrade it.", At(Anchor::BottomLeft, {12, 4}, {420, 26}),
-             {.size = 16, .align = Anchor::Left});
+    AddLabel(screen, "Help", "Drag to look around. Tap a hero to upgrade it.",
+             At(Anchor::BottomLeft, {12, 4}, {420, 26}), {.size = 16, .align = Anchor::Left});
 }
 
 void AddSpeedButtons(Object& screen) {
@@ -133,8 +134,10 @@ void AddPlacement(Object& screen, Object& managers, const GameplayHub& hub) {
     HeroSpawnManager& spawner = managers.Add<HeroSpawnManager>();
     spawner.cam = hub._player_main_camera;
     spawner._layer_mask = layers::kGround;
-    spawner.enable_to_spawn_mat = {.color = Color::Hex(0xb0ffd8, 0.85f), .emission = Color::Hex(0x104838), .blend = Blend::Alpha};
-    spawner.restricted_to_spawn_mat = {.color = Color::Hex(0xff4040, 0.85f), .emission = Color::Hex(0x700808), .blend = Blend::Alpha};
+    spawner.enable_to_spawn_mat = {
+        .color = Color::Hex(0xb0ffd8, 0.85f), .emission = Color::Hex(0x104838), .blend = Blend::Alpha};
+    spawner.restricted_to_spawn_mat = {
+        .color = Color::Hex(0xff4040, 0.85f), .emission = Color::Hex(0x700808), .blend = Blend::Alpha};
 
     Object& row = AddRow(screen, "Placement", At(Anchor::Bottom, {0, 176}, {440, 72}), Anchor::Center, 12);
     spawner.spawning_buttons = row.SetActive(false);
@@ -147,7 +150,8 @@ void AddPlacement(Object& screen, Object& managers, const GameplayHub& hub) {
 }
 
 void AddHeroList(Object& screen, GameplayHub& hub) {
-    ScrollList& list = AddScrollGrid(screen, "HeroList", At(Anchor::TopRight, {-24, -172}, {260, 390}), {100, 112}, kGlass);
+    ScrollList& list =
+        AddScrollGrid(screen, "HeroList", At(Anchor::TopRight, {-24, -172}, {260, 390}), {100, 112}, kGlass);
     SpawnedHeroesScrollManager& heroes = screen.Add<SpawnedHeroesScrollManager>();
     heroes._scroll_object = list.object().SetActive(false);
     heroes._heroes_scroll_content = list.content->object();
@@ -166,8 +170,10 @@ void AddSellQuestion(Object& screen, Object& managers) {
 }
 
 void AddLessons(Object& screen, Object& firstCell) {
-    GameplayTutorial& tutorial = AddTutorial(
-        screen, {"Stronger heroes", {"Tap a hero to open its panel.", "Upgrade it with the coins that kills earn.", "Choose whom it attacks, or sell it."}});
+    GameplayTutorial& tutorial =
+        AddTutorial(screen, {"Stronger heroes",
+                             {"Tap a hero to open its panel.", "Upgrade it with the coins that kills earn.",
+                              "Choose whom it attacks, or sell it."}});
     // The cell's card is made later, and would lie over a hint inside the cell.
     Object& overCell = AddArea(*firstCell.parent(), "FirstCell", At(Anchor::Center, {-kCellSize.x - 12, 0}, kCellSize));
     overCell.Get<Widget>()->ignoresLayout = true;
@@ -190,15 +196,17 @@ struct Ending {
 };
 
 PanelAppearence& AddEnding(Object& screen, GameplayHub& hub, const Ending& ending) {
-    const WindowParts window = AddWindow(screen, ending.name, {ending.title, {600, 430}, ending.color, Closing::NoButton});
+    const WindowParts window =
+        AddWindow(screen, ending.name, {ending.title, {600, 430}, ending.color, Closing::NoButton});
     AddPlayingSound(window.root, ending.name, {.positional = false});
     AddIcon(window.body, "Emblem", ending.emblem, At(Anchor::Top, {0, -4}, Vec2(130)));
-    AddLabel(window.body, "Reward", fmt::format("+{} <sprite=0>", ending.crystals), At(Anchor::Top, {0, -140}, {400, 56}),
-             {.size = 44, .color = kInk, .sprite = Icon::Crystal});
+    AddLabel(window.body, "Reward", fmt::format("+{} <sprite=0>", ending.crystals),
+             At(Anchor::Top, {0, -140}, {400, 56}), {.size = 44, .color = kInk, .sprite = Icon::Crystal});
 
     AddButton(window.body, "MainMenu", At(Anchor::BottomLeft, {8, 8}, {220, 80}), {"Menu", Icon::Home})
         .onClick.Add(hub, &GameplayHub::LoadMenu);
-    WithKey(Key::Enter, AddButton(window.body, "Continue", At(Anchor::BottomRight, {-8, 8}, {296, 80}), {"Continue", Icon::Play, kGreen}))
+    WithKey(Key::Enter, AddButton(window.body, "Continue", At(Anchor::BottomRight, {-8, 8}, {296, 80}),
+                                  {"Continue", Icon::Play, kGreen}))
         .onClick.Add(hub, [](GameplayHub&) { SceneLoader::Instance->LoadSceneAsync(std::string(kMenuScene)); });
     return MakeAppearing(window.root);
 }
@@ -226,8 +234,10 @@ void BuildGameplayScene(Scene& scene) {
     AddLessons(screen, firstCell);
 
     using Level = DedovUzavudariMapManager;
-    hub._level_completed_panel_appearence = AddEnding(screen, hub, {"Win", "The gate holds!", kGreen, Icon::Trophy, Level::kCrystalsForWin});
-    hub._death_panel_appearence = AddEnding(screen, hub, {"Lose", "Overrun", kRed, Icon::Skull, Level::kCrystalsForLoss});
+    hub._level_completed_panel_appearence =
+        AddEnding(screen, hub, {"Win", "The gate holds!", kGreen, Icon::Trophy, Level::kCrystalsForWin});
+    hub._death_panel_appearence =
+        AddEnding(screen, hub, {"Lose", "Overrun", kRed, Icon::Skull, Level::kCrystalsForLoss});
     AddSceneLoader(scene);
 }
 

@@ -58,11 +58,30 @@ std::vector<Fighter> Fighters() {
     using enum ParticleLook;
     const clips::Figure figure{.height = kHeight, .pace = 1.6f};
     return {
-        {{Heroes::Hero1, "Archer", "Quick and cheap", kGreen}, clips::Shoot(0.45f), Volley(Streak, 3, 1, 0.6f, 12), AddHitSparks},
-        {{Heroes::Hero2, "Bomber", "Hits a crowd", kOrange}, clips::Chop(figure), Volley(Ember, 1, 0, 1.1f, 10), AddExplosion, 0.3f},
-        {{Heroes::Hero3, "Tinker", "Rapid sparks", Color::Hex(0x3bd6f0), 120}, clips::Shoot(0.25f), Volley(Star, 7, 6, 1.2f, 10), AddHitSparks, 1.1f},
-        {{Heroes::Hero4, "Harpooner", "Far and heavy", kRed, 300}, clips::Shoot(0.8f), Volley(Streak, 6, 0.5f, 1.1f, 22), AddStarBurst, 0.7f},
-        {{Heroes::Hero5, "Snow Witch", "A wide blizzard", Color::Hex(0xc4a9f2), 500}, clips::Smash(figure), Volley(Puff, 22, 20, 1.4f, 13), AddPoof, 0.45f},
+        {{Heroes::Hero1, "Archer", "Quick and cheap", kGreen},
+         clips::Shoot(0.45f),
+         Volley(Streak, 3, 1, 0.6f, 12),
+         AddHitSparks},
+        {{Heroes::Hero2, "Bomber", "Hits a crowd", kOrange},
+         clips::Chop(figure),
+         Volley(Ember, 1, 0, 1.1f, 10),
+         AddExplosion,
+         0.3f},
+        {{Heroes::Hero3, "Tinker", "Rapid sparks", Color::Hex(0x3bd6f0), 120},
+         clips::Shoot(0.25f),
+         Volley(Star, 7, 6, 1.2f, 10),
+         AddHitSparks,
+         1.1f},
+        {{Heroes::Hero4, "Harpooner", "Far and heavy", kRed, 300},
+         clips::Shoot(0.8f),
+         Volley(Streak, 6, 0.5f, 1.1f, 22),
+         AddStarBurst,
+         0.7f},
+        {{Heroes::Hero5, "Snow Witch", "A wide blizzard", Color::Hex(0xc4a9f2), 500},
+         clips::Smash(figure),
+         Volley(Puff, 22, 20, 1.4f, 13),
+         AddPoof,
+         0.45f},
     };
 }
 
@@ -73,8 +92,9 @@ std::shared_ptr<const HeroConfig> ConfigOf(Game& game, Heroes kind) {
 // In the world
 
 void AddFlat(Object& parent, std::string name, SharedMesh mesh, Color color) {
-    MeshRenderer& flat = parent.AddChild(std::move(name)).Add<MeshRenderer>(
-        std::move(mesh), Material{.color = color, .blend = Blend::Alpha, .unlit = true});
+    MeshRenderer& flat =
+        parent.AddChild(std::move(name))
+            .Add<MeshRenderer>(std::move(mesh), Material{.color = color, .blend = Blend::Alpha, .unlit = true});
     flat.shadowCasting = ShadowCasting::Off;
 }
 
@@ -135,7 +155,8 @@ struct Comparison {
 Comparison AddComparison(Parent panel, int row, const std::string& name, Icon icon) {
     Picture& line = AddPlate(panel, name, At(Anchor::Top, {0, -54 - 38 * row}, {300, 34}), kWell, 12);
     AddIcon(line, "Icon", icon, At(Anchor::Left, {6, 0}, Vec2(28)));
-    AddLabel(line, "Name", name, At(Anchor::Left, {40, 0}, {100, 30}), {.size = 20, .color = kSoftInk, .align = Anchor::Left});
+    AddLabel(line, "Name", name, At(Anchor::Left, {40, 0}, {100, 30}),
+             {.size = 20, .color = kSoftInk, .align = Anchor::Left});
     AddIcon(line, "Arrow", Icon::ChevronRight, At(Anchor::Right, {-68, 0}, Vec2(20)), kGreen);
     return {AddLabel(line, "Now", "", At(Anchor::Right, {-92, 0}, {60, 30}), {.color = kInk}),
             AddLabel(line, "Next", "", At(Anchor::Right, {-6, 0}, {60, 30}), {.color = kGreen.Shaded(0.6f)})};
@@ -165,7 +186,8 @@ void AddPanelButtons(Parent panel, HeroBaseScript& hero) {
     Button& upgrade = AddButton(panel, "Upgrade", At(Anchor::Bottom, {0, 18}, {300, 60}), {.color = kGreen});
     AddLabel(upgrade, "Label", "Upgrade", At(Anchor::Left, {16, 3}, {130, 40}), {.size = 28});
     AddIcon(upgrade, "Coin", Icon::Coin, At(Anchor::Right, {-102, 3}, Vec2(32)));
-    upgrades.upgrade_price_text = AddLabel(upgrade, "Price", "", At(Anchor::Right, {-12, 3}, {86, 40}), {.size = 28, .align = Anchor::Left});
+    upgrades.upgrade_price_text =
+        AddLabel(upgrade, "Price", "", At(Anchor::Right, {-12, 3}, {86, 40}), {.size = 28, .align = Anchor::Left});
     upgrades.upgrade_button = upgrade;
     upgrade.onClick.Add(upgrades, &HeroUpgradeManager::UpgradeHero);
     upgrade.onClick.Add(upgrades, [](HeroUpgradeManager&) { GameplayTutorial::Instance->OnUpgradeAllyClick(); });
@@ -179,8 +201,9 @@ void AddUpgradePanel(HeroBaseScript& hero, const HeroLook& look) {
 
     Picture& panel = AddPanel(canvas, "Paper", Fill());
     AddBadge(panel, "Name", look.name, At(Anchor::TopLeft, {14, -12}, {150, 36}), look.color);
-    hero._hero_attack_script->total_damage_text = AddLabel(panel, "Total", "Damage: 0", At(Anchor::TopRight, {-16, -14}, {140, 32}),
-                                                           {.size = 19, .color = kInk, .align = Anchor::Right});
+    hero._hero_attack_script->total_damage_text =
+        AddLabel(panel, "Total", "Damage: 0", At(Anchor::TopRight, {-16, -14}, {140, 32}),
+                 {.size = 19, .color = kInk, .align = Anchor::Right});
     AddComparisons(panel, upgrades);
     AddPanelButtons(panel, hero);
 }
@@ -210,13 +233,15 @@ void BuildHero(Object& root, const Fighter& fighter) {
     hero._hero_upgrade_manager = upgrades;
     upgrades._hero_base = hero;
     upgrades.attack_distance_effect = preview.attack_distance_effect;
-    upgrades.upgrade_vfx_effect = AddPassingEffect(root.game(), NameOf(hero.Hero) + "Upgrade", AddStarBurst, {.scale = 1.6f}, "Upgrade");
+    upgrades.upgrade_vfx_effect =
+        AddPassingEffect(root.game(), NameOf(hero.Hero) + "Upgrade", AddStarBurst, {.scale = 1.6f}, "Upgrade");
     AddAttack(hero, fighter, figure);
     AddUpgradePanel(hero, fighter.look);
 }
 
 void BuildToolbarButton(Object& root, const HeroLook& look) {
-    const CardParts card = MakeCard(root, Sized({116, 140}), {.picture = PortraitOf(root.game(), look.kind), .color = look.color});
+    const CardParts card =
+        MakeCard(root, Sized({116, 140}), {.picture = PortraitOf(root.game(), look.kind), .color = look.color});
     AddIcon(root, "Coin", Icon::Coin, At(Anchor::BottomLeft, {14, 10}, Vec2(26)));
     card.caption.object().Move(kRight * 12.0f);
     HeroToolBarButtonManager& price = root.Add<HeroToolBarButtonManager>();
@@ -225,7 +250,8 @@ void BuildToolbarButton(Object& root, const HeroLook& look) {
 }
 
 void BuildListButton(Object& root, const HeroLook& look) {
-    const CardParts card = MakeCard(root, Sized({100, 112}), {"LVL: 1", PortraitOf(root.game(), look.kind), look.color});
+    const CardParts card =
+        MakeCard(root, Sized({100, 112}), {"LVL: 1", PortraitOf(root.game(), look.kind), look.color});
     SpawnedHeroButton& entry = root.Add<SpawnedHeroButton>();
     entry._button = card.button;
     entry._lvl_text = card.caption;

@@ -71,8 +71,10 @@ void DecorateDunes(Scenery& scenery) {
     scenery.Put(Fixed("desert/arch", 0.6f), {60, 78}, 210);
     scenery.Put(Fixed("desert/tent"), {-54, 36}, 120);
     scenery.Put(Fixed("desert/tent_red"), {-52, 58}, 140);
-    for (const Vec2 spot : {Vec2(54, 34), Vec2(46, 42), Vec2(52, 12)}) scenery.Put(Fixed("nature/palm"), spot, spot.y * 9);
-    for (const Vec2 spot : {Vec2(16, 56), Vec2(-39, 42), Vec2(27, 4)}) scenery.Put(Fixed("nature/cactus", 0.3f), spot, 20);
+    for (const Vec2 spot : {Vec2(54, 34), Vec2(46, 42), Vec2(52, 12)})
+        scenery.Put(Fixed("nature/palm"), spot, spot.y * 9);
+    for (const Vec2 spot : {Vec2(16, 56), Vec2(-39, 42), Vec2(27, 4)})
+        scenery.Put(Fixed("nature/cactus", 0.3f), spot, 20);
     scenery.Put(Fixed("street/barrel"), {-20, 5});
     scenery.Put(Fixed("street/crate"), {-16, 4}, 25);
     ScatterAround(scenery, {Fixed("nature/cactus"), Fixed("nature/palm"), Fixed("nature/rock_medium")}, 6);
@@ -82,10 +84,12 @@ void DecoratePass(Scenery& scenery) {
     scenery.Put(Fixed("buildings/castle", 0.7f), {-6, 84}, kSouth);
     scenery.Put(Fixed("buildings/cottage_blue"), {-56, 44}, 110);
     scenery.Put(Fixed("buildings/lighthouse"), {52, 66}, 220);
-    for (const Vec2 spot : {Vec2(-33, 8), Vec2(-33, 56), Vec2(31, 56), Vec2(31, 29)}) scenery.Put(Fixed("street/lamp", 0.18f), spot, kSouth);
+    for (const Vec2 spot : {Vec2(-33, 8), Vec2(-33, 56), Vec2(31, 56), Vec2(31, 29)})
+        scenery.Put(Fixed("street/lamp", 0.18f), spot, kSouth);
     scenery.Put(Fixed("nature/log"), {-14, 3}, 15);
     scenery.Put(Fixed("nature/rock_medium"), {20, 2});
-    ScatterAround(scenery, {Fixed("nature/pine_snowy"), Fixed("nature/pine_snowy", 0.35f), Fixed("nature/rock_large")}, 12);
+    ScatterAround(scenery, {Fixed("nature/pine_snowy"), Fixed("nature/pine_snowy", 0.35f), Fixed("nature/rock_large")},
+                  12);
 }
 
 std::vector<Site> Sites() {
@@ -191,7 +195,8 @@ void AddRoute(DedovUzavudariMapManager& level, const Site& site) {
 
 std::shared_ptr<const LocationConfig> LevelsOf(Scene& scene) {
     for (const LocationObj& location : Locations(scene.game())->LocationObj) {
-        if (location.location_scene_name == scene.name()) return ReadConfig<LocationConfig>(scene.game(), location.location_config);
+        if (location.location_scene_name == scene.name())
+            return ReadConfig<LocationConfig>(scene.game(), location.location_config);
     }
     return std::make_shared<const LocationConfig>();
 }

@@ -43,7 +43,8 @@ void AddBackground(Scene& scene) {
 
 void AddMapCard(Object& list, int index, const std::string& scene) {
     const Sprite photo = LocationPoster(scene).Photograph(list.game(), {420, 270});
-    const CardParts parts = AddCard(list, fmt::format("Map{}", index + 1), Sized(kMapCardSize), {.picture = photo, .covers = true});
+    const CardParts parts =
+        AddCard(list, fmt::format("Map{}", index + 1), Sized(kMapCardSize), {.picture = photo, .covers = true});
     Object& object = parts.button.object();
     parts.button.RemoveNow();
 
@@ -74,7 +75,8 @@ void AddMapCards(Object& screen) {
 
 void AddHeroCard(CellsWindowManager& window, const HeroLook& look) {
     Object& list = *window.hero_cards_content;
-    const CardParts parts = AddCard(list, NameOf(look.kind) + "Card", Sized(kHeroCardSize), {look.name, PortraitOf(list.game(), look.kind), look.color});
+    const CardParts parts = AddCard(list, NameOf(look.kind) + "Card", Sized(kHeroCardSize),
+                                    {look.name, PortraitOf(list.game(), look.kind), look.color});
     Object& object = parts.button.object();
     parts.button.RemoveNow();
     AddLabel(object, "Trait", look.trait, At(Anchor::Bottom, {0, 46}, {140, 24}), {.size = 16});
@@ -128,13 +130,15 @@ void AddDeckWindow(Object& screen, Button& open) {
     window._card_list_saver = parts.root.Add<SaverCurrentCardsToJson>();
     Object& cells = AddRow(parts.body, "Cells", Band(Anchor::Top, 204));
     for (const int level : kCellLevels) AddDeckCell(window, cells, level);
-    AddLabel(parts.body, "Help", "Drag a hero into a cell to take it into battle", At(Anchor::Top, {0, -216}, {800, 36}), {.color = kSoftInk});
+    AddLabel(parts.body, "Help", "Drag a hero into a cell to take it into battle",
+             At(Anchor::Top, {0, -216}, {800, 36}), {.color = kSoftInk});
     window.hero_cards_content = AddRow(parts.body, "Cards", At(Anchor::Bottom, {0, 40}, {900, kHeroCardSize.y}));
     for (const HeroLook& look : HeroLooks()) AddHeroCard(window, look);
 }
 
 void AddBuyQuestion(Object& screen) {
-    const QuestionParts question = AddQuestion(screen, "BuyQuestion", {.title = "New hero", .yes = "Buy", .no = "Not now"});
+    const QuestionParts question =
+        AddQuestion(screen, "BuyQuestion", {.title = "New hero", .yes = "Buy", .no = "Not now"});
     question.text.sprites = {IconSprite(Icon::Crystal)};
     BuyHeroPopUpManager& popUp = screen.scene().Add("Shop").Add<BuyHeroPopUpManager>();
     popUp.fadeDuration = 0.3f;
@@ -147,17 +151,20 @@ void AddBuyQuestion(Object& screen) {
 
 void AddCrystals(Object& screen) {
     Picture& plate = AddPlate(screen, "Crystals", At(Anchor::TopRight, {-16, -16}, {128, 48}), kGlass, 24);
-    plate.object().Add<CrystalTextManager>().crystal_num_text = AddLabel(plate, "Balance", "", Fill(6), {.size = 28, .sprite = Icon::Crystal});
+    plate.object().Add<CrystalTextManager>().crystal_num_text =
+        AddLabel(plate, "Balance", "", Fill(6), {.size = 28, .sprite = Icon::Crystal});
 }
 
 // Fight
 
 Button& AddFightButton(Object& screen) {
-    Button& fight = AddButton(screen, "Fight", At(Anchor::BottomRight, {-56, 36}, {320, 112}), {"FIGHT", Icon::Swords, kGreen});
+    Button& fight =
+        AddButton(screen, "Fight", At(Anchor::BottomRight, {-56, 36}, {320, 112}), {"FIGHT", Icon::Swords, kGreen});
     ButtonPulseEffectManager& pulse = fight.object().Add<ButtonPulseEffectManager>();
     pulse.maxScale = 1.05f;
     pulse.pulseSpeed = 0.08f;
-    screen.Add<DovuvIvirezodMenuTutorialManager>().menu_fight_button_hand_icon = AddHint(fight, "FightHint", "Your first battle");
+    screen.Add<DovuvIvirezodMenuTutorialManager>().menu_fight_button_hand_icon =
+        AddHint(fight, "FightHint", "Your first battle");
     return WithKey(Key::Enter, fight);
 }
 
@@ -179,13 +186,16 @@ void BuildMenuScene(Scene& scene) {
     WithKey(Key::Escape, AddRoundButton(screen, "Home", At(Anchor::TopLeft, {24, -24}, Vec2(68)), Icon::Home))
         .onClick.Add(screen.Add<SceneSwitcher>(), &SceneSwitcher::BackToMenu);
     AddMapCards(screen);
-    Button& deck = AddButton(screen, "Deck", At(Anchor::BottomRight, {-56, 228}, {320, 80}), {"Heroes", Icon::People, kPurple});
+    Button& deck =
+        AddButton(screen, "Deck", At(Anchor::BottomRight, {-56, 228}, {320, 80}), {"Heroes", Icon::People, kPurple});
     Button& fight = AddFightButton(screen);
 
     AddDeckWindow(screen, deck);
     AddCrystals(screen);
     AddBuyQuestion(screen);
-    AddTutorial(screen, {"New heroes", {"Battles earn crystals.", "Open Heroes and buy a new one.", "Drag it into a cell of your deck."}});
+    AddTutorial(screen,
+                {"New heroes",
+                 {"Battles earn crystals.", "Open Heroes and buy a new one.", "Drag it into a cell of your deck."}});
     AddLevelLoading(screen, fight);
     AddSceneLoader(scene);
 }

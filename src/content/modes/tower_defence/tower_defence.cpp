@@ -62,7 +62,8 @@ GameplayTutorial& AddTutorial(Object& screen, const VideoLesson& lesson) {
     tutorial._upgradeVideo = VideoClip::Named(screen.game(), "upgrading");
     tutorial._buyVideo = VideoClip::Named(screen.game(), "buying");
 
-    const VideoWindowParts window = AddVideoWindow(screen, "Video", player, {lesson.title, lesson.steps, theme::kPurple});
+    const VideoWindowParts window =
+        AddVideoWindow(screen, "Video", player, {lesson.title, lesson.steps, theme::kPurple});
     window.close.onClick.Add(window.root, &Object::SetActive, false);
     window.close.onClick.Add(player, &VideoPlayer::Stop);
     tutorial.gameplay_how_to_spawn_video_panel = window.root;
@@ -83,7 +84,8 @@ void InstallTowerDefence(Game& game) {
     using namespace defence;
     RegisterLocations(game.scenes());
     game.scenes().Register(std::string(kGameplaySceneName), BuildGameplayScene);
-    game.scenes().Register(std::string(kCompanionSceneName), [](Scene& scene) { scene.Add("SpeedReset").Add<SceneSwitcher>(); });
+    game.scenes().Register(std::string(kCompanionSceneName),
+                           [](Scene& scene) { scene.Add("SpeedReset").Add<SceneSwitcher>(); });
     RegisterHeroes(game);
     RegisterEnemies(game.resources());
 }
