@@ -170,6 +170,15 @@ void LocationObj::Fields(Json& json) {
     json.Field("location_scene_name", location_scene_name);
 }
 
+Status LocationObj::Check() const {
+    if (location_config.empty()) return Failure{"location_config: expected the name of a file"};
+    if (location_scene_name.empty()) return Failure{"location_scene_name: expected the name of a scene"};
+    for (const int level : lvl_indexes_for_this_location) {
+        if (Status status = CheckLimits({{"lvl_indexes_for_this_location", Number(level)}}); !status) return status;
+    }
+    return {};
+}
+
 int GameLocationsConfig::GetCurrentLvlLocationIndex(int level) const { return PlaceOf(level, LocationObj).location; }
 
 int GameLocationsConfig::GetCurrentLvlLocalIndexInLocationConfig(int level) const {
@@ -195,7 +204,7 @@ void GameLocationsConfig::Fields(Json& json) { json.Field("LocationObj", Locatio
 
 Status GameLocationsConfig::Check() const {
     if (!CheckIsThisLvlExist(0)) return Failure{"LocationObj: no lvl_indexes_for_this_location lists level 0"};
-    return {};
+    return CheckEach("LocationObj", LocationObj);
 }
 
 // Heroes
@@ -214,6 +223,7 @@ Status HeroLvl::Check() const {
                         {"new_damage", Number(new_damage)},
                         {"new_speed", new_speed},
                         {"new_distance", new_distance},
+                        {"new_damage_radius", new_damage_radius, -kLargestValue},
                         {"attack_index", Number(attack_index), 0, kAttackCount - 1}});
 }
 
@@ -226,7 +236,9 @@ void HeroConfig::Fields(Json& json) {
 
 Status HeroConfig::Check() const {
     if (hero_lvls.empty()) return Failure{"hero_lvls: expected at least one level"};
-    return FirstFailure({CheckLimits({{"max_on_map", Number(max_on_map)}, {"price", Number(price)}}),
+    return FirstFailure({CheckLimits({{"Hero", Number(Hero), 0, Number(Heroes::Hero7)},
+                                      {"max_on_map", Number(max_on_map)},
+                                      {"price", Number(price)}}),
                          CheckEach("hero_lvls", hero_lvls)});
 }
 
@@ -234,7 +246,7 @@ Status HeroConfig::Check() const {
 
 template <class Record>
 std::shared_ptr<const Record> ReadConfig(Game& game, const std::string& name) {
-    const std::string file = "config/tower_defence/" + name + ".json";
+    const std::string file = ConfigFile(name);
     return game.resources().Cached<Record>(file, [&] {
         const Result<std::string> text = StreamingAssets(game.assetsFolder()).Read(file);
         const Result<Record> record = text ? FromJson<Record>(*text) : text.failure();

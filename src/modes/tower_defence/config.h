@@ -116,6 +116,7 @@ struct LocationObj {
     std::string location_scene_name;
 
     void Fields(Json& json);
+    Status Check() const;
 };
 
 /// The look-ups take a global index. The first location that lists it has it, and if none does they answer 0.
@@ -167,7 +168,10 @@ struct HeroConfig {
     Status Check() const;
 };
 
-/// The record in the file "`name`.json". A bad file is logged with its name and the field, and gives the defaults.
+/// The path among the assets of the file that a name such as "heroes/Hero1" stands for.
+inline std::string ConfigFile(const std::string& name) { return "config/tower_defence/" + name + ".json"; }
+
+/// The record in the file of that name. A bad file is logged with its name and the field, and gives the defaults.
 /// There is one for each of `EnemyValues`, `LocationConfig`, `GameLocationsConfig` and `HeroConfig`.
 template <class Record>
 std::shared_ptr<const Record> ReadConfig(Game& game, const std::string& name);

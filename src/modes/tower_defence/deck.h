@@ -10,7 +10,6 @@
 namespace rubble {
 class Button;
 class CanvasGroup;
-class Picture;
 class Text;
 }  // namespace rubble
 

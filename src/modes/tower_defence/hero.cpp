@@ -76,6 +76,7 @@ Routine HeroSpawnBaseScript::WatchSpot() {
         co_await Seconds(checkInterval);
         if (isSpawned) co_return;
         ObjectEnabledToSpawn(IsSpotFree());
+        if (_hero_enabled_to_spawn) co_await NextFrame();
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include "engine/game.h"
 #include "engine/scene/resources.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/text.h"
 #include "modes/tower_defence/enemy.h"
 #include "modes/tower_defence/hub.h"
@@ -35,7 +34,7 @@ Routine DedovUzavudariMapManager::Play() {
 
     const int local = hub().game_locations_config->GetCurrentLvlLocalIndexInLocationConfig(levelIndex());
     if (local >= std::ssize(location_settings->levels)) {
-        game().log().Error("{} has no level {}", object().scene().name(), local);
+        ReportFault(fmt::format("levels[{}]: missing", local));
         co_return;
     }
     const LevelConfig& level = location_settings->levels[local];
@@ -81,11 +80,18 @@ void DedovUzavudariMapManager::SpawnEnemy(const EnemyConfig& enemy, const Enemie
                                           int spawnIndex) {
     const std::string path = EnemyTemplatePath(enemy.enemyType);
     const Ref<Object> original = game().resources().Template(path);
-    if (!original) return game().log().Error("There is no template {}", path);
+    if (!original) return ReportFault("enemyType: there is no template " + path);
 
     Object& spawned = original->Copy(spawnPoint->position(), spawnPoint->rotation());
     spawned.Get<EnemyBaseMovement>()->SetUpEnemy(enemy, group, spawnIndex);
     last_wave_enemies.emplace_back(spawned);
+}
+
+void DedovUzavudariMapManager::ReportFault(const std::string& fault) const {
+    const std::vector<LocationObj>& locations = hub().game_locations_config->LocationObj;
+    // Without a list of locations nothing says where this one's levels are.
+    const std::string file = ConfigFile(locations.empty() ? "locations" : locations[locationIndex()].location_config);
+    game().log().Error("{}: {}", file, fault);
 }
 
 // The ends

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -42,6 +43,8 @@ private:
     Routine PlayWaves(LevelConfig level);
     Routine CountDown(float seconds);
     void SpawnEnemy(const EnemyConfig& enemy, const EnemiesInWaveSettings& group, int spawnIndex);
+    /// Logs what is wrong with this location's file.
+    void ReportFault(const std::string& fault) const;
     Routine AwaitWin();
     int levelIndex() const;
     int locationIndex() const;

@@ -14,6 +14,7 @@ namespace rubble {
 class Button;
 class Camera;
 class CanvasGroup;
+class Picture;
 class Text;
 }  // namespace rubble
 
@@ -47,6 +48,7 @@ private:
 class HeroSpawnManager : public Sole<HeroSpawnManager> {
 public:
     static constexpr std::string_view targetTag = "Target";
+    static constexpr int kTurnDegrees = 90;
 
     Ref<Camera> cam;
     /// The preview, or none.
@@ -63,7 +65,7 @@ public:
     void SetSpawningStatus(bool active, Ref<HeroBaseScript> preview);
     void SpawnOnClick();
     void DeclineSpawningOnClick();
-    void TurnHeroRight() { _additional_Yangle_to_spwaning_hero += 90; }
+    void TurnHeroRight() { _additional_Yangle_to_spwaning_hero += kTurnDegrees; }
     void ToggleMode() { isActive = !isActive; }
 
 private:
@@ -96,6 +98,13 @@ public:
 private:
     void OnStart() override;
     void ShowAffordableCards();
+};
+
+/// The parts of a hero's toolbar button.
+struct HeroButton {
+    Ref<Button> hero_but;
+    Ref<Picture> hero_icon;
+    Ref<Text> hero_price_text;
 };
 
 /// The price on a hero's toolbar button.

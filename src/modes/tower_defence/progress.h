@@ -53,6 +53,11 @@ private:
     Preferences& prefs_;
 };
 
+/// A choice of heroes, without their cells.
+struct ChoosedHeroes {
+    std::vector<Heroes> _heroes;
+};
+
 /// A cell of the deck.
 struct HeroCard {
     Heroes _hero_type = Heroes::None;
