@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "content/maps.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "sandbox/hud/hud_hub.h"
 #include "sandbox/player/control_fields.h"
 #include "sandbox/services/debug_options.h"
 #include "sandbox/services/tutorial_hand.h"
@@ -36,6 +38,24 @@ TEST(Settings, ApplyAtOnceAndEverywhereAfterARelaunch) {
     play.Tap("Settings");
     play.Tap("Sound");
     EXPECT_EQ(play.game().audio().masterVolume, 1);
+}
+
+TEST(Settings, SilenceHoldsOnEveryMapAndEscapeWorksWhereverTheHudIs) {
+    PlayedSandbox play;
+    play.Tap("Settings");
+    play.Tap("Sound");
+    play.Relaunch();
+    for (const content::MapEntry& map : content::Maps()) {
+        SCOPED_TRACE(map.name);
+        play.Load(map.name);
+        EXPECT_EQ(play.game().audio().masterVolume, 0);
+        if (!play.game().Find<UImanagerScript>()) continue;
+        for (const bool opens : {true, false}) {
+            play.KeyDown(Key::Escape);
+            play.KeyUp(Key::Escape);
+            EXPECT_EQ(play.CanReach("Sensitivity"), opens);
+        }
+    }
 }
 
 TEST(Settings, BringBackOnlyTheToolButtonsThatTheyHid) {

@@ -171,8 +171,13 @@ void AddFodder(const Sandbox& sandbox) {
 }
 
 void BuildMap(Scene& scene) {
-    const Sandbox sandbox =
-        AddSandbox(scene, {.start = kStart, .sky = kSky, .area = kArea, .pickups = false, .chunkyProps = true});
+    // The signs at the gate teach this map.
+    const Sandbox sandbox = AddSandbox(scene, {.start = kStart,
+                                               .sky = kSky,
+                                               .area = kArea,
+                                               .pickups = false,
+                                               .chunkyProps = true,
+                                               .firstLesson = FirstLesson::None});
     LayOut(sandbox.scenery, AddPiece);
     AddBorders(sandbox.scenery, kArea);
     AddMachines(sandbox);

@@ -84,7 +84,8 @@ void AddBoxButton(const Sandbox& sandbox, Object& window) {
     Button& button = WithKey(kMenuKey, AddButton(box, "Spawn", Fill(), {"Spawn", Icon::Box, kGreen}));
     button.onClick.Add(sandbox.Manager<UImanagerScript>(), &UImanagerScript::OpenCloseObjContainer);
     shine.boxAnimator = box.Add<Animator>(AnimatorController().LoopWhile("pulse", clips::Pulse("Spawn")));
-    shine.pointing_hand = AddPointingHand(box);
+    // It goes with the button when a tutorial, which has a hand of its own, hides that.
+    shine.pointing_hand = AddPointingHand(button);
 
     auto& badge = box.Add<BoxButtonNotificationIconManager>();
     badge.object_container = window;

@@ -95,12 +95,16 @@ struct Step {
 
 void AddAdvice(Object& guide, const StepLook& look) {
     const Vec2 size{280, 124};
+    constexpr float kHandDistance = 58;
+    constexpr float kNoteDistance = 112;
     const Vec2 edge = (look.side + 1.0f) / 2.0f;
-    Object& pointer = AddArea(guide, "Pointer", {edge, edge, Vec2(0.5f), look.side * 58.0f, Vec2(72)});
+    const Vec2 away = Normalized(look.side);
+    Object& pointer = AddArea(guide, "Pointer", {edge, edge, Vec2(0.5f), away * kHandDistance, Vec2(72)});
     pointer.SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(look.side.x, -look.side.y))});
     AddIcon(pointer, "Hand", Icon::Point, Fill());
     pointer.Add<Animator>(AnimatorController().Rest(clips::Bob({0, 9, 0}, "Hand", 0.8f)));
-    Picture& note = AddPanel(guide, "Advice", {edge, edge, Vec2(0.5f), look.side * (size / 2.0f + 112.0f), size});
+    Picture& note =
+        AddPanel(guide, "Advice", {edge, edge, Vec2(0.5f), look.side * size / 2.0f + away * kNoteDistance, size});
     AddLabel(note, "Text", look.text, Fill({20, 20, 10, 18}), {.color = kInk, .wraps = true});
 }
 
@@ -146,13 +150,13 @@ void AddSpawningSteps(const Sandbox& sandbox, TutorialScript& script) {
     script.CaineButton = pick.root;
 
     const Step close = AddStep(script.object(), *script.ObjContainer->FindDescendant("Close"),
-                               {"Close", "Now close the menu.", {-1, 0}});
+                               {"Close", "Now close the menu.", {-1, -1}});
     close.onClick().Add(script, &TutorialScript::CloseObjCont);
     close.onClick().Add(sandbox.player, Pitch, kPlacingPitch);
     script.CrossButton = close.root;
 
     const Step place = AddStep(script.object(), *script.original_ShootButton,
-                               {"Place", "Fire puts him on the ground that you aim at.", {0, 1}});
+                               {"Place", "Press this to put him where you are aiming.", {0, 1}});
     place.holdButton().onRelease.Add(script, &TutorialScript::SpawnedEnemy);
     script.ShootButton = place.root;
 }
@@ -160,15 +164,15 @@ void AddSpawningSteps(const Sandbox& sandbox, TutorialScript& script) {
 void AddShootingSteps(const Sandbox& sandbox, TutorialScript& script) {
     const std::string rifle(weapon_names::kRifle);
     const Step arm =
-        AddStep(script.object(), *script.ak_button, {"Weapon", "He sleeps until you attack. Take the rifle.", {-1, 0}});
+        AddStep(script.object(), *script.ak_button, {"Weapon", "He sleeps until you attack. Take the rifle.", {0, 1}});
     for (Object* icon : arm.copy.Find("Icons")->childList()) icon->SetActive(icon->name().starts_with(rifle));
     arm.onClick().Add(sandbox.Manager<ChoosingWeapon>(), &ChoosingWeapon::Switch_Cur_Weapon, rifle);
     arm.onClick().Add(script, &TutorialScript::SwapedToWeapon);
     arm.onClick().Add(sandbox.player, Pitch, kShootingPitch);
     script.RightWeaponButton = arm.root;
 
-    const Step shoot =
-        AddStep(script.object(), *script.original_ShootButton, {"Shoot", "Hold it down until he falls apart!", {0, 1}});
+    const Step shoot = AddStep(script.object(), *script.original_ShootButton,
+                               {"Shoot", "Hold this down until he falls apart!", {0, 1}});
     shoot.holdButton().onPress.Add(script, &TutorialScript::ShootedFirstTime);
     shoot.holdButton().onRelease.Add(script, &TutorialScript::ShootingCompleted);
     script.ShootButton2 = shoot.root;
