@@ -207,6 +207,25 @@ TEST(DefenceEnds, OnlyTheFirstCountsAndTheWavesGoOnAfterALoss) {
     EXPECT_FALSE(play.Controls().empty());
 }
 
+TEST(DefenceLocations, EachHasAFreeSpotInTheFirstViewAndARoadToItsBase) {
+    DefenceGame play;
+    const auto locations = ReadConfig<GameLocationsConfig>(play.game(), "locations");
+    for (const LocationObj& location : locations->LocationObj) {
+        SCOPED_TRACE(location.location_scene_name);
+        play.Author(location.location_config,
+                    LocationConfig{{LevelOf({{{{.speed = 15, .health = 999, .number_of_enemies = 2}}}})}});
+        play.game().prefs().SetInt(ChoosedLevelSettings::kKey, location.lvl_indexes_for_this_location[0]);
+        play.OpenMenu();
+        play.Fight();
+        play.Pick(Heroes::Hero1);
+        play.Wait(1.5f);
+        play.Tap("Confirm");
+        EXPECT_FALSE(play.preview());
+        ASSERT_TRUE(play.WaitUntil([] { return Level::Instance->wasGameOver; }, 30));
+        EXPECT_TRUE(play.Shows("48/50"));
+    }
+}
+
 TEST(DefenceEnds, WinningTheLastLevelGoesBackToTheFirst) {
     DefenceGame play;
     play.game().prefs().SetInt(ChoosedLevelSettings::kKey, 8);
