@@ -6,29 +6,25 @@
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
-#include <tbb/task_scheduler_observer.h>
+
+#include <thread>
+#include <utility>
 
 namespace rubble {
 namespace {
 
-/// Makes the workers batch threads. On a busy machine, an ordinary thread that is woken for a job takes the core of
-/// the thread that woke it, and the frame stalls for as long as the job runs.
-class PoliteWorkers : public tbb::task_scheduler_observer {
-public:
-    explicit PoliteWorkers(tbb::task_arena& arena) : task_scheduler_observer(arena) { observe(true); }
-    ~PoliteWorkers() override { observe(false); }
-
-    void on_scheduler_entry(bool isWorker) override {
-        const sched_param priority{};
-        if (isWorker) sched_setscheduler(0, SCHED_BATCH, &priority);
-    }
-};
+/// Makes the calling worker a batch thread. On a busy machine, an ordinary thread that is woken for a job takes the
+/// core of the thread that woke it, and the frame stalls for as long as the job runs.
+void BecomePolite() {
+    thread_local bool polite = false;
+    const sched_param priority{};
+    if (!std::exchange(polite, true)) sched_setscheduler(0, SCHED_BATCH, &priority);
+}
 
 }  // namespace
 
 struct WorkerPool::Threads {
     tbb::task_arena arena;
-    PoliteWorkers polite{arena};
     tbb::task_group group;
 };
 
@@ -38,7 +34,13 @@ WorkerPool::~WorkerPool() {
     threads_->arena.execute([this] { threads_->group.wait(); });
 }
 
-void WorkerPool::Start(std::function<void()> task) { threads_->arena.enqueue(threads_->group.defer(std::move(task))); }
+void WorkerPool::Start(std::function<void()> task) {
+    // The owner helps out while it waits for the last tasks, and must stay as it is.
+    threads_->arena.enqueue(threads_->group.defer([owner = std::this_thread::get_id(), task = std::move(task)] {
+        if (std::this_thread::get_id() != owner) BecomePolite();
+        task();
+    }));
+}
 
 void WorkerPool::ForEach(int count, const std::function<void(int)>& body) {
     // Isolation keeps a waiting thread from picking up an unrelated, long job.
