@@ -24,9 +24,11 @@ Figure Hero(Paint skin, Paint hair, Paint shirt, Paint trousers) {
 }
 
 Figure Archer() {
-    Figure archer = Hero(kTanSkin, kCopper, kAmber, kBrown);
-    archer["Head"].Cylinder({0, 23, 0}, {0, 24, 0}, 9.5f, kStraw).RoundBox({-5, 23, -5}, {5, 28, 5}, 2, kStraw);
-    archer["Head"].Box({-6, 24, -6}, {6, 25, 6}, Over(kRed)).Box({-2, 10, -7}, {2, 20, -5}, kCopper);
+    Figure archer = Hero(kTanSkin, kCopper, kBlue, kBrown);
+    archer["Head"].RoundBox({-8, 23, -7}, {7, 27, 6}, 2, kNavy).Box({-6, 23, 6}, {6, 24, 8}, kBlue);
+    archer["Head"]
+        .Prism(Axis::X, 5, 7, {{3, 25}, {-1, 32}, {-7, 33}, {-2, 26}}, kYellow)
+        .Box({-2, 10, -7}, {2, 20, -5}, kCopper);
     archer["Torso"].Cylinder({-2, 7, -5}, {-5, 16, -5}, 2, kDarkWood).Cylinder({-5, 16, -5}, {-6, 19, -5}, 1.8f, kSnow);
     Model bow;
     bow.Box({-1, -3, 0}, {1, -1, 5}, kWood).Box({-1, -2, 4}, {1, 0, 8}, kWood).Box({-1, -1, 7}, {1, 3, 10}, kDarkWood);
@@ -143,8 +145,8 @@ Figure Pumpkin() {
         .Posts({{-5, 27, -5}, {5, 30, 5}}, kGold, 2)
         .Box({-2, 24, -2}, {2, 31, 2}, kPine);
     body.Box({-1, 24, 5}, {1, 27, 6}, kCyan)
-        .Box({-10, 3, -12}, {10, 21, -10}, kPurple)
-        .Box({-11, 19, -12}, {11, 22, -7}, kSnow);
+        .Prism(Axis::Z, -12, -10, {{-4, 20}, {4, 20}, {8, 4}, {-8, 4}}, kCrimson)
+        .Box({-6, 19, -12}, {6, 21, -8}, kSnow);
     body.Decal(Art({"kkk..........kkk", "kyykk......kkyyk", ".kyyyk....kyyyk.", "..kkkk....kkkk..", "................",
                     "k......kk......k", "kkk..........kkk", ".kkkkyykkyykkkk.", "..kkkkkkkkkkkk..", "....kkyykkyk...."},
                    {{'k', kInk}, {'y', kGlow}}),
