@@ -179,5 +179,29 @@ TEST(BotHealth, ThePlayersWeaponsAndCreaturesKillBots) {
     EXPECT_TRUE(play.WaitUntil([&] { return !bot; }));
 }
 
+TEST(BotHealth, AMineDoesNotStickToABotButItsBlastHurts) {
+    BotYard play;
+    const Ref<SteveBotHealthManager> bot = play.AddBot({0, 0, 16}).Get<SteveBotHealthManager>();
+    const auto children = bot->object().childCount();
+    play.Choose("mine");
+    play.AimAt(bot->object().position() + kUp * 2.5f);
+    play.Fire();
+    play.Wait(1);
+    ASSERT_TRUE(bot);
+    EXPECT_EQ(bot->object().childCount(), children);
+
+    play.AimAt({2, 0, 14});
+    play.Fire();
+    EXPECT_TRUE(play.WaitUntil([&] { return !bot || bot->health < 100; }, 7));
+}
+
+TEST(BotHealth, ACreaturesRocketHurts) {
+    BotYard play;
+    const Ref<SteveBotHealthManager> bot = play.AddBot({0, 0, 120}).Get<SteveBotHealthManager>();
+    play.Place("Boomtoad", {0, 0, 145}, SpawnKind::Enemy);
+    play.registry().TurnOnSmthActive();
+    EXPECT_TRUE(play.WaitUntil([&] { return !bot || bot->health < 100; }));
+}
+
 }  // namespace
 }  // namespace rubble::simulated_multiplayer

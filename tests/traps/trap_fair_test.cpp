@@ -7,10 +7,13 @@
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_health.h"
+#include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/world/curved_line.h"
 #include "sandbox/world/mobs_controller.h"
+#include "saving/saving_test.h"
 #include "support/trap_fair_play.h"
 #include "voxel/classic/voxel_object.h"
+#include "voxel/dynamic/dynamic_voxel_obj.h"
 
 namespace rubble::traps {
 namespace {
@@ -92,6 +95,75 @@ TEST_F(TrapFair, TheCatapultLaunchesPropsAndCreaturesAndPropsKeepTheirModels) {
         EXPECT_GT(load->position().y, 10) << load->name();
     }
     EXPECT_EQ(crateBody.parent(), crate);
+}
+
+TEST_F(TrapFair, TheCatapultLaunchesAgainWhileItRearms) {
+    const auto spoon = play.game().Find<CatObjectHolderScript>();
+    play.Run(kCatapult);
+    play.Wait(0.5f);
+    Object& cone = play.Feed(kCatapult, "TrafficCone").SetPosition(spoon->object().position());
+    ASSERT_TRUE(play.WaitUntil([&] { return cone.parent() == spoon->object(); }, 0.1f));
+    play.Tap("RunTrap");
+    ASSERT_TRUE(play.WaitUntil([&] { return !cone.parent(); }, 0.25f));
+    EXPECT_TRUE(Running(kCatapult));
+    EXPECT_NEAR(Length(cone.Get<Body>()->velocity()), 100, 2);
+
+    // The second re-arming must not spoil a throw that follows.
+    play.Wait(3);
+    const Object& next = play.Feed(kCatapult, "TrafficCone", kSpoon);
+    play.Wait(0.5f);
+    play.Tap("RunTrap");
+    EXPECT_TRUE(play.WaitUntil([&] { return next.Get<Body>()->velocity().x > 90; }, 0.5f));
+}
+
+TEST_F(TrapFair, TheGravityGunLoadsTheSpoonAndTheLoadIsSavedWhereItLies) {
+    const Object& spoon = play.game().Find<CatObjectHolderScript>()->object();
+    const auto aimAt = [&](Vec3 point) {
+        play.player().object().LookAt(point);
+        play.Wait(0.7f);
+    };
+    play.StandAt(kCatapult, kSpoon + Vec3(10, -1, 8));
+    play.Tap("Spawn");
+    play.Wait(0.3f);
+    play.Tap("PropsTab");
+    play.Frames(2);
+    play.Tap("CrateEntry");
+    aimAt(kCatapult.PointAt(Flat(kSpoon) + Vec3(10, 0, 20)));
+    play.Tap("Fire");
+    play.Wait(0.5f);
+    const auto& placed = play.game().Find<MobsController>()->buildings;
+    ASSERT_EQ(placed.size(), 1u);
+
+    GravityGun& gun = *play.game().Find<GravityGun>();
+    aimAt(placed[0]->position() + kUp);
+    gun.Take();
+    aimAt(play.player().object().position() + kCatapult.PointAt({-1, 0.3f, 0}) - kCatapult.PointAt({}));
+    aimAt(spoon.position() + kUp * 2.0f);
+    gun.Put();
+    play.Wait(1);
+    ASSERT_EQ(placed[0]->parent(), spoon);
+
+    play.Tap("Saves");
+    play.Tap("SaveMap");
+    SubmitName(play, "Loaded");
+    play.Tap("Slot Loaded");
+    play.Tap("LoadSlot");
+    if (play.CanReach("Yes")) play.Tap("Yes");
+    play.Wait(4);
+    const auto& loaded = play.game().Find<MobsController>()->buildings;
+    ASSERT_EQ(loaded.size(), 1u);
+    const Object& body = *loaded[0]->Get<VoxelObject>()->meshObject();
+    EXPECT_EQ(loaded[0]->parent(), play.game().Find<CatObjectHolderScript>()->object());
+    play.Run(kCatapult);
+    EXPECT_TRUE(play.WaitUntil([&] { return body.Get<Body>()->velocity().x > 90; }, 0.5f));
+}
+
+TEST_F(TrapFair, TheExpressCutsThroughADynamicBuilding) {
+    const auto shop = play.Feed(kExpress, "ToyShop", kRight * -10.0f).GetInChildren<DynamicVoxelObj>();
+    ASSERT_TRUE(play.WaitUntil([&] { return shop->activeVoxelCount() > 0; }, 2));
+    const int voxels = shop->activeVoxelCount();
+    play.trap(kExpress).Get<TrainTrapScript>()->RunTrain();
+    EXPECT_TRUE(play.WaitUntil([&] { return !shop || shop->activeVoxelCount() < voxels * 0.95f; }, 4));
 }
 
 TEST_F(TrapFair, TheMixerIsHarmlessUntilItRunsAndThenKillsInTwoSeconds) {

@@ -36,7 +36,8 @@ void AddPiece(Object& object, const Piece& piece) {
     switch (piece.make) {
         case Make::Classic: addClassic(Classic::Building); break;
         case Make::Toppling: addClassic(Classic::Toppling); break;
-        case Make::Loose: addClassic(Classic::ActiveProp); break;
+        // In chunks, because single cubes would stay by the hundred.
+        case Make::Loose: addClassic(Classic::ChunkyProp); break;
         case Make::Balloon: addClassic(Classic::Balloon); break;
         case Make::Diggable:
             object.SetLayer(layers::kGround);

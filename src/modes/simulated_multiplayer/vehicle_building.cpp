@@ -22,14 +22,6 @@ constexpr float kFarthestPlacing = 7;
 constexpr float kPlacingLift = 1.1f;
 constexpr float kReach = 15;
 
-Result<BuildedVehicle> ReadVehicleFile(Game& game, std::string_view name) {
-    const std::string path = fmt::format("{}{}.json", SteveCarBuildScript::kFolder, name);
-    const Result<std::string> text = StreamingAssets(game.assetsFolder()).Read(path);
-    if (!text) return text.failure();
-    game.log().Info("{}", *text);
-    return FromJson<BuildedVehicle>(*text);
-}
-
 }  // namespace
 
 void BuildedVehicle::SetUpVariables() {
@@ -47,19 +39,35 @@ void BuildedVehicle::Fields(Json& json) {
 }
 
 float SteveCarBuildScript::LoadFileAndReturnTimeForSpawn() {
-    LoadFile();
+    Run(ReloadFile());
     const auto blocks = static_cast<float>(builded_veh.car_blocks_manager.added_blocks.size());
     return blocks * (kTimeToChooseBlock + kTimeToPlaceBlock) + kTimeToAdmire;
 }
 
 void SteveCarBuildScript::LoadFile() {
+    if (ReadRandomFile()) Run(SpawnAndSetUpObjs(builded_veh));
+}
+
+Routine SteveCarBuildScript::ReloadFile() {
+    const std::optional<std::string> text = ReadRandomFile();
+    if (!text) co_return;
+    game().log().Info("{}", *text);
+    Routine building = SpawnAndSetUpObjs(builded_veh);
+    co_await building;
+}
+
+std::optional<std::string> SteveCarBuildScript::ReadRandomFile() {
     builded_veh = {};
-    if (json_veh_paths.empty()) return;
+    if (json_veh_paths.empty()) return std::nullopt;
     const std::string& name = game().random().Pick(json_veh_paths);
-    const Result<BuildedVehicle> record = ReadVehicleFile(game(), name);
-    if (!record) return game().log().Warning("A bot cannot build \"{}\": {}", name, record.reason());
+    const Result<std::string> text = StreamingAssets(game().assetsFolder()).Read(fmt::format("{}{}.json", kFolder, name));
+    const Result<BuildedVehicle> record = text ? FromJson<BuildedVehicle>(*text) : text.failure();
+    if (!record) {
+        game().log().Warning("A bot cannot build \"{}\": {}", name, record.reason());
+        return std::nullopt;
+    }
     builded_veh = *record;
-    Run(SpawnAndSetUpObjs(builded_veh));
+    return *text;
 }
 
 void SteveCarBuildScript::SaveFile() const {

@@ -65,6 +65,10 @@ public:
     void LoadFile();
 
 private:
+    /// Builds from a random file as `LoadFile` does, and logs its text. The record is read before the first wait.
+    Routine ReloadFile();
+    /// Fills `builded_veh` and returns the file's text, or empties it and logs why.
+    std::optional<std::string> ReadRandomFile();
     std::optional<Vec3> PointToPlaceVehicle() const;
     Routine AttachBlocks(Ref<VoxelCarBlocksBuildedManager> vehicle, std::vector<Car_Block> records);
     void ChangeMultiColorBlockInHandColor(Color color) const;

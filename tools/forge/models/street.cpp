@@ -261,6 +261,7 @@ const Recipe kYard([](Output& out) {
     SaveBreakable(out, "street/crate.vox", Crate());
     SaveFragmentList(out, "street/crate_0.txt", Crate(), 4);
     SaveBreakable(out, "street/hay_bale.vox", HayBale());
+    SaveFragmentList(out, "street/hay_bale_0.txt", HayBale(), 4);
     SaveBreakable(out, "street/barrel.vox", Barrel());
     SaveBreakable(out, "street/barrel_explosive.vox", Drum(kRed, flame));
     SaveBreakable(out, "street/barrel_toxic.vox", Drum(kGreen, warning));

@@ -120,8 +120,7 @@ void AddGreenAndBeaches(Scenery& scenery) {
         scenery.Put(kPalm, {side * 34, -20}, side * 70);
         scenery.Put(kPalm, {side * 24, 46}, side * 130);
         scenery.Put(kFloweringBush, {side * 42, -14});
-        // Loose ones burst into hundreds of cubes that stay, and here everything is shot at sooner or later.
-        scenery.Stack({kCrate.model}, {side * 58, -34}, 3);
+        scenery.Stack(kCrate, {side * 58, -34}, 3);
     }
     scenery.Scatter({kFlowers}, kGreen, 16);
     scenery.Reserve(Rect::Around({}, 2.0f * kTrackRadii));
