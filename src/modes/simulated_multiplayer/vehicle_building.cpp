@@ -60,7 +60,8 @@ std::optional<std::string> SteveCarBuildScript::ReadRandomFile() {
     builded_veh = {};
     if (json_veh_paths.empty()) return std::nullopt;
     const std::string& name = game().random().Pick(json_veh_paths);
-    const Result<std::string> text = StreamingAssets(game().assetsFolder()).Read(fmt::format("{}{}.json", kFolder, name));
+    const Result<std::string> text =
+        StreamingAssets(game().assetsFolder()).Read(fmt::format("{}{}.json", kFolder, name));
     const Result<BuildedVehicle> record = text ? FromJson<BuildedVehicle>(*text) : text.failure();
     if (!record) {
         game().log().Warning("A bot cannot build \"{}\": {}", name, record.reason());
