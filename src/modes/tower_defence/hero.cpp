@@ -28,7 +28,7 @@ constexpr float kPanelDepth = 1;
 /// In canvas units: from the hero's feet to its panel's lower left corner, and what the panel leaves free of the
 /// screen.
 const Vec2 kPanelOffset{56, -60};
-const Vec2 kPanelMargin{150, 110};
+const Vec2 kPanelMargin{150, 140};
 
 }  // namespace
 

@@ -135,7 +135,7 @@ void AddPlacement(Object& screen, Object& managers, const GameplayHub& hub) {
     spawner.cam = hub._player_main_camera;
     spawner._layer_mask = layers::kGround;
     spawner.enable_to_spawn_mat = {
-        .color = Color::Hex(0xb0ffd8, 0.85f), .emission = Color::Hex(0x104838), .blend = Blend::Alpha};
+        .color = Color::Hex(0x8fe6ff, 0.85f), .emission = Color::Hex(0x14507a), .blend = Blend::Alpha};
     spawner.restricted_to_spawn_mat = {
         .color = Color::Hex(0xff4040, 0.85f), .emission = Color::Hex(0x700808), .blend = Blend::Alpha};
 
@@ -151,7 +151,7 @@ void AddPlacement(Object& screen, Object& managers, const GameplayHub& hub) {
 
 void AddHeroList(Object& screen, GameplayHub& hub) {
     ScrollList& list =
-        AddScrollGrid(screen, "HeroList", At(Anchor::TopRight, {-24, -172}, {260, 390}), {100, 112}, kGlass);
+        AddScrollGrid(screen, "HeroList", At(Anchor::TopRight, {-10, -172}, {136, 390}), {100, 112}, kGlass);
     SpawnedHeroesScrollManager& heroes = screen.Add<SpawnedHeroesScrollManager>();
     heroes._scroll_object = list.object().SetActive(false);
     heroes._heroes_scroll_content = list.content->object();
