@@ -46,12 +46,12 @@ constexpr Vegetable kVegetables[] = {
 const Vegetable& VegetableOf(EnemyType kind) { return *std::ranges::find(kVegetables, kind, &Vegetable::kind); }
 
 void BuildDamageNumber(Object& root) {
-    root.Add<MobsVisualDamageScript>()._damage_text = AddWorldLabel(root, "Amount", "", {}, 1.9f, theme::kYellow);
+    root.Add<MobsVisualDamageScript>()._damage_text = AddWorldLabel(root, "Amount", "", {}, 2.2f, theme::kYellow);
 }
 
 void AddHealthBar(EnemyHealthManager& health, float height) {
     const bool isGiant = height > 8;
-    Canvas& canvas = AddWorldCanvas(health, "Health", kUp * (height + 1), {120, 64}, isGiant ? 7 : 3.6f);
+    Canvas& canvas = AddWorldCanvas(health, "Health", kUp * (height + 1), {120, 64}, isGiant ? 7 : 4.2f);
     canvas.object().Add<MobCanvasLookAtMainCam>();
     health._red_health_bar = AddBar(canvas, "Bar", Band(Anchor::Bottom, 22), theme::kRed);
     health._front_health_bar = AddBarFill(*health._red_health_bar->object().parent(), "Front", theme::kGreen);

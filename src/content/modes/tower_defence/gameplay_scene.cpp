@@ -27,6 +27,8 @@ namespace {
 
 using namespace theme;
 
+/// The field fills it from the rampart.
+constexpr float kFieldOfView = 57;
 constexpr int kDeckCells = 3;
 const Vec2 kCellSize{116, 140};
 
@@ -34,6 +36,7 @@ const Vec2 kCellSize{116, 140};
 void AddPlayer(Scene& scene, GameplayHub& hub) {
     const Sandbox walker = AddWalker(scene, {.start = kLookout});
     walker.player.LookAt(kFirstSpot);
+    walker.camera->fieldOfView = kFieldOfView;
     hub._player = walker.player;
     hub._player_main_camera = walker.camera;
     // It bears the player if no location is loaded.
@@ -78,7 +81,7 @@ void AddReadouts(Object& screen, GameplayHub& hub) {
     waves._infoPanel = screen.Find("Countdown");
     waves._infoPanel->SetActive(false);
 
-    AddLabel(screen, "Help", "Drag to look around. Tap a hero to upgrade it.",
+    AddLabel(screen, "Help", "Drag to aim. Tap a hero to upgrade or sell it.",
              At(Anchor::BottomLeft, {12, 4}, {420, 26}), {.size = 16, .align = Anchor::Left});
 }
 
@@ -107,7 +110,7 @@ void AddBanner(Object& screen, GameplayHub& hub) {
 }
 
 void AddNotification(Object& screen, Object& managers) {
-    Picture& plate = AddPlate(screen, "Notification", At(Anchor::Bottom, {0, 176}, {560, 48}), kGlass, 24);
+    Picture& plate = AddPlate(screen, "Notification", At(Anchor::Bottom, {0, 166}, {560, 48}), kGlass, 24);
     auto& notifier = managers.Add<HeroAttackTypeChangedNotificationManager>();
     notifier.notificationPanel = MakeFading(plate.object());
     notifier.notificationText = AddLabel(plate, "Text", "", Fill(6));
@@ -139,7 +142,7 @@ void AddPlacement(Object& screen, Object& managers, const GameplayHub& hub) {
     spawner.restricted_to_spawn_mat = {
         .color = Color::Hex(0xff4040, 0.85f), .emission = Color::Hex(0x700808), .blend = Blend::Alpha};
 
-    Object& row = AddRow(screen, "Placement", At(Anchor::Bottom, {0, 176}, {440, 72}), Anchor::Center, 12);
+    Object& row = AddRow(screen, "Placement", At(Anchor::Bottom, {0, 166}, {440, 72}), Anchor::Center, 12);
     spawner.spawning_buttons = row.SetActive(false);
     WithKey(Key::Q, AddRoundButton(row, "Decline", Sized(Vec2(68)), Icon::Close, kRed))
         .onClick.Add(spawner, &HeroSpawnManager::DeclineSpawningOnClick);
@@ -151,7 +154,7 @@ void AddPlacement(Object& screen, Object& managers, const GameplayHub& hub) {
 
 void AddHeroList(Object& screen, GameplayHub& hub) {
     ScrollList& list =
-        AddScrollGrid(screen, "HeroList", At(Anchor::TopRight, {-10, -172}, {136, 390}), {100, 112}, kGlass);
+        AddScrollGrid(screen, "HeroList", At(Anchor::TopRight, {-8, -172}, {140, 390}), {100, 112}, kGlass);
     SpawnedHeroesScrollManager& heroes = screen.Add<SpawnedHeroesScrollManager>();
     heroes._scroll_object = list.object().SetActive(false);
     heroes._heroes_scroll_content = list.content->object();

@@ -240,13 +240,11 @@ void BuildHero(Object& root, const Fighter& fighter) {
 }
 
 void BuildToolbarButton(Object& root, const HeroLook& look) {
-    const CardParts card =
-        MakeCard(root, Sized({116, 140}), {.picture = PortraitOf(root.game(), look.kind), .color = look.color});
+    MakeCard(root, Sized({116, 140}), {.picture = PortraitOf(root.game(), look.kind), .color = look.color});
     AddIcon(root, "Coin", Icon::Coin, At(Anchor::BottomLeft, {14, 10}, Vec2(26)));
-    card.caption.object().Move(kRight * 12.0f);
     HeroToolBarButtonManager& price = root.Add<HeroToolBarButtonManager>();
     price._hero_config = ConfigOf(root.game(), look.kind);
-    price._money_text = card.caption;
+    price._money_text = AddLabel(root, "Price", "", At(Anchor::BottomRight, {-12, 9}, {64, 28}), {.color = kInk});
 }
 
 void BuildListButton(Object& root, const HeroLook& look) {

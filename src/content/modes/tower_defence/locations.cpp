@@ -44,7 +44,7 @@ Piece Fixed(std::string_view model, std::optional<float> voxelSize = {}) { retur
 
 /// Fills the land at both sides of the field and behind it.
 void ScatterAround(Scenery& scenery, const std::vector<Piece>& choice, int countPerSide) {
-    for (const Rect& side : {Rect{{-80, -10}, {-46, 80}}, Rect{{46, -10}, {80, 80}}, Rect{{-80, 66}, {80, 100}}}) {
+    for (const Rect& side : {Rect{{-80, -10}, {-52, 80}}, Rect{{46, -10}, {80, 80}}, Rect{{-80, 66}, {80, 100}}}) {
         scenery.Scatter(choice, side, countPerSide);
     }
 }
@@ -55,7 +55,7 @@ void DecorateVale(Scenery& scenery) {
     scenery.Put(Fixed("buildings/cottage_thatched"), {56, 62}, 235);
     scenery.Put(Fixed("buildings/cottage"), {58, 30}, kWest);
     scenery.Put(Fixed("nature/cherry_tree"), {-8, 62});
-    scenery.Put(Fixed("nature/apple_tree"), {-40, 32});
+    scenery.Put(Fixed("nature/apple_tree"), {-46, 18});
     scenery.Put(Fixed("street/hay_bale"), {37, 22}, 20);
     scenery.Put(Fixed("street/hay_bale"), {38, 27}, 70);
     scenery.Row(Fixed("street/farm_fence"), {-20, 2}, {22, 2}, 8);

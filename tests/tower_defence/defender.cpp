@@ -1,16 +1,11 @@
-#include "support/defender.h"
+#include "defender.h"
 
 #include <algorithm>
 
 #include "engine/core/rect.h"
 #include "engine/physics/physics.h"
 #include "engine/scene/resources.h"
-#include "modes/tower_defence/hero.h"
 #include "modes/tower_defence/hero_upgrades.h"
-#include "modes/tower_defence/hub.h"
-#include "modes/tower_defence/level.h"
-#include "modes/tower_defence/placement.h"
-#include "modes/tower_defence/progress.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble::tower_defence {
@@ -32,19 +27,18 @@ std::shared_ptr<const HeroConfig> ConfigOf(Game& game, Heroes kind) {
 bool IsFreeAndInSight(Physics& physics, Vec3 spot) {
     if (!physics.OverlapSphere(spot, 1, {.layers = {Layer::Default, kIgnoreRaysLayer}}).empty()) return false;
     const Vec3 eyes = GameplayHub::Instance->_player->position();
-    const auto hit = physics.Raycast({eyes, glm::normalize(spot - eyes)}, 2 * glm::distance(eyes, spot), {.layers = layers::kGround});
+    const auto hit = physics.Raycast({eyes, glm::normalize(spot - eyes)}, 2 * glm::distance(eyes, spot),
+                                     {.layers = layers::kGround});
     return hit && hit->object->HasTag(HeroSpawnManager::targetTag);
 }
 
 }  // namespace
 
-Defender::Defender(Driver& play, int level) : play_(play) {
-    ChoosedLevelSettings::Of(play.game()).SetUpNewLvlIndex(level);
-    play.Load("Tower Defence");
-    play.Tap("Fight");
-    if (!play.WaitUntil([] { return !!GameplayHub::Instance; })) throw DriveError("The level did not start");
-    play.Wait(kThinkingTime);
-    play.Tap("Speed3");
+Defender::Defender(int level, const DriveOptions& options) : DefencePlay(options) {
+    ChoosedLevelSettings::Of(game()).SetUpNewLvlIndex(level);
+    OpenMenu();
+    Fight();
+    Tap("Speed3");
 
     Vec3 from = Level::Instance->spawnPoint->position();
     for (const Ref<Object>& point : Level::Instance->way_points) {
@@ -55,7 +49,7 @@ Defender::Defender(Driver& play, int level) : play_(play) {
     }
 }
 
-Vec3 Defender::BestSpot(float range) const {
+Vec3 Defender::BestSpot(float range) {
     const Rect field{{-36, 6}, {36, 56}};
     constexpr float kStep = 2;
     Vec3 best{};
@@ -64,7 +58,7 @@ Vec3 Defender::BestSpot(float range) const {
         for (float x = field.min.x; x <= field.max.x; x += kStep) {
             const Vec3 spot{x, 0, z};
             const auto road = std::ranges::count_if(road_, [&](Vec3 at) { return glm::distance(at, spot) < range; });
-            if (road <= mostRoad || !IsFreeAndInSight(play_.game().physics(), spot)) continue;
+            if (road <= mostRoad || !IsFreeAndInSight(game().physics(), spot)) continue;
             best = spot;
             mostRoad = road;
         }
@@ -73,12 +67,12 @@ Vec3 Defender::BestSpot(float range) const {
 }
 
 void Defender::Post(Heroes kind) {
-    GameplayHub::Instance->_player->LookAt(BestSpot(ConfigOf(play_.game(), kind)->hero_lvls[0].new_distance));
+    player().LookAt(BestSpot(ConfigOf(game(), kind)->hero_lvls[0].new_distance));
     HeroesGameManager::Instance->SpawnOneMoreHero(kind);
-    const Ref<HeroBaseScript> hero = HeroSpawnManager::Instance->selectedObject;
-    play_.Wait(kAimingTime);
+    const Ref<HeroBaseScript> hero = preview();
+    Wait(kAimingTime);
     HeroSpawnManager::Instance->SpawnOnClick();
-    if (HeroSpawnManager::Instance->selectedObject) throw DriveError("A free spot was refused");
+    if (preview()) throw DriveError("a free spot was refused");
     posted_.push_back(hero);
 }
 
@@ -90,7 +84,7 @@ void Defender::Spend(const std::vector<Heroes>& deck) {
     };
     std::vector<Purchase> offers;
     for (const Heroes kind : deck) {
-        const auto config = ConfigOf(play_.game(), kind);
+        const auto config = ConfigOf(game(), kind);
         if (std::ssize(HeroesGameManager::Instance->heroes_on_scene[kind]) == config->max_on_map) continue;
         offers.push_back({Strength(config->hero_lvls[0]), config->price, [this, kind] { Post(kind); }});
     }
@@ -98,9 +92,10 @@ void Defender::Spend(const std::vector<Heroes>& deck) {
         HeroUpgradeManager& upgrades = *hero->_hero_upgrade_manager;
         const HeroLvl* next = upgrades.nextLevel();
         if (!next) continue;
-        offers.push_back({Strength(*next) - Strength(upgrades.level()), next->cost, [&upgrades] { upgrades.UpgradeHero(); }});
+        offers.push_back(
+            {Strength(*next) - Strength(upgrades.level()), next->cost, [&upgrades] { upgrades.UpgradeHero(); }});
     }
-    std::erase_if(offers, [](const Purchase& offer) { return offer.price > LevelMoneyManager::Instance->money(); });
+    std::erase_if(offers, [this](const Purchase& offer) { return offer.price > money(); });
     if (offers.empty()) return;
     std::ranges::max_element(offers, {}, [](const Purchase& offer) { return offer.gain / offer.price; })->make();
 }
@@ -108,7 +103,7 @@ void Defender::Spend(const std::vector<Heroes>& deck) {
 int Defender::HoldOut(const std::vector<Heroes>& deck) {
     while (!Level::Instance->wasGameOver) {
         if (!deck.empty()) Spend(deck);
-        play_.Wait(kThinkingTime);
+        Wait(kThinkingTime);
     }
     return Level::Instance->_map_health_manager->_cur_base_health;
 }

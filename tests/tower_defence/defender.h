@@ -2,18 +2,15 @@
 
 #include <vector>
 
-#include "driver/driver.h"
-#include "modes/tower_defence/config.h"
+#include "support/defence_play.h"
 
 namespace rubble::tower_defence {
 
-class HeroBaseScript;
-
 /// A sensible player of tower defence, who posts heroes where they reach the most road.
-class Defender {
+class Defender : public DefencePlay {
 public:
     /// Starts the level with that global index from the mode's menu, at triple speed.
-    Defender(Driver& play, int level);
+    explicit Defender(int level, const DriveOptions& options = {});
 
     /// Aims at the best free spot and confirms it.
     void Post(Heroes kind);
@@ -23,9 +20,8 @@ public:
     int HoldOut(const std::vector<Heroes>& deck);
 
 private:
-    Vec3 BestSpot(float range) const;
+    Vec3 BestSpot(float range);
 
-    Driver& play_;
     /// Points a step apart.
     std::vector<Vec3> road_;
     std::vector<Ref<HeroBaseScript>> posted_;
