@@ -9,8 +9,10 @@
 #include "modes/flag_to_flag/match.h"
 #include "modes/flag_to_flag/team_bullets.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/weapons/bombs.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/weapons/firearms.h"
+#include "sandbox/weapons/stinger.h"
 #include "support/played_game.h"
 
 namespace rubble::flag_to_flag {
@@ -125,10 +127,10 @@ TEST_F(FlagMatch, OnlyBotsKeepATeamAliveAndScoresStopAtSeven) {
     EXPECT_EQ(Score(), "0:0");
 }
 
-TEST_F(FlagMatch, ADeadCarrierLeavesFlagAndGraveAndWatchesTheLivingBots) {
+TEST_F(FlagMatch, ADeadCarrierLeavesFlagAndGraveOnTheGroundAndWatchesTheLivingBots) {
     StartQuietly();
     StandAt(match().red_flag->position());
-    StandAt(kOpenGround);
+    StandAt(kOpenGround + kUp * 12.0f);
     Shoot(Red(0), player().object(), 100);
     EXPECT_LT(Distance(match().red_flag->position(), kOpenGround), 0.2f);
     EXPECT_LT(Distance(match().graves.at(0)->position(), kOpenGround), 0.2f);
@@ -198,6 +200,24 @@ TEST_F(FlagMatch, ThePlayersWeaponsKillBots) {
         Release("Fire");
         EXPECT_EQ(Feed().at(0)->killer_text->text(), "You");
         Wait(2);
+    }
+}
+
+TEST_F(FlagMatch, NoExplosiveOutlastsItsMatch) {
+    for (const char* weapon : {"tnt", "stinger"}) {
+        SCOPED_TRACE(weapon);
+        StartQuietly();
+        game().Find<ChoosingWeapon>()->Switch_Cur_Weapon(weapon);
+        Wait(0.5f);
+        Press("Fire");
+        ASSERT_TRUE(WaitUntil([&] { return static_cast<bool>(game().Find<Demo_Bomb>()); }, 2));
+        Release("Fire");
+        match().AwardMatch(false);
+        Frames(2);
+        EXPECT_FALSE(game().Find<Demo_Bomb>());
+        EXPECT_FALSE(game().Find<StingerPanelScript>());
+        EXPECT_TRUE(player().PlayerPanel->active());
+        EXPECT_EQ(player().player_manager->_health, PlayerManager::kFullHealth);
     }
 }
 

@@ -5,14 +5,20 @@
 #include <algorithm>
 #include <utility>
 
+#include "content/sandbox/guns/projectiles.h"
 #include "engine/core/preferences.h"
+#include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
 #include "engine/ui/text.h"
 #include "modes/speed_cliff/ride.h"
 #include "modes/speed_cliff/score.h"
+#include "modes/speed_cliff/water.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/vehicles/car_controller.h"
+#include "sandbox/weapons/bombs.h"
 #include "sandbox/weapons/damage.h"
+#include "sandbox/world/mobs_controller.h"
 #include "support/cliff_play.h"
 #include "voxel/classic/voxel_object.h"
 
@@ -139,7 +145,12 @@ TEST(Boat, BlastsHurtOnlyARiderAndBladesKill) {
     play.Tap("RaftCard");
     Object& boat = play.Board();
     Hurt(*play.docks().boats[0], boat, {.boat = 50});
-    Hurt(boat, boat, {.boat = 90});
+    Demo_Bomb& bomb =
+        content::AddBomb(play.game().Create("Bomb", boat.position() + kUp * 6.0f), {.radius = 8, .damage = 90});
+    bomb.isItTriggerExploded = true;
+    bomb.object().Add<Body>().SetKinematic(true);
+    play.Frames(4);
+    bomb.Explode();
     EXPECT_EQ(play.health(), 10);
 
     MoveBoat(play, kHalfWidth - 3, 770);
@@ -149,6 +160,37 @@ TEST(Boat, BlastsHurtOnlyARiderAndBladesKill) {
     play.KeyUp(Key::D);
     play.Tap("StartOver");
     ExpectToWalkAtTheStart(play);
+}
+
+TEST(Ragdoll, ACreaturesRocketHurtsItOnce) {
+    CliffPlay play;
+    FallIn(play);
+    auto& rocket = play.game().Create("Rocket", play.boat()->position() + kUp * 3.0f).Add<BombForToiletWithRockets>();
+    rocket.radius = 6;
+    rocket.Explode();
+    EXPECT_EQ(play.health(), PlayerManager::kFullHealth - rocket._damage);
+}
+
+TEST(Creature, ABoosterSweepsItAwayAndBladesCutIt) {
+    CliffPlay play;
+    const Object& booster = play.game().Find<Booster>()->object();
+    Object& creature = play.game().Create("Creature", booster.position()).SetActive(false);
+    creature.Add<BoxCollider>(Vec3(1));
+    Body& body = creature.Add<Body>().SetKinematic(true);
+    MobBasicBehavior& mind = creature.Add<MobBasicBehavior>();
+    mind.SetEnabled(false);
+    mind.agent = creature.Add<NavAgent>();
+    mind._mobs_controller_obj = play.game().Find<MobsController>();
+    mind._health = 100;
+    creature.SetActive(true);
+    play.Wait(0.1f);
+    EXPECT_FALSE(mind.agent->enabled());
+    EXPECT_GT(body.velocity().z, 1);
+
+    creature.SetPosition(play.game().Find<CliffDeathBorderScript>()->object().position());
+    body.SetVelocity({});
+    play.Wait(0.1f);
+    EXPECT_LT(mind._health, 100);
 }
 
 TEST(Ragdoll, ATrapCostsHalfItsSpeedAndTheLastOfTheHealthEndsTheRide) {

@@ -28,7 +28,7 @@ void PlayerFlagToFlagScript::SwitchToNormalMode() {
 void PlayerFlagToFlagScript::OnFrame() {
     if (isDead || player_manager->_health > 0) return;
     isDead = true;
-    if (isFlagGrabbed) flag_to_flag->SetUpNewFlag(false, flag_to_throw->Copy(FeetOf(object())));
+    if (isFlagGrabbed) flag_to_flag->SetUpNewFlag(false, flag_to_throw->Copy(GroundUnder(object())));
     ChangeGrabbedStatus(false);
     flag_to_flag->Bury(object(), *grave);
     DeathPanel->SetActive(true);

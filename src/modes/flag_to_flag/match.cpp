@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/game.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/text.h"
 #include "modes/flag_to_flag/flag_bot.h"
 #include "modes/flag_to_flag/flag_player.h"
@@ -47,6 +48,12 @@ void FitDots(List& dots, std::size_t count, const Object& original, Object& hold
 
 Vec3 FeetOf(const Object& member) {
     return member.position() - kUp * (member.Has<PlayerManager>() ? PlayerManager::kEyeHeight : 0);
+}
+
+Vec3 GroundUnder(const Object& member) {
+    const Vec3 feet = FeetOf(member);
+    const auto ground = member.game().physics().Raycast({feet + kUp, -kUp}, kInfinity, {masks::kScenery, false});
+    return ground ? ground->point : feet;
 }
 
 void FlagToFlagGameController::OnStart() {
@@ -163,7 +170,7 @@ void FlagToFlagGameController::AddNewGraveToTheList(Object& grave) { MobsControl
 void FlagToFlagGameController::Bury(const Object& member, const Object& grave) {
     // Parts of a quaternion read as degrees: every grave is askew by one degree at most.
     const Quat turn = member.rotation();
-    AddNewGraveToTheList(grave.Copy(FeetOf(member), Euler(kGravePitch, turn.y, turn.z)).SetActive(true));
+    AddNewGraveToTheList(grave.Copy(GroundUnder(member), Euler(kGravePitch, turn.y, turn.z)).SetActive(true));
 }
 
 void FlagToFlagGameController::TurnOnCurIndexCam(bool turn) {

@@ -78,7 +78,7 @@ public:
     /// Takes a dropped flag as that team's, unless it has one on the field.
     void SetUpNewFlag(bool blue, Object& flag);
     void AddNewGraveToTheList(Object& grave);
-    /// Leaves a copy of `grave` at a member's feet until the next match.
+    /// Leaves a copy of `grave` under a member until the next match.
     void Bury(const Object& member, const Object& grave);
 
     void TurnOnCurIndexCam(bool turn);
@@ -102,5 +102,7 @@ private:
 
 /// Where a bot or the player stands.
 Vec3 FeetOf(const Object& member);
+/// Where what a member leaves behind comes to rest, even if the member is in the air.
+Vec3 GroundUnder(const Object& member);
 
 }  // namespace rubble::flag_to_flag

@@ -59,8 +59,9 @@ void SteveGrabFlagAKBulletScript::HurtMember(const Object& target) const {
 }
 
 void SteveGrabFlagAKBulletScript::ReportKill(bool victimIsBlue, const std::string& victim) const {
-    if (const auto feed = SteveGrabFlagDeadPoolManager::Instance)
+    if (const auto feed = SteveGrabFlagDeadPoolManager::Instance) {
         feed->NewNotice(isBlue, victimIsBlue, bot_name, victim);
+    }
 }
 
 void SteveGrabFlagAKBulletScript::BreakVoxels(const Object& target) const {

@@ -44,11 +44,15 @@ void StingerPanelScript::BurstStigerRocket() {
     if (StingerRocket) BlowUp(*std::exchange(StingerRocket, nullptr));
 }
 
-void StingerRocketParentScript::RocketActive(bool turn) {
-    player_panel->SetActive(!turn);
+void StingerRocketParentScript::HandOverControls(bool toRocket) {
+    player_panel->SetActive(!toRocket);
     if (const auto controls = player_panel->Get<PlayerVehicleControllerPanelManagerScript>()) controls->SetOffJoystic();
-    stinger_panel->SetActive(turn);
-    _player->SetActive(!turn);
+    stinger_panel->SetActive(toRocket);
+    _player->SetActive(!toRocket);
+}
+
+void StingerRocketParentScript::RocketActive(bool turn) {
+    HandOverControls(turn);
     if (turn) {
         // The body may be gone before this root's first frame.
         rocket_position = object().position();
@@ -58,6 +62,11 @@ void StingerRocketParentScript::RocketActive(bool turn) {
     game().log().Info("{}", distance);
     if (distance < kSafeDistance) Hurt(*_player, object(), {.player = kDamageToShooter});
     object().Destroy();
+}
+
+void StingerRocketParentScript::CallOff() {
+    HandOverControls(false);
+    object().SetActive(false).Destroy();
 }
 
 void StingerRocketParentScript::OnFrame() {

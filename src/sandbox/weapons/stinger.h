@@ -55,8 +55,11 @@ public:
 
     /// Begins or ends the flight. One that ends too near kills the player.
     void RocketActive(bool turn);
+    /// Ends the flight with no blast and no harm.
+    void CallOff();
 
 private:
+    void HandOverControls(bool toRocket);
     void OnStart() override { stinger_panel_script->SetNewRocket(stinger_rocket, stinger_rocket); }
     void OnFrame() override;
 };

@@ -9,6 +9,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "modes/flag_to_flag/match.h"
+#include "sandbox/weapons/bombs.h"
+#include "sandbox/weapons/stinger.h"
 
 namespace rubble::content {
 namespace {
@@ -38,6 +40,12 @@ void ClearRubble(const Component& match) {
     }
 }
 
+/// Nothing that was fired or thrown in one match goes off in the next.
+void ClearExplosives(const Component& match) {
+    for (const auto& rocket : match.game().FindAll<StingerRocketParentScript>()) rocket->CallOff();
+    for (const auto& bomb : match.game().FindAll<Demo_Bomb>()) bomb->object().SetActive(false).Destroy();
+}
+
 void BuildMap(Scene& scene) {
     const Sandbox sandbox = AddSandbox(
         scene, {.sky = AutumnSky(), .area = kArea, .pickups = false, .freePlay = false, .deathStopsTime = false});
@@ -52,6 +60,7 @@ void BuildMap(Scene& scene) {
     AddMatchScreens(sandbox);
     auto& match = sandbox.Manager<flag_to_flag::FlagToFlagGameController>();
     match.onMatchPlaced.Add(match, ClearRubble);
+    match.onMatchPlaced.Add(match, ClearExplosives);
 }
 
 /// A blue runner makes off with the red flag.
