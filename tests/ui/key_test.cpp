@@ -90,6 +90,15 @@ TEST_F(Keys, AKeyOrAnOpenWindowFreesTheMouse) {
     EXPECT_FALSE(input.pointerCaptured());
 }
 
+TEST_F(Keys, AMouseFreedInOneMapIsCapturedInTheNext) {
+    Stroke(kFreePointerKey);
+    look.DestroyNow();
+    game.Frames(1);
+    AddLookField(screen, "NextLook");
+    game.Frames(1);
+    EXPECT_TRUE(game.input().pointerCaptured());
+}
+
 TEST_F(Keys, EscapeClosesOneWindowAtATime) {
     const WindowParts back = AddWindow(screen, "Back", {});
     const WindowParts front = AddWindow(screen, "Front", {});

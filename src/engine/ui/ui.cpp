@@ -123,6 +123,8 @@ void Ui::CaptureMouse() {
         std::ranges::any_of(keyFingers_, [](const auto& key) { return key->source() == Source::MouseLook; });
     const bool wanted = canLook && !focus_ && std::ranges::none_of(windows_, IsInTheWay);
     if (wanted && input.WasPressed(kFreePointerKey)) pointerFreed_ = !pointerFreed_;
+    // Whoever freed the mouse to leave a map expects to look around again in the next.
+    if (pointerFreed_ && !canLook && !game_.Find<MouseLook>(Search::Everything)) pointerFreed_ = false;
     input.SetPointerCaptured(wanted && !pointerFreed_);
 }
 
