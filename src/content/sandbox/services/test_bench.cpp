@@ -10,6 +10,8 @@
 #include "engine/scene/scene.h"
 #include "sandbox/menus/scene_flow.h"
 #include "sandbox/services/test_components.h"
+#include "sandbox/vehicles/tank.h"
+#include "sandbox/vehicles/vehicle_cameras.h"
 #include "sandbox/world/destroy_after_time.h"
 
 namespace rubble::content {
@@ -49,6 +51,48 @@ void AddFollower(Scene& scene, Object& followed) {
     follower.Add<testingNavMeshAgent>().player = followed;
 }
 
+/// A tank that is moved without physics, by four buttons.
+Object& AddToyTank(Scene& scene, Object& screen) {
+    struct Way {
+        std::string_view direction;
+        const char* name;
+        Icon icon;
+        Key key;
+    };
+    constexpr Way kWays[] = {{"l", "Left", Icon::ArrowLeft, Key::A},
+                             {"f", "Forward", Icon::ArrowUp, Key::W},
+                             {"b", "Back", Icon::ArrowDown, Key::S},
+                             {"r", "Right", Icon::ArrowRight, Key::D}};
+    Object& tank = AddFigure(scene.Add("ToyTank", {-14, 0, 4}), "vehicles/tank.vox", {.voxelSize = 0.15f});
+    auto& tracks = tank.Add<tankControllerScript>();
+    Object& row = AddRow(screen, "Tracks", At(Anchor::TopLeft, {kMargin, -kMargin}, {360, kIconButtonSize.y}));
+    for (const Way& way : kWays) {
+        HoldButton& button = WithKey(way.key, AddHoldButton(row, way.name, Sized(kIconButtonSize), {.icon = way.icon}));
+        button.onPress.Add(tracks, &tankControllerScript::Go, way.direction);
+        button.onRelease.Add(tracks, &tankControllerScript::Stop, way.direction);
+    }
+    return tank;
+}
+
+/// Two cameras that follow `target`, from behind and from above. Each has a button that switches it on and off.
+void AddFollowingViews(Scene& scene, Object& row, Object& target) {
+    const auto addView = [&](const char* name, Vec3 offset) -> Object& {
+        Object& view = scene.Add(name, target.position() + offset).LookAt(target.position()).SetActive(false);
+        view.Add<Camera>().depth = 1;
+        AddButton(row, name, Sized(kButtonSize), {name, Icon::Camera}).onClick.Add(view, [](Object& self) {
+            self.SetActive(!self.activeSelf());
+        });
+        return view;
+    };
+    addView("Behind", {0, 7, -16}).Add<CameraFol>().carTransform = target;
+
+    CameraFollow& above = addView("Above", {0, 30, -1}).Add<CameraFollow>();
+    above.camTarget = target;
+    above.heighty = 30;
+    above.smoothness = 0.5f;
+    above.Xrot = 88;
+}
+
 }  // namespace
 
 void BuildTestBench(Scene& scene) {
@@ -73,7 +117,9 @@ void BuildTestBench(Scene& scene) {
     heap.CubeForSpawn = cube;
     heap.num_of_cubes = 10;
 
-    Object& row = AddRow(AddScreen(scene, "Screen"), "Actions", Band(Anchor::Bottom, kButtonSize.y, kMargin));
+    Object& screen = AddScreen(scene, "Screen");
+    Object& row = AddRow(screen, "Actions", Band(Anchor::Bottom, kButtonSize.y, kMargin));
+    AddFollowingViews(scene, row, AddToyTank(scene, screen));
     AddButton(row, "Cubes", Sized(kButtonSize), {"Cubes", Icon::Box}).onClick.Add(heap, &VOXcudestestScript::Spawn);
     WithKey(Key::Escape, AddButton(row, "Home", Sized(kButtonSize), {"Menu", Icon::Home}))
         .onClick.Add(row.Add<SceneSwitcher>(), &SceneSwitcher::BackToMenu);
