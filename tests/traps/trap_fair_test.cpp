@@ -10,7 +10,6 @@
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/world/curved_line.h"
 #include "sandbox/world/mobs_controller.h"
-#include "saving/saving_test.h"
 #include "support/trap_fair_play.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
@@ -116,7 +115,7 @@ TEST_F(TrapFair, TheCatapultLaunchesAgainWhileItRearms) {
     EXPECT_TRUE(play.WaitUntil([&] { return next.Get<Body>()->velocity().x > 90; }, 0.5f));
 }
 
-TEST_F(TrapFair, TheGravityGunLoadsTheSpoonAndTheLoadIsSavedWhereItLies) {
+TEST_F(TrapFair, TheGravityGunLoadsTheSpoon) {
     const Object& spoon = play.game().Find<CatObjectHolderScript>()->object();
     const auto aimAt = [&](Vec3 point) {
         play.player().object().LookAt(point);
@@ -143,17 +142,7 @@ TEST_F(TrapFair, TheGravityGunLoadsTheSpoonAndTheLoadIsSavedWhereItLies) {
     play.Wait(1);
     ASSERT_EQ(placed[0]->parent(), spoon);
 
-    play.Tap("Saves");
-    play.Tap("SaveMap");
-    SubmitName(play, "Loaded");
-    play.Tap("Slot Loaded");
-    play.Tap("LoadSlot");
-    if (play.CanReach("Yes")) play.Tap("Yes");
-    play.Wait(4);
-    const auto& loaded = play.game().Find<MobsController>()->buildings;
-    ASSERT_EQ(loaded.size(), 1u);
-    const Object& body = *loaded[0]->Get<VoxelObject>()->meshObject();
-    EXPECT_EQ(loaded[0]->parent(), play.game().Find<CatObjectHolderScript>()->object());
+    const Object& body = *placed[0]->Get<VoxelObject>()->meshObject();
     play.Run(kCatapult);
     EXPECT_TRUE(play.WaitUntil([&] { return body.Get<Body>()->velocity().x > 90; }, 0.5f));
 }

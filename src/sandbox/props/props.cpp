@@ -30,17 +30,8 @@ void PropScript::SetCompToARealObj() {
         onModel.isGrivityObj = isGrivityObj;
         onModel.isItVoxelProps = false;
         onModel.isItAbleToCheckPhysics = true;
-        onModel.builtAt_ = Pose{object().child(0).localPosition(), object().child(0).localRotation()};
     });
     RemoveNow();
-}
-
-Pose PropScript::PlacementOf(const Object& prop) {
-    const Ref<PropScript> model = prop.childCount() > 0 ? prop.child(0).Get<PropScript>() : nullptr;
-    if (!model || !model->builtAt_) return prop.pose();
-    const Pose now = model->object().pose();
-    const Quat rotation = now.rotation * glm::inverse(model->builtAt_->rotation);
-    return {now.position - rotation * (model->builtAt_->position * prop.localScale()), rotation};
 }
 
 void PropTemplateScript::TurnOnTemplateMode() {

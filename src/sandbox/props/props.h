@@ -1,8 +1,6 @@
 // What makes a placed object a prop: its physics, the stand-in that previews it, and a slot machine's screen.
 #pragma once
 
-#include <optional>
-
 #include "engine/scene/component.h"
 
 namespace rubble {
@@ -19,16 +17,10 @@ public:
 
     void Grabbed(bool grabbed) { isGrabbedWithGravityGun = grabbed; }
 
-    /// Where a copy of `prop` must be put to lie as it does now. A voxel prop's model moves, and its object stays.
-    static Pose PlacementOf(const Object& prop);
-
 private:
     void OnStart() override;
     void OnFrame() override;
     void SetCompToARealObj();
-
-    /// On a voxel prop's model: its local pose before it moved.
-    std::optional<Pose> builtAt_;
 };
 
 /// Gives a voxel prop a plain model to show where it will be placed.

@@ -6,7 +6,6 @@
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/props/props.h"
 #include "sandbox/saving/references.h"
 #include "sandbox/world/mobs_controller.h"
 
@@ -54,13 +53,6 @@ void DescribeVehicle(const Object& vehicle, MapRecord::Vehicle& record) {
     }
 }
 
-void DescribeBuilding(const Object& building, MapRecord::Building& record) {
-    const Pose pose = PropScript::PlacementOf(building);
-    if (!IsFinite(pose.position)) return;
-    record.building_pos = pose.position;
-    record.building_rot = EulerAngles(pose.rotation);
-}
-
 void DescribePortal(const Object& portal, MapRecord::PortalData& record) {
     record.portal_loc_size = portal.localScale();
     record.portalType = portal.Get<Portal>()->portalType;
@@ -75,7 +67,7 @@ void MapRecord::SetUpVariables() {
     Capture(mob_contr->enemies, enemies, DescribeCreature);
     Capture(PlainAllies(*mob_contr), allies, DescribeCreature);
     Capture(mob_contr->vehicles, vehicles, DescribeVehicle);
-    Capture(mob_contr->buildings, buildings, DescribeBuilding);
+    Capture(mob_contr->buildings, buildings, [](const Object&, Building&) {});
     Capture(mob_contr->blocks, build_blocks,
             [](const Object& block, Block& record) { record.block_loc_size = block.localScale(); });
     Capture(mob_contr->portals, portals, DescribePortal);
