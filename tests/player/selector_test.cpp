@@ -43,6 +43,13 @@ TEST(Selector, EachSlotRemembersItsLastChoiceAndTheGravityGunIsInNeither) {
     EXPECT_EQ(Shown(selector.weapons), "");
     EXPECT_EQ(selector.cur_Weapon_name, "mine");
 
+    // With the choices forgotten, each slot gives its first weapon rather than none.
+    play.game().prefs().DeleteAll();
+    play.Tap("WeaponSlot");
+    EXPECT_EQ(Shown(selector.weapons), "hammer");
+    play.Tap("ToolSlot");
+    EXPECT_EQ(Shown(selector.weapons), "shooting_hand");
+
     play.Load(PlayedSandbox::kSceneName);
     EXPECT_EQ(play.game().prefs().GetString(keys::kWeaponSlot), "hammer");
 }

@@ -49,7 +49,7 @@ void CarBuildModeButton::TurnCarBuildMode(bool turn) {
         choose_weapon_script->Switch_Cur_Weapon(weapon_names::kCarBuilder);
         if (prefs.GetInt(keys::kVehicleSpawned) == 0) OnVehSpawn.Raise();
     } else {
-        choose_weapon_script->Switch_Cur_Weapon(prefs.GetString(keys::kWeaponSlot));
+        choose_weapon_script->Switch_Cur_Weapon(LastChoice(prefs, WeaponSlot::Weapon));
     }
     close_mode_button->SetActive(turn);
 }

@@ -133,7 +133,7 @@ void UImanagerScript::TurnBlockBuilder(bool turn) {
 }
 
 void UImanagerScript::TakeOutStoredWeapon() {
-    _player_manager->_choosing_weapons_script->Switch_Cur_Weapon(game().prefs().GetString(keys::kWeaponSlot));
+    _player_manager->_choosing_weapons_script->Switch_Cur_Weapon(LastChoice(game().prefs(), WeaponSlot::Weapon));
 }
 
 void UImanagerScript::PauseWorld() {

@@ -46,6 +46,16 @@ WeaponSlot SlotOf(std::string_view weaponName) {
     return weaponName == kRifle || weaponName == kHammer || weaponName == kTnt ? WeaponSlot::Weapon : WeaponSlot::Tool;
 }
 
+std::string LastChoice(const Preferences& prefs, WeaponSlot slot) {
+    using namespace weapon_names;
+    switch (slot) {
+        case WeaponSlot::Weapon: return prefs.GetString(keys::kWeaponSlot, kHammer);
+        case WeaponSlot::Tool: return prefs.GetString(keys::kToolSlot, kShootingHand);
+        case WeaponSlot::None: break;
+    }
+    return "";
+}
+
 void ChoosingWeapon::OnStart() {
     game().prefs().SetString(keys::kWeaponSlot, cur_Weapon_name);
     game().prefs().SetString(keys::kToolSlot, cur_NonWeapon_name);
@@ -67,10 +77,9 @@ void ChoosingWeapon::Switch_Cur_Weapon(std::string_view name) {
 }
 
 void ChoosingWeapon::Turn_Cur_Weapon_After_GravityWeapon(int slot) {
-    const Preferences& prefs = game().prefs();
-    Switch_Cur_Weapon(slot == 1   ? prefs.GetString(keys::kWeaponSlot)
-                      : slot == 2 ? prefs.GetString(keys::kToolSlot)
-                                  : "");
+    Switch_Cur_Weapon(LastChoice(game().prefs(), slot == 1   ? WeaponSlot::Weapon
+                                                 : slot == 2 ? WeaponSlot::Tool
+                                                             : WeaponSlot::None));
 }
 
 void ChoosingWeapon::Remember() {

@@ -10,6 +10,7 @@
 namespace rubble {
 
 class MobsController;
+class Preferences;
 struct TriggerOutcome;
 
 /// A weapon's name is that of its object.
@@ -29,6 +30,8 @@ inline constexpr std::string_view kCarBuilder = "car_builder_mode_weapon";
 enum class WeaponSlot { None, Weapon, Tool };
 
 WeaponSlot SlotOf(std::string_view weaponName);
+/// The weapon that a slot last held, as the preferences keep it: before any choice, the hammer or the shooting hand.
+std::string LastChoice(const Preferences& prefs, WeaponSlot slot);
 
 /// Keeps one of the player's weapons in hand, shows its icon and counter, and hands it the fire button.
 class ChoosingWeapon : public Component {
