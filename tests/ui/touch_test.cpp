@@ -1,5 +1,8 @@
 // What fingers do to controls.
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "sandbox/hud/control_panels.h"
+#include "sandbox/player/control_fields.h"
 #include "screen_test.h"
 
 namespace rubble::content {
@@ -96,6 +99,27 @@ TEST_F(Touches, FingersKeepTheirControlsUntilTheseHide) {
     EXPECT_EQ(stick.direction(), Vec2());
     Up(2);
     EXPECT_EQ(TakeNotes(), Lines{});
+}
+
+TEST_F(Touches, AnAimingButtonRestsWhereItFirstStoodAwayFromItsAnchorAndLetsGoWhenHidden) {
+    HoldButton& button = AddHoldButton(screen, "Aim", Sized(Vec2(100)), {});
+    Object& aim = button.object();
+    ButtonDragging& dragging = aim.Add<ButtonDragging>();
+    dragging.canvas = screen.Get<Canvas>();
+    const LookAroundScript& look = aim.Add<LookAroundScript>();
+    game.Frames(1);
+    // Laid out only after its first frame.
+    aim.Get<Widget>()->SetOffset({200, 100});
+    game.Frames(1);
+
+    Down(MiddleOf(aim));
+    Move(MiddleOf(aim) + Vec2(-300, 50));
+    EXPECT_CLOSE(aim.position(), kMiddle + Vec2(-100, 150));
+    EXPECT_TRUE(look.isPressed);
+    aim.SetActive(false);
+    EXPECT_CLOSE(aim.Get<Widget>()->offset(), 200, 100);
+    EXPECT_FALSE(look.isPressed);
+    Up();
 }
 
 struct Card : Component, DragHandler {

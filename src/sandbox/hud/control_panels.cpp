@@ -52,6 +52,13 @@ void ButtonDragging::OnStart() {
     button_look_around_script = Get<LookAroundScript>();
 }
 
+void ButtonDragging::OnFrame() {
+    // A resting place of nothing at all is taken for one not laid out yet, and read again until it is.
+    constexpr float kZeroLengthSquared = 1e-10f;
+    if (glm::dot(initPosition, initPosition) < kZeroLengthSquared) initPosition = Get<Widget>()->offset();
+    is_init_pos_settedUp = true;
+}
+
 void ButtonDragging::OnDisable() {
     FinishMoving();
     if (button_look_around_script) button_look_around_script->isPressed = false;

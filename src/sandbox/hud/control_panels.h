@@ -56,6 +56,7 @@ public:
 
 private:
     void OnStart() override;
+    void OnFrame() override;
     void OnDisable() override;
     void OnDrag(const PointerEvent& event) override { DragHandler(event); }
 };
