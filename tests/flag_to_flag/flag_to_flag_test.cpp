@@ -138,10 +138,14 @@ TEST_F(FlagMatch, ADeadCarrierLeavesFlagAndGraveOnTheGroundAndWatchesTheLivingBo
 
     Wait(1.1f);
     EXPECT_FALSE(player().object().active());
+    const auto nameShown = [](const SteveFlagGrabBotScript& bot) { return bot.steve_bot_name_text->object().active(); };
     EXPECT_TRUE(Blue(0).bots_face_cam->active());
+    EXPECT_FALSE(nameShown(Blue(0))) << "it would hang across the watched bot's view";
     Tap("PreviousBot");
     EXPECT_FALSE(Blue(0).bots_face_cam->active());
     EXPECT_TRUE(Blue(1).bots_face_cam->active());
+    EXPECT_TRUE(nameShown(Blue(0)));
+    EXPECT_FALSE(nameShown(Blue(1)));
     Kill(Blue(1));
     Wait(2.1f);
     EXPECT_TRUE(Blue(0).bots_face_cam->active());

@@ -175,8 +175,7 @@ void FlagToFlagGameController::Bury(const Object& member, const Object& grave) {
 
 void FlagToFlagGameController::TurnOnCurIndexCam(bool turn) {
     is_watching_mode_activated = turn;
-    PruneDead(blue_bots_face_cams);
-    if (turn) StepCamera(0);
+    StepCamera(0);
 }
 
 void FlagToFlagGameController::StepCamera(int step) {
@@ -185,7 +184,13 @@ void FlagToFlagGameController::StepCamera(int step) {
     if (count == 0) return;
     cur_bot_cam_index = (cur_bot_cam_index + step + count) % count;
     for (int index = 0; index < count; ++index) {
-        blue_bots_face_cams[index]->SetActive(is_watching_mode_activated && index == cur_bot_cam_index);
+        Object& camera = *blue_bots_face_cams[index];
+        const bool watched = is_watching_mode_activated && index == cur_bot_cam_index;
+        camera.SetActive(watched);
+        // The watched bot's own name would hang across the middle of its camera's view.
+        if (const Ref<SteveFlagGrabBotScript> bot = camera.GetInParents<SteveFlagGrabBotScript>()) {
+            bot->steve_bot_name_text->object().SetActive(!watched);
+        }
     }
 }
 
