@@ -24,7 +24,7 @@ struct Rival {
 constexpr Rival kRivals[] = {{"Captain Brine", 2040}, {"Marina", 1990},    {"Old Barnacle", 1920}, {"Skipper Jo", 1750},
                              {"Puddles", 1480},       {"Driftwood", 1210}, {"Soggy Sam", 940},     {"Minnow", 680},
                              {"Landlubber", 420},     {"Wet Socks", 160}};
-const Vec2 kLineSize{216, 20};
+const Vec2 kLineSize{260, 24};
 
 void AddSteering(DockManagerScript& docks, Object& panel) {
     const auto addSide = [&](std::string name, Anchor corner, float x, Icon icon, std::vector<Key> keys, auto turn) {
@@ -90,16 +90,16 @@ ScoreLineScript& AddLine(Object& list, std::string name, Color plate, Color ink)
     Object& line = AddPlate(list, std::move(name), Sized(kLineSize), plate, 8).object();
     ScoreLineScript& script = line.Add<ScoreLineScript>();
     const auto addText = [&](std::string part, const Margins& margins, Anchor align) -> Text& {
-        return AddLabel(line, std::move(part), "", Fill(margins), {.size = 16, .color = ink, .align = align});
+        return AddLabel(line, std::move(part), "", Fill(margins), {.size = kSmallText, .color = ink, .align = align});
     };
-    script.line_number_text = addText("Number", {.left = 6, .right = 176}, Anchor::Left);
-    script.line_name_text = addText("Name", {.left = 42, .right = 62}, Anchor::Left);
-    script.line_score_text = addText("Score", {.left = 150, .right = 6}, Anchor::Right);
+    script.line_number_text = addText("Number", {.left = 6, .right = 214}, Anchor::Left);
+    script.line_name_text = addText("Name", {.left = 46, .right = 80}, Anchor::Left);
+    script.line_score_text = addText("Score", {.left = 188, .right = 6}, Anchor::Right);
     return script;
 }
 
 void AddScoreTable(const Sandbox& sandbox) {
-    Picture& plate = AddPlate(sandbox.hud.common, "ScoreTable", At(Anchor::TopLeft, {18, -94}, {228, 262}), kGlass, 14);
+    Picture& plate = AddPlate(sandbox.hud.common, "ScoreTable", At(Anchor::TopLeft, {18, -94}, {272, 306}), kGlass, 14);
     ScoreTableManagerScript& table = plate.object().Add<ScoreTableManagerScript>();
     Object& list = AddColumn(plate, "Lines", Fill(6), Anchor::Top, 0);
     table.score_list = list;
