@@ -151,6 +151,7 @@ TEST(Creatures, InAnIdleWorldTheHenStandsTheCitizenStrollsAndThePetComes) {
     EXPECT_GT(Distance(citizen->object().position(), {-30, 0, 0}), 5);
     EXPECT_LT(Distance(pet->object().position(), pet->walk_point), 1);
     EXPECT_LE(Distance(pet->walk_point, play.player().position()), 10);
+    EXPECT_GE(Distance(Flat(pet->object().position()), Flat(play.player().position())), 2);
 
     play.Wake();
     EXPECT_TRUE(play.WaitUntil([&] { return Length(hen->agent->velocity()) > 14; }, 3));

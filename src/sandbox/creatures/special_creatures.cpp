@@ -15,8 +15,10 @@ constexpr float kArrived = 1;
 constexpr float kPanicTime = 5;
 constexpr float kPanicSpeed = 15;
 constexpr float kCalmSpeed = 5;
-/// A pet picks a new point once the player is this far from the old one.
+/// A pet picks a new point once the player is this far from the old one,
 constexpr float kLeash = 10;
+/// or this near it across the ground, so that it never hovers inside the player's head.
+constexpr float kPersonalSpace = 3;
 
 Vec3 RandomWaypoint(Random& random, Vec3 origin, Vec2 xRange, Vec2 zRange) {
     const float x = random.Float(xRange[0], xRange[1]);
@@ -105,8 +107,9 @@ void PumpkinCitizenManagerScript::OnFrame() {
 
 void GorsePetScript::OnFrame() {
     if (isGrabbedWithGravityGun) return;
-    if (Distance(walk_point, _player->position()) > kLeash) {
-        walk_point = RandomWaypoint(game().random(), _player->position(), {-Xspread, Xspread}, {-Zspread, Zspread});
+    const Vec3 player = _player->position();
+    if (Distance(walk_point, player) > kLeash || Distance(Flat(walk_point), Flat(player)) < kPersonalSpace) {
+        walk_point = RandomWaypoint(game().random(), player, {-Xspread, Xspread}, {-Zspread, Zspread});
         return ShowRunning(false);
     }
     agent->SetDestination(walk_point);
