@@ -39,7 +39,6 @@ const Recipe kCrumbles([](Output& out) {
     const Signal splinters = Crackle(0.3, {900, 60}).BandPass(1500, 1.5).Decay();
     Save(out, "WoodBreak",
          (Crack(0.05, 2200) + Ring(0.16, 170, kWood) + splinters + Scatter(0.4, 8, 250, 700, kWood) * 0.5).Drive(2));
-    Save(out, "GlassBreak", Noise(0.25).HighPass(3500).Decay() + Scatter(0.6, 26, 2200, 6000, kMetal) * 0.8, 0.7);
 });
 
 const Recipe kImpacts([](Output& out) {

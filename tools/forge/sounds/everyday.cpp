@@ -23,7 +23,6 @@ const Recipe kSteps([](Output& out) {
     }
     SaveLoop(out, "FootstepsLoop", walk + Footstep(1).Delayed(kTakes * kStride), 0.4);
     Save(out, "Jump", Triangle(0.16, {190, 430}).Fade(0.01, 0.1) + Footstep(2) * 0.6, 0.45);
-    Save(out, "Land", Thump(0.16, 80) + Footstep(1), 0.6);
 });
 
 const Recipe kPlacing([](Output& out) {
@@ -42,7 +41,6 @@ const Recipe kPlacing([](Output& out) {
 const Recipe kCries([](Output& out) {
     Save(out, "Hurt", Voice(0.24, {210, 240, 150}, "ou"), 0.8);
     Save(out, "Death", Voice(0.75, Curve{260, 230, 160, 85}.Wobble(8, 0.03), "aaou", {.rasp = 0.25}), 0.8);
-    Save(out, "Groan", Voice(1.1, Curve{85, 105, 70}.Wobble(5, 0.04), "uoau", {.size = 1.2, .rasp = 0.6}), 0.8);
     Save(out, "Roar", Voice(1.4, {60, 105, 95, 50}, "oaao", {.size = 1.5, .rasp = 1}).Drive(4).Reverb(0.9), 1.3);
 });
 
@@ -64,7 +62,6 @@ const Recipe kMachines([](Output& out) {
 const Recipe kWeather([](Output& out) {
     const Signal flames = Noise(kLoopSeconds).LowPass(Curve(420).Wobble(3, 0.3));
     SaveLoop(out, "FireLoop", flames + Crackle(kLoopSeconds, 35).HighPass(1400) * 0.8, 0.55);
-    SaveLoop(out, "WindLoop", Noise(6.25).BandPass({380, 620, 450, 820, 500, 380}, 2.5), 0.4);
     const Signal foam = Noise(kLoopSeconds, 3).BandPass(1700, 0.6) + Crackle(kLoopSeconds, 260).BandPass(900, 4) * 0.5;
     SaveLoop(out, "RapidsLoop", foam.Tremolo(3, 0.15) + Noise(kLoopSeconds, 4).LowPass(380) * 0.8, 0.6);
 });

@@ -14,7 +14,6 @@ Signal Toot(double pitch) { return Brass(0.16, pitch); }
 const Recipe kControls([](Output& out) {
     Save(out, "Click", Sine(0.06, {1100, 620}).Decay() + Noise(0.012).BandPass(3200).Decay() * 0.3, 0.4);
     Save(out, "Tick", Ring(0.04, 1500, kWood), 0.25);
-    Save(out, "Open", Tune({12, 19}, 0.06, Blip) + Noise(0.16).BandPass({900, 3500}).Shape({0, 1, 0}) * 0.15, 0.5);
     Save(out, "Close", Tune({19, 12}, 0.06, Blip) + Noise(0.16).BandPass({3500, 900}).Shape({0, 1, 0}) * 0.15, 0.45);
     Save(out, "Deny",
          (Square(0.11, {165, 150}) + Square(0.11, {174, 158})).LowPass(1100).Fade(0.005, 0.03).Repeated(2, 0.14), 0.55);

@@ -13,7 +13,6 @@ Signal Latch(double pitch) { return Ring(0.06, pitch, kMetal) * 0.5 + Noise(0.03
 
 const Recipe kGuns([](Output& out) {
     Save(out, "Shot", Gunshot(0.22, 140, 8000));
-    Save(out, "RapidShot", Gunshot(0.12, 170, 7000), 0.8);
     Save(out, "HeavyShot", Gunshot(0.45, 90, 6000), 1.3);
     Save(out, "Cannon", Gunshot(0.8, 55, 3000), 1.6);
     Save(out, "Reload",
