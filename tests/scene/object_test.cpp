@@ -24,6 +24,12 @@ public:
     int totalAtCreation = 0;
 };
 
+/// A second class behind the same interface, met only after the interface has been looked up.
+class Abacus : public Component, public Counter {
+public:
+    void Count(int) override {}
+};
+
 class Wiring : public Component {
 public:
     std::vector<Ref<Object>> objects;
@@ -74,6 +80,11 @@ TEST(Lookup, FindsInterfacesOldestFirstAndSkipsTheInactive) {
     EXPECT_EQ(game.FindAll<Counter>(), (std::vector<Ref<Counter>>{first, second}));
     first.object().SetActive(false);
     EXPECT_EQ(game.Find<Counter>().get(), static_cast<Counter*>(&second));
+
+    // What a lookup learns of the classes it has seen must not hide one that comes later.
+    Abacus& later = game.Create("Later").Add<Abacus>();
+    EXPECT_EQ(game.FindAll<Counter>(), (std::vector<Ref<Counter>>{second, later}));
+    EXPECT_EQ(game.FindAll<Tally>(), (std::vector<Ref<Tally>>{second}));
 }
 
 TEST(Pose, SurvivesReparentingUnderTurnsAndScales) {

@@ -25,6 +25,9 @@ public:
         return query;
     }
 
+    /// A small number that no other query has.
+    std::size_t id() const { return id_; }
+
 private:
     friend class ComponentType;
     explicit TypeQuery(Cast cast);

@@ -283,8 +283,16 @@ void World::Bury(Object& tree) {
 
 template <class Visit>
 void World::ForEachMatch(const TypeQuery& query, Search search, Visit visit) const {
-    for (const Components& list : instances_) {
-        if (list.empty() || !list[0]->type().Cast(*list[0], query)) continue;
+    if (query.id() >= kinship_.size()) kinship_.resize(query.id() + 1);
+    std::vector<Kinship>& kinship = kinship_[query.id()];
+    if (kinship.size() < instances_.size()) kinship.resize(instances_.size(), Kinship::Unknown);
+    for (std::size_t type = 0; type < instances_.size(); ++type) {
+        const Components& list = instances_[type];
+        if (list.empty()) continue;
+        if (kinship[type] == Kinship::Unknown) {
+            kinship[type] = list[0]->type().Cast(*list[0], query) ? Kinship::Related : Kinship::Unrelated;
+        }
+        if (kinship[type] == Kinship::Unrelated) continue;
         for (Component* component : list) {
             if (search == Search::Everything || component->object().active_) visit(*component);
         }

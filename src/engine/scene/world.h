@@ -84,6 +84,8 @@ private:
     void BidFarewell(Component& component);
     void Bury(Object& tree);
 
+    enum class Kinship : std::uint8_t { Unknown, Related, Unrelated };
+
     template <class Visit>
     void ForEachMatch(const TypeQuery& query, Search search, Visit visit) const;
 
@@ -91,6 +93,10 @@ private:
     std::uint64_t nextSerial_ = 1;
     int objectCount_ = 0;
     std::vector<Components> instances_;  ///< By `ComponentType::id`.
+    /// By `TypeQuery::id`, then by `ComponentType::id`: whether components of that class answer the query, learnt
+    /// from the first one looked at. A lookup reads this rather than a component of every class, which for a
+    /// scene of many objects is mostly out of the cache.
+    mutable std::vector<std::vector<Kinship>> kinship_;
     std::vector<Ref<Component>> pending_;
     std::array<std::vector<Ref<Component>>, 3> steps_;
     std::vector<Ref<Entity>> doomed_;
