@@ -18,9 +18,10 @@ inline constexpr int kWordBits = 64;
 
 constexpr int WordsFor(int bitCount) { return (bitCount + kWordBits - 1) / kWordBits; }
 
-/// Calls `visit` with the number of each word that a range touches, and the range's bits in that word.
+/// Calls `visit` with the number of each word that a range touches, and the range's bits in that word. Sweeps call
+/// it for each row of each quad, mostly for one word, where a call would cost more than the work.
 template <class Visit>
-void ForEachWord(int first, int end, Visit visit) {
+[[gnu::always_inline]] inline void ForEachWord(int first, int end, Visit visit) {
     while (first < end) {
         const int offset = first % kWordBits;
         const int count = std::min(end - first, kWordBits - offset);

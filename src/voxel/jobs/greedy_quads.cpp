@@ -36,11 +36,12 @@ template <class Source, class Target>
 void TransposeRows(int count, int width, Source source, Target target) {
     for (int top = 0; top < count; top += kWordBits) {
         for (int left = 0; left < width; left += kWordBits) {
-            BitSquare square{};
+            // Clearing the whole square first costs more than its rows do, so only the rows past the end are.
+            BitSquare square;
+            const int rows = std::min(kWordBits, count - top);
             Word any = 0;
-            for (int i = 0; i < std::min(kWordBits, count - top); ++i) {
-                any |= square[i] = source(top + i)[left / kWordBits];
-            }
+            for (int i = 0; i < rows; ++i) any |= square[i] = source(top + i)[left / kWordBits];
+            std::fill(square.begin() + rows, square.end(), Word{0});
             if (!any) continue;
             Transpose(square);
             for (int i = 0; i < std::min(kWordBits, width - left); ++i) target(left + i)[top / kWordBits] = square[i];
