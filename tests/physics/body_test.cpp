@@ -134,15 +134,31 @@ TEST(Bodies, AThousandPiecesThrownAtTheGroundStayOnItAndFallAsleep) {
 }
 
 TEST(Bodies, TheSameSceneEndsTheSameWay) {
-    const auto play = [](TestGame& game) {
-        const auto pieces = BuildFallingPieces(game, 300, 30);
-        game.Play(1);
-        std::vector<Vec3> positions;
-        for (const Ref<Body>& piece : pieces) positions.push_back(piece->object().position());
-        return positions;
+    // Blocks rain down; hooked hulls are dropped into one another, so that their contacts are many and deep.
+    const auto rain = [](TestGame& game) { return BuildFallingPieces(game, 300, 30); };
+    const auto tangle = [](TestGame& game) {
+        game.Create("Ground").Add<MeshCollider>(CollisionShape::FromBoxes(TiledGroundBoxes()));
+        const auto hook = CollisionShape::FromBoxes({{{0, 0, 0}, {1, 0.25f, 0.5f}}, {{0, 0.25f, 0}, {0.25f, 1, 0.5f}}});
+        std::vector<Ref<Body>> pieces;
+        for (int i = 0; i < 200; ++i) {
+            const Vec3 spot(0.6f * static_cast<float>(i % 10), 1 + 0.7f * static_cast<float>(i / 20),
+                            0.4f * static_cast<float>(i / 10 % 2));
+            Object& piece = game.Create("Hook", spot).SetEulerAngles({0, 37.0f * static_cast<float>(i), 0});
+            pieces.emplace_back(piece.Add<MeshCollider>(hook, true).object().Add<Body>());
+        }
+        return pieces;
     };
-    TestGame first, second;
-    EXPECT_TRUE(play(first) == play(second));
+    for (const auto& build : {std::function(rain), std::function(tangle)}) {
+        const auto play = [&](TestGame& game) {
+            const auto pieces = build(game);
+            game.Play(1);
+            std::vector<Vec3> positions;
+            for (const Ref<Body>& piece : pieces) positions.push_back(piece->object().position());
+            return positions;
+        };
+        TestGame first, second;
+        EXPECT_TRUE(play(first) == play(second));
+    }
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 constexpr float kSweepTolerance = 1e-4f;
 constexpr int kMaxSweepSteps = 32;
 constexpr int kBisections = 20;
+/// Room for rounding when a cheaper test stands in for the exact search, or cuts it short.
+constexpr float kGapTolerance = kContactRange;
 
 /// Shows a `Convex` to Bullet's general distance search.
 class SupportShape final : public btConvexInternalShape {
@@ -71,13 +73,16 @@ Convex Cropped(const Convex& box, const Convex& other) {
     return {.pose = {ToWorld(box.pose, kept.center()), box.pose.rotation}, .halfSize = kept.size() / 2.0f};
 }
 
-Gap SearchGap(const Convex& a, const Convex& b) {
+Gap SearchGap(const Convex& a, const Convex& b, float within) {
     const SupportShape shapeA(a), shapeB(b);
     btVoronoiSimplexSolver simplex;
     btGjkEpaPenetrationDepthSolver depth;
     btGjkPairDetector::ClosestPointInput input;
     input.m_transformA = ToBullet(a.pose);
     input.m_transformB = ToBullet(b.pose);
+    // Bullet measures this between the cores inside the rounding. Short of it the search runs as it would without.
+    const float reach = a.radius + b.radius + within;
+    if (within < kInfinity) input.m_maximumDistanceSquared = reach * reach;
     btPointCollector result;
     btGjkPairDetector(&shapeA, &shapeB, &simplex, &depth).getClosestPoints(input, result, nullptr);
     if (!result.m_hasResult) return {};
@@ -137,6 +142,11 @@ bool BoxesOverlap(const Convex& a, const Convex& b) {
         }
     }
     return true;
+}
+
+/// The box that holds the whole of it, grown by `margin` on every side.
+Convex OuterBox(const Convex& convex, float margin) {
+    return {.pose = convex.pose, .halfSize = convex.halfSize + convex.radius + margin};
 }
 
 void FindBoxContacts(const Convex& a, const Convex& b, std::vector<Gap>& contacts) {
@@ -199,20 +209,22 @@ Bounds Convex::BoundsFrom(const Pose& frame) const {
     return Grown({center, center}, ExtentOf(*this, Inverse(frame.rotation) * pose.rotation));
 }
 
-Gap GapBetween(const Convex& a, const Convex& b) {
+Gap GapBetween(const Convex& a, const Convex& b, float within) {
     if (a.isRound() && b.points.empty()) return GapOfRound(a, b);
     if (b.isRound() && a.points.empty()) return Reversed(GapOfRound(b, a));
-    return SearchGap(Cropped(a, b), Cropped(b, a));
+    return SearchGap(Cropped(a, b), Cropped(b, a), within);
 }
 
 bool Overlap(const Convex& a, const Convex& b) {
     if (a.isBox() && b.isBox()) return BoxesOverlap(a, b);
-    return GapBetween(a, b).distance <= 0;
+    return GapBetween(a, b, kGapTolerance).distance <= 0;
 }
 
 void FindContacts(const Convex& a, const Convex& b, std::vector<Gap>& contacts) {
     if (a.isBox() && b.isBox()) return FindBoxContacts(a, b, contacts);
-    const Gap gap = GapBetween(a, b);
+    // Many hulls whose bounds come near enough to be asked about are still apart, as their own boxes show cheaply.
+    if (!BoxesOverlap(OuterBox(a, kContactRange + kGapTolerance), OuterBox(b, 0))) return;
+    const Gap gap = GapBetween(a, b, kContactRange + kGapTolerance);
     if (gap.distance >= kContactRange) return;
     const std::size_t first = contacts.size();
     if (b.isBox()) FindCornerContacts(a, b, gap.normal, contacts);

@@ -44,7 +44,8 @@ struct Gap {
     Vec3 normal;
 };
 
-Gap GapBetween(const Convex& a, const Convex& b);
+/// A gap wider than `within` may come back as none, with an infinite distance, which is much quicker to find.
+Gap GapBetween(const Convex& a, const Convex& b, float within = kInfinity);
 bool Overlap(const Convex& a, const Convex& b);
 /// Appends the places where they are within `kContactRange`.
 void FindContacts(const Convex& a, const Convex& b, std::vector<Gap>& contacts);

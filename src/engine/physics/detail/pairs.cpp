@@ -1,6 +1,7 @@
 // Finds which colliders are near each other, which of those touch, and what they should be told.
 #include <algorithm>
 
+#include "engine/core/jobs.h"
 #include "engine/physics/body.h"
 #include "engine/physics/detail/parts.h"
 #include "engine/physics/detail/simulation.h"
@@ -11,6 +12,8 @@ namespace {
 /// How many pairs of parts are looked at: enough to carry a fallen house, and enough to know of a touch.
 constexpr int kPatchesToSolve = 128;
 constexpr int kPatchesToReport = 1;
+/// Fewer pairs than this are measured on the spot: handing them to the workers would cost more than it saves.
+constexpr int kLeastPairsToShare = 32;
 /// A character stands on a body if their contact's normal is at least this upright.
 constexpr float kUnderfoot = 0.7f;
 
@@ -34,6 +37,20 @@ bool AreTriggersOfOneThing(const Proxy& a, const Proxy& b) {
 bool IsUnderfoot(const Pair& pair) {
     if (pair.a->role == Role::Character) return pair.contacts.deepest().normal.y > kUnderfoot;
     return pair.b->role == Role::Character && pair.contacts.deepest().normal.y < -kUnderfoot;
+}
+
+bool IsSolved(const Pair& pair) { return pair.a->dynamic() || pair.b->dynamic(); }
+
+/// Whether a contact pair's points are to be measured, or else dropped.
+bool IsInReach(const Pair& pair) {
+    const Proxy& a = *pair.a;
+    const Proxy& b = *pair.b;
+    return Grown(a.bounds, Vec3(kContactRange)).Intersects(b.bounds) && !Rides(a, b) && !Rides(b, a);
+}
+
+void Measure(Pair& pair, std::vector<Gap>& scratch) {
+    pair.contacts.Update(pair.a->geometry, pair.b->geometry, IsSolved(pair) ? kPatchesToSolve : kPatchesToReport,
+                         scratch);
 }
 
 }  // namespace
@@ -148,6 +165,12 @@ bool Simulation::BeginExamining(Pair& pair) {
 void Simulation::FindContacts() {
     for (Proxy* proxy : newToContacts_) {
         for (Pair* pair : proxy->pairs) {
+            if (!Rides(*proxy, pair->other(*proxy))) MeasureAhead(*pair);
+        }
+    }
+    MeasureAhead();
+    for (Proxy* proxy : newToContacts_) {
+        for (Pair* pair : proxy->pairs) {
             if (pair->meeting == Meeting::Trigger || Rides(*proxy, pair->other(*proxy))) continue;
             ExamineContact(*pair);
             if (pair->wasTouching || pair->touching || pair->meeting == Meeting::Support) {
@@ -157,8 +180,41 @@ void Simulation::FindContacts() {
     }
     newToContacts_.Clear();
 
-    // Awake bodies wake others, so the list grows while it is walked.
-    for (int i = 0; i < awake_.size(); ++i) FindContacts(awake_[i]);
+    // Awake bodies wake others, so the list grows while it is walked. Each stretch of it is measured before it is
+    // walked, because the walk needs only the results.
+    for (int i = 0, measured = 0; i < awake_.size(); ++i) {
+        if (i == measured) {
+            measured = awake_.size();
+            for (int j = i; j < measured; ++j) {
+                for (Proxy* proxy : awake_[j].proxies) {
+                    for (Pair* pair : proxy->pairs) MeasureAhead(*pair);
+                }
+            }
+            MeasureAhead();
+        }
+        FindContacts(awake_[i]);
+    }
+}
+
+/// A pair is measured ahead only if it is sure to be examined in this step, which then takes the result.
+void Simulation::MeasureAhead(Pair& pair) {
+    if (pair.meeting != Meeting::Contact || pair.examinedInStep == step_ || pair.measuredInStep == step_) return;
+    if (!IsInReach(pair)) return;
+    pair.measuredInStep = step_;
+    ahead_.push_back(&pair);
+}
+
+void Simulation::MeasureAhead() {
+    // Each measurement reads the two colliders and writes only its own pair, so they may be taken in any order.
+    if (ahead_.size() < kLeastPairsToShare) {
+        for (Pair* pair : ahead_) Measure(*pair, scratch_);
+    } else {
+        ParallelFor(static_cast<int>(ahead_.size()), [this](int index) {
+            thread_local std::vector<Gap> scratch;
+            Measure(*ahead_[index], scratch);
+        });
+    }
+    ahead_.clear();
 }
 
 /// A shove fades as it spreads, so a twitching piece wakes only its neighbours while a car wakes the whole heap.
@@ -186,17 +242,14 @@ void Simulation::FindContacts(Motion& motion) {
 
 void Simulation::ExamineContact(Pair& pair) {
     if (!BeginExamining(pair) || pair.meeting != Meeting::Contact) return;
-    const Proxy& a = *pair.a;
-    const Proxy& b = *pair.b;
-    const bool solved = a.dynamic() || b.dynamic();
-    if (Grown(a.bounds, Vec3(kContactRange)).Intersects(b.bounds) && !Rides(a, b) && !Rides(b, a)) {
-        pair.contacts.Update(a.geometry, b.geometry, solved ? kPatchesToSolve : kPatchesToReport, scratch_);
+    if (IsInReach(pair)) {
+        if (pair.measuredInStep != step_) Measure(pair, scratch_);
     } else if (pair.touching) {
         pair.contacts.Clear();
     }
     pair.touching = !pair.contacts.empty();
     if (pair.touching || pair.wasTouching) contacts_.push_back(&pair);
-    if (pair.touching && solved && !IsUnderfoot(pair)) pressing_.push_back(&pair);
+    if (pair.touching && IsSolved(pair) && !IsUnderfoot(pair)) pressing_.push_back(&pair);
 }
 
 void Simulation::FindOverlaps() {

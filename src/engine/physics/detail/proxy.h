@@ -66,6 +66,8 @@ struct Pair {
     bool touching = false;
     bool wasTouching = false;
     std::uint64_t examinedInStep = 0;
+    /// Its points may be measured ahead of its examination, on a worker.
+    std::uint64_t measuredInStep = 0;
     /// Of `b` against `a`, before the solver.
     Vec3 relativeVelocity;
     ContactCache contacts;

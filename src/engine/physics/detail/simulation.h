@@ -91,6 +91,9 @@ private:
     bool BeginExamining(Pair& pair);
     void FindContacts();
     void FindContacts(Motion& motion);
+    /// Notes a pair whose points the coming examinations will measure, and then measures all noted, on the workers.
+    void MeasureAhead(Pair& pair);
+    void MeasureAhead();
     void ExamineContact(Pair& pair);
     void FindOverlaps();
     void ExamineOverlap(Pair& pair);
@@ -142,6 +145,7 @@ private:
     std::vector<Pair*> contacts_;
     std::vector<Pair*> pressing_;
     std::vector<Pair*> parted_;
+    std::vector<Pair*> ahead_;
     /// Joined bodies, which can only sleep together.
     std::vector<std::pair<Motion*, Motion*>> ties_;
     std::vector<Gap> scratch_;
