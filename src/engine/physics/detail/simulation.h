@@ -145,6 +145,7 @@ private:
     std::vector<Pair*> contacts_;
     std::vector<Pair*> pressing_;
     std::vector<Pair*> parted_;
+    /// Pairs noted to be measured together.
     std::vector<Pair*> ahead_;
     /// Joined bodies, which can only sleep together.
     std::vector<std::pair<Motion*, Motion*>> ties_;
