@@ -78,6 +78,25 @@ TEST_F(Touches, AWorldButtonWinsOverATapCatcher) {
     EXPECT_CLOSE(game.ui().FindControl("Sell")->point, game.Find<Camera>()->WorldToScreenPoint({3, 1, 0}));
 }
 
+TEST_F(Touches, AWorldCanvasNearerThanItsFullSizeGrowsNoLargerOnTheScreen) {
+    game.Create("Camera").Add<Camera>();
+    Canvas& canvas = AddWorldCanvas(game.Create("Bot"), "Name", {}, Vec2(100), 2);
+    canvas.fullSizeWithin = 10;
+    const auto widthFrom = [&](float depth) {
+        canvas.object().SetPosition({1, 0.5f, depth});
+        return glm::length(*canvas.LocalToScreen({50, 0}) - *canvas.LocalToScreen({-50, 0}));
+    };
+    const float full = widthFrom(10);
+    EXPECT_NEAR(widthFrom(20), full / 2, 0.01f * full);
+    for (const float depth : {5.0f, 1.0f}) EXPECT_NEAR(widthFrom(depth), full, 0.01f * full) << depth;
+    // A finger finds it where it is drawn.
+    canvas.object().SetPosition({0, 0, 2});
+    AddButton(canvas.object(), "Wave", Fill(), {});
+    ASSERT_TRUE(CanReach("Wave"));
+    EXPECT_EQ(game.ui().ObjectAt(kMiddle + Vec2(0.4f * full, 0)), *canvas.object().Find("Wave"));
+    EXPECT_FALSE(game.ui().ObjectAt(kMiddle + Vec2(0.6f * full, 0)));
+}
+
 TEST_F(Touches, FingersKeepTheirControlsUntilTheseHide) {
     FloatingJoystick& stick = AddFloatingJoystick(screen, "Stick");
     HoldButton& fire = AddHoldButton(screen, "Fire", Sized(Vec2(100)), {});

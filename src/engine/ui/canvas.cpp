@@ -117,7 +117,10 @@ Mat4 Canvas::paintMatrix() const {
     const Ref<Camera> eye = facesCamera ? camera() : nullptr;
     if (!eye) return object().matrix();
     const glm::mat3 axes = glm::mat3_cast(eye->object().rotation());
-    const Vec3 scale = glm::abs(object().worldScale());
+    Vec3 scale = glm::abs(object().worldScale());
+    // On screen, a thing's size goes as its size over its depth.
+    const float depth = glm::dot(object().position() - eye->object().position(), axes[2]);
+    if (depth > 0 && depth < fullSizeWithin) scale *= depth / fullSizeWithin;
     return {Vec4(axes[0] * scale.x, 0), Vec4(axes[1] * scale.y, 0), Vec4(axes[2] * scale.z, 0),
             Vec4(object().position(), 1)};
 }

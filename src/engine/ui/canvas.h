@@ -29,6 +29,9 @@ public:
     Ref<Camera> eventCamera;
     /// Shows a world canvas square to that camera, however its object is turned.
     bool facesCamera = false;
+    /// A world canvas that faces the camera and is nearer to it than this appears as large as it would from there, so
+    /// that a name over a head does not fill the view when its owner steps up close. 0: it grows without end.
+    float fullSizeWithin = 0;
     /// On a screen canvas: world canvases take a finger before this one does. For a screen-wide tap catcher.
     bool behindWorld = false;
 

@@ -4,6 +4,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "engine/ui/canvas.h"
 #include "sandbox/player/player_manager.h"
 
 namespace rubble::content {
@@ -13,6 +14,8 @@ constexpr float kHeight = PlayerManager::kHeight;
 constexpr float kWidth = 1.6f;
 constexpr float kSpeed = 30;
 constexpr float kLetterHeight = 0.9f;
+/// Nearer than this a name keeps the size on the screen that it has from this far, about an eighteenth of its height.
+constexpr float kNameFullSizeWithin = 12;
 /// Higher than the player's, so that one knows whose cry it was.
 constexpr float kVoicePitch = 1.2f;
 
@@ -25,6 +28,12 @@ NavAgent& AddLegs(Object& root) {
     return agent;
 }
 
+Text& AddName(Object& root, Color color) {
+    Text& name = AddWorldLabel(root, "Name", "", kUp * (kHeight + 1.1f), kLetterHeight, color);
+    name.Get<Canvas>()->fullSizeWithin = kNameFullSizeWithin;
+    return name;
+}
+
 }  // namespace
 
 BotFigure AddBotFigure(Object& root, Outfit outfit, Color nameColor) {
@@ -33,7 +42,7 @@ BotFigure AddBotFigure(Object& root, Outfit outfit, Color nameColor) {
             AddLegs(root),
             body,
             AddPlayerFigure(body, outfit),
-            AddWorldLabel(root, "Name", "", kUp * (kHeight + 1.1f), kLetterHeight, nameColor),
+            AddName(root, nameColor),
             AddSound(root, "Hurt", {.volume = 0.8f, .pitch = kVoicePitch}),
             AddSound(root, "Death", {.pitch = kVoicePitch}),
             AddSound(root, "FootstepsLoop",
