@@ -12,7 +12,6 @@
 namespace rubble {
 namespace {
 
-const Material kAcid{.color = {0, 1, 0, 0}, .blend = Blend::Alpha};
 
 Vec3 MiddleOf(const PartOfBodyScript& part) { return part.partOfskin->Get<MeshRenderer>()->bounds().center(); }
 
@@ -103,9 +102,13 @@ TEST(Bodies, AcidGoesFromLimbToLimbAndEatsTheTorsoLast) {
     const auto shotOff = PartOf(*bruiser, "LegR");
     shotOff->_body_part_health = 0;
     shotOff->ObjectTouchedByBullet(play.player(), 100, 0);
-    play.Wait(8.1f);
+    const Ref<Object> shotOffPiece = shotOff->piece();
+    ASSERT_TRUE(play.WaitUntil([&] { return !shotOffPiece; }, 8.1f));
 
-    torso->PartTouchedWithAcidSyringe(kAcid, nullptr);
+    play.Choose("syringe");
+    play.Tap("DoseAcid");
+    play.AimAt(MiddleOf(*torso));
+    play.Fire();
     ASSERT_TRUE(head->isPartAcided && !torso->isPartAcided);
     EXPECT_EQ(head->partOfskin->Get<MeshRenderer>()->materials.size(), 3u);
     const Ref<Object> hiddenHead = head->piece();
