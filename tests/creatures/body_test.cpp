@@ -12,7 +12,6 @@
 namespace rubble {
 namespace {
 
-
 Vec3 MiddleOf(const PartOfBodyScript& part) { return part.partOfskin->Get<MeshRenderer>()->bounds().center(); }
 
 BodyHolder& AddDummy(Game& game, const content::BreakableBody& options = {}) {
