@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_sandbox.h"
 
@@ -18,6 +20,13 @@ TEST(Pickups, SeventyAppearAreTakenNearbyAndComeBackAtARestart) {
 
     const Ref<Object> pickup = scatterer.all_the_bonuses.back();
     const Vec3 place = pickup->position();
+    // The spin goes by frames, not by time: it goes on at the same pace while the clock is slowed.
+    const Object& spinner = pickup->GetInChildren<BonusRotation>()->object();
+    const float yaw = spinner.localEulerAngles().y;
+    play.game().clock().timeScale = 0.25f;
+    play.Frames(3);
+    play.game().clock().timeScale = 1;
+    EXPECT_NEAR(std::fmod(spinner.localEulerAngles().y - yaw + 360, 360.0f), 6, 0.01f);
     play.StandAt(place + kRight * 4.2f);
     ASSERT_TRUE(pickup);
     play.StandAt(place + kRight * 3.2f);
