@@ -28,13 +28,30 @@ protected:
 
 TEST_F(Firearms, TheRifleFiresFiveASecondUntilItIsEmptyAndThenGivesWayToTheHammer) {
     const ShootBehaviour& rifle = Take("ak");
-    play.Fire(1.95f);
-    EXPECT_GE(rifle.numberOfBullets, 20);
-    EXPECT_LE(rifle.numberOfBullets, 21);
-    play.Fire(5);
+    EXPECT_EQ(rifle.bullets_counter->text(), "30");
+    const auto inHand = [&] {
+        std::string shown;
+        for (const Ref<Object>& weapon : play.selector().weapons) shown += weapon->active() ? weapon->name() : "";
+        return shown;
+    };
+    // Held down until long after the last round, frame by frame: the rifle stays in hand, alone, until the finger lifts.
+    play.Press("Fire");
+    float firstShot = -1, lastShot = -1;
+    for (int bullets = rifle.numberOfBullets; play.game().time() < 8; play.Frames(1)) {
+        ASSERT_EQ(inHand(), "ak");
+        if (rifle.numberOfBullets == bullets) continue;
+        EXPECT_EQ(rifle.numberOfBullets, bullets - 1);
+        bullets = rifle.numberOfBullets;
+        lastShot = play.game().time();
+        if (firstShot < 0) firstShot = lastShot;
+    }
     EXPECT_EQ(rifle.bullets_counter->text(), "0");
+    // A shot may come only once more than 0.2 s have passed, so the frame after that at the latest.
+    EXPECT_GE(lastShot - firstShot, 29 * 0.2f);
+    EXPECT_LE(lastShot - firstShot, 29 * (0.2f + Clock::kFrameTime));
+    play.Release("Fire");
     EXPECT_EQ(play.selector().cur_Weapon_name, "hammer");
-    EXPECT_FALSE(rifle.object().active());
+    EXPECT_EQ(inHand(), "hammer");
 }
 
 TEST_F(Firearms, AReloadTakesWhatTheReserveHasAndBlocksShotsMeanwhile) {
