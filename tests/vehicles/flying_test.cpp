@@ -44,20 +44,25 @@ TEST(Helicopter, HoversFiresEachBarrelInTurnAndLevelsOnExit) {
 }
 
 TEST(Helicopter, IsHurtOnlyByAFastCrashIntoAClassicModel) {
+    // Ahead lies the bank, behind a bare wall, and a dive meets bare ground.
     struct Case {
         float speed;
         float heading;
         float damage;
+        float dive = 0;
     };
-    for (const Case& crash : {Case{50, 0, 10}, Case{7.9f, 0, 0}, Case{50, 180, 0}}) {
+    for (const Case& crash : {Case{50, 0, 10}, Case{8, 0, 0}, Case{50, 180, 0}, Case{50, 90, 0, 60}}) {
         DrivenSandbox play({.furnish = [](content::Sandbox& map) {
             Object& site = map.scenery.AddChild("Bank", {0, 0, 30});
             content::AddStandingModel(site, content::Classic::Building, "buildings/bank.vox");
         }});
         play.AddWall({0, 10, -30}, {40, 20, 4});
         Object& helicopter = play.Board("Helicopter");
-        helicopter.SetPose({{0, 4, 0}, Euler(0, crash.heading, 0)});
+        helicopter.SetPose({{0, crash.dive > 0 ? 20.0f : 4.0f, 0}, Euler(crash.dive, crash.heading, 0)});
         helicopter.Get<HelicopterController>()->ChangeSpeed(crash.speed / Clock::kFrameTime);
+        play.KeyDown(Key::W);
+        play.Frames(2);
+        EXPECT_NEAR(SpeedOf(helicopter), crash.speed, 0.01f);
         play.Hold(Key::W, 24 / crash.speed);
         EXPECT_NEAR(100 - HealthOf(helicopter), crash.damage, 0.2f) << crash.speed << " " << crash.heading;
     }
