@@ -34,7 +34,8 @@ TEST_F(Firearms, TheRifleFiresFiveASecondUntilItIsEmptyAndThenGivesWayToTheHamme
         for (const Ref<Object>& weapon : play.selector().weapons) shown += weapon->active() ? weapon->name() : "";
         return shown;
     };
-    // Held down until long after the last round, frame by frame: the rifle stays in hand, alone, until the finger lifts.
+    // Held down until long after the last round, frame by frame: the rifle stays in hand, alone, until the finger
+    // lifts.
     play.Press("Fire");
     float firstShot = -1, lastShot = -1;
     for (int bullets = rifle.numberOfBullets; play.game().time() < 8; play.Frames(1)) {

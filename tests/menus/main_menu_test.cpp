@@ -5,6 +5,8 @@
 #include "engine/core/preferences.h"
 #include "engine/scene/container.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
+#include "sandbox/menus/scene_flow.h"
 #include "sandbox/services/analytics.h"
 #include "support/played_game.h"
 
@@ -36,6 +38,34 @@ TEST(MainMenu, TellsTheStoryOnlyBeforeTheFirstMap) {
     EXPECT_EQ(play.game().prefs().GetInt("Sandbox"), 2);
     EXPECT_EQ(play.game().prefs().GetInt("SandboxMapButton"), 1);
     EXPECT_TRUE(play.Logged("ReviewWindowShowed"));
+}
+
+TEST(MainMenu, OpensAfterAPauseAndItsLoadingDotsKeepTheirBeat) {
+    PlayedGame play;
+    // The boot scene's first frame has been played.
+    const float booted = play.game().time();
+    ASSERT_TRUE(play.WaitUntil([&] { return play.game().scenes().active().name() == "Menu"; }, 1));
+    EXPECT_NEAR(play.game().time() - booted, 0.4f, Clock::kFrameTime / 2);
+
+    // A map loads in a moment here, so the panel is held open to hear the beat out.
+    const LoadingPanelDotsManager& dots = *play.game().Find<LoadingPanelDotsManager>(Search::Everything);
+    play.Frames(2);
+    dots.object().SetActive(true);
+    std::vector<std::pair<std::string, float>> shown{{dots.loadingText->text(), play.game().time()}};
+    while (shown.size() < 6) {
+        play.Frames(1);
+        if (dots.loadingText->text() != shown.back().first)
+            shown.emplace_back(dots.loadingText->text(), play.game().time());
+    }
+    const std::pair<std::string, float> beat[] = {
+        {"Loading", 0.5f}, {"Loading.", 0.3f}, {"Loading..", 0.3f}, {"Loading...", 0.5f}, {"Loading", 0.5f}};
+    for (std::size_t i = 0; i < std::size(beat); ++i) {
+        EXPECT_EQ(shown[i].first, beat[i].first);
+        EXPECT_NEAR(shown[i + 1].second - shown[i].second, beat[i].second, Clock::kFrameTime / 2) << i;
+    }
+    dots.object().SetActive(false);
+    dots.object().SetActive(true);
+    EXPECT_EQ(dots.loadingText->text(), "Loading") << "it starts again from no dots";
 }
 
 TEST(MainMenu, StaysUsableWhenAMapDoesNotExist) {

@@ -24,11 +24,14 @@ void Strike(Driver& play, Key key, float seconds = 0) {
     play.Wait(0.3f);
 }
 
+/// Waits for the window to open, and for four seconds in which it cannot be closed. A window that opens in the
+/// frame of a tap is seen a frame late.
 void WatchVideo(Driver& play, std::string_view window) {
-    ASSERT_TRUE(Shows(play, window));
-    play.Wait(3.6f);
-    EXPECT_EQ(play.Controls(), std::vector<std::string>());
-    play.Wait(0.5f);
+    ASSERT_TRUE(play.WaitUntil([&] { return Shows(play, window); }, 1)) << window;
+    const float opened = play.game().time();
+    ASSERT_TRUE(play.WaitUntil([&] { return !play.Controls().empty(); }, 5)) << window;
+    EXPECT_NEAR(play.game().time() - opened, 4 - Clock::kFrameTime / 2, Clock::kFrameTime) << window;
+    EXPECT_EQ(play.Controls(), std::vector<std::string>{fmt::format("Hud/Windows/{}/Frame/Body/GotIt", window)});
     Strike(play, Key::Escape);
     EXPECT_FALSE(Shows(play, window));
     EXPECT_FALSE(Shows(play, "SettingsWindow"));
@@ -36,16 +39,23 @@ void WatchVideo(Driver& play, std::string_view window) {
 
 TEST(Tutorials, EachVideoOpensOnceAndCannotBeClosedAtFirst) {
     PlayedSandbox play(NewPlayer(FirstLesson::Video));
-    EXPECT_FALSE(Shows(play, "SpawningVideo"));
-    play.Wait(0.25f);
+    // The map's first frame was two frames ago.
+    const float loaded = play.game().time() - 2 * Clock::kFrameTime;
+    ASSERT_TRUE(play.WaitUntil([&] { return Shows(play, "SpawningVideo"); }, 1));
+    EXPECT_NEAR(play.game().time() - loaded, 0.2f, Clock::kFrameTime / 2);
     WatchVideo(play, "SpawningVideo");
 
-    play.Tap("Spawn");
-    play.Tap("VehiclesTab");
-    play.Tap("CoupeEntry");
-    play.AimAt({0, 0, 25});
-    play.Fire();
-    WatchVideo(play, "VehicleVideo");
+    for (const float x : {0.0f, 10.0f}) {
+        play.Tap("Spawn");
+        play.Tap("VehiclesTab");
+        play.Tap("CoupeEntry");
+        play.AimAt({x, 0, 25});
+        play.Fire();
+        if (x == 0) WatchVideo(play, "VehicleVideo");
+    }
+    play.Wait(0.5f);
+    EXPECT_FALSE(Shows(play, "VehicleVideo")) << "only the first vehicle has a video";
+    EXPECT_EQ(play.registry().vehicles.size(), 2u);
     play.Tap("Creative");
     WatchVideo(play, "BuildingVideo");
 
