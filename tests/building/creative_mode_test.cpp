@@ -65,6 +65,47 @@ TEST(CreativeMode, TheWaysAreWorkedOutAgainOnlyAfterBuilding) {
     EXPECT_FALSE(loading.active());
 }
 
+TEST(CreativeMode, AChaseStandsWhileAWallIsBuiltAndThenGoesRoundIt) {
+    PlayedSandbox play;
+    const Object& chaser = play.Place("Bruiser", {0, 0, 90}, SpawnKind::Enemy);
+    play.Choose("ak");
+    play.registry().TurnOnSmthActive();
+    play.Wait(1);
+    ASSERT_LT(chaser.position().z, 85);
+
+    // A row of seven blocks from x = -14 to 14, between z = 14 and 18, each put down from in front of it.
+    play.Tap("Creative");
+    // It comes to a halt from its running speed.
+    play.Wait(0.3f);
+    const Vec3 stood = chaser.position();
+    for (float x = -12; x <= 12; x += 4) {
+        play.StandAt({x, 0, 6});
+        play.AimAt({x, 0, 16});
+        play.Wait(0.6f);
+        play.Fire();
+        play.Wait(0.4f);
+    }
+    ASSERT_EQ(play.registry().blocks.size(), 7u);
+    EXPECT_LT(Distance(chaser.position(), stood), 0.1f);
+    play.StandAt({0, 0, 6});
+
+    const Object& loading = *play.sandbox().Manager<UImanagerScript>().LoadingPanel;
+    play.Tap("CloseCreative");
+    // The tap has played the panel's first frame.
+    int loadingFrames = 0;
+    for (; loading.active() && loadingFrames < 60; ++loadingFrames) play.Frames(1);
+    EXPECT_NEAR((loadingFrames + 1) * Clock::kFrameTime, 0.1f, Clock::kFrameTime);
+
+    float nearestToTheMiddle = kInfinity;
+    const bool arrived = play.WaitUntil([&] {
+        const Vec3 at = chaser.position();
+        if (at.z > 14 && at.z < 18) nearestToTheMiddle = std::min(nearestToTheMiddle, std::abs(at.x));
+        return Distance(at, play.feet()) < 8;
+    });
+    EXPECT_TRUE(arrived);
+    EXPECT_GT(nearestToTheMiddle, 14);
+}
+
 TEST(CreativeMode, ABadgeStaysUntilItsOwnButtonHasBeenUsed) {
     PlayedSandbox play;
     const auto badgesAfterReload = [&] {
