@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/vehicles/vehicle_health.h"
@@ -40,6 +41,39 @@ TEST(ArenaCars, BoostersAndRampsThrowACarIntoTheMonsterAndItLandsOnItsWheels) {
         play.Wait(7);
         EXPECT_LT(play.LivingShare(target), 0.99f) << target;
         EXPECT_GT(car.up().y, 0.7f) << target;
+    }
+}
+
+/// The player on foot, a creature, a loose box or a car of the set.
+Object& Rider(PlayedArena& play, std::string_view kind) {
+    if (kind == "Player") return play.player();
+    if (kind == "Car") return play.cars().CurSetOfCars->child(0);
+    if (kind == "Box") {
+        Object& box = play.game().Create("Box");
+        box.Add<BoxCollider>(Vec3(2));
+        box.Add<Body>();
+        return box;
+    }
+    return play.game().FindObject("Catalogue", Search::Everything)->FindDescendant(kind)->Copy(Vec3());
+}
+
+TEST(ArenaCars, ABoosterPushesOnlyCarsAndNoCharacterOrLooseThing) {
+    for (const std::string_view kind : {"Player", "Bruiser", "Box", "Car"}) {
+        PlayedArena play;
+        const Object& booster = play.game().Find<RoadBoosterScript>()->object();
+        Object& rider = Rider(play, kind);
+        const float lift = kind == "Player" ? PlayerManager::kEyeHeight : 1.0f;
+        rider.SetPosition(booster.position() + booster.right() * 4.0f + kUp * lift);
+        if (const auto body = rider.Get<Body>()) body->SetVelocity({});
+        play.Frames(3);
+        const Vec3 start = rider.position();
+        play.Wait(0.5f);
+        const float pushed = Dot(rider.position() - start, booster.forward());
+        if (kind == "Car") {
+            EXPECT_GT(pushed, 2);
+        } else {
+            EXPECT_LT(std::abs(pushed), 0.05f) << kind;
+        }
     }
 }
 

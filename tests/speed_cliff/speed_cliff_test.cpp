@@ -10,10 +10,12 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/text.h"
 #include "modes/speed_cliff/ride.h"
 #include "modes/speed_cliff/score.h"
 #include "modes/speed_cliff/water.h"
+#include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/weapons/bombs.h"
@@ -35,6 +37,13 @@ void MoveBoat(CliffPlay& play, float x, float z, float speed = 0, float height =
     play.boat()->SetPose({pose.position + kUp * height, pose.rotation});
     for (const Ref<Body>& body : play.boat()->GetAllInChildren<Body>())
         body->SetVelocity(pose.rotation * kForward * speed);
+}
+
+Ref<PartOfBodyScript> PartOfBody(const Object& creature, std::string_view name) {
+    for (const auto& part : creature.GetAllInChildren<PartOfBodyScript>()) {
+        if (part->partOfskin->name() == name) return part;
+    }
+    return nullptr;
 }
 
 void FallIn(CliffPlay& play) {
@@ -191,6 +200,57 @@ TEST(Creature, ABoosterSweepsItAwayAndBladesCutIt) {
     body.SetVelocity({});
     play.Wait(0.1f);
     EXPECT_LT(mind._health, 100);
+}
+
+constexpr float kBladedStretch = 800;
+
+/// Half a point for each physics step in the blades, for each collider of its own.
+float BladeWear(float seconds, int colliders = 1) { return 0.5f * colliders * seconds / Clock::kFixedStep; }
+
+TEST(Blades, KnockOffACreaturesLoosePartsAndWearItDown) {
+    CliffPlay play;
+    const Object& blades = play.game().Find<CliffDeathBorderScript>()->object();
+    Object& bruiser = play.game()
+                          .FindObject("Catalogue", Search::Everything)
+                          ->FindDescendant("Bruiser")
+                          ->Copy(blades.Get<BoxCollider>()->bounds().center());
+    const Ref<MobBasicBehavior> mind = bruiser.Get<MobBasicBehavior>();
+    const float health = mind->_health;
+    const auto torso = PartOfBody(bruiser, "Torso");
+    const auto arm = PartOfBody(bruiser, "ArmR");
+    ASSERT_EQ(arm->_body_part_health, 0);
+    ASSERT_GT(torso->_body_part_health, 0);
+    const float toughness = torso->_body_part_health;
+
+    play.Wait(0.5f);
+    EXPECT_FALSE(arm->isItAlivePart);
+    EXPECT_TRUE(arm->piece()->Has<Body>());
+    EXPECT_TRUE(torso->isItAlivePart);
+    EXPECT_EQ(torso->_body_part_health, toughness) << "a blade hurts no part, it only knocks";
+    const int colliders = static_cast<int>(bruiser.GetAll<Collider>().size());
+    EXPECT_NEAR(health - mind->_health, BladeWear(0.5f, colliders), BladeWear(Clock::kFixedStep, colliders));
+}
+
+TEST(Blades, HurtTheRiderOfEitherKindOfBoatButNotThroughTheRagdollsLimbs) {
+    for (const bool ragdoll : {true, false}) {
+        CliffPlay play;
+        ragdoll ? FallIn(play) : (void)play.Board();
+        play.Wait(0.3f);
+        const auto holdAt = [&](float x, float seconds) {
+            for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+                MoveBoat(play, x, kBladedStretch, 0, 1);
+                play.Frames(1);
+            }
+        };
+        // Down a stretch with blades, the boat's side against them; then out in the stream.
+        const float health = play.health();
+        holdAt(-kHalfWidth + 2.5f, 0.5f);
+        EXPECT_NEAR(health - play.health(), BladeWear(0.5f), BladeWear(Clock::kFixedStep)) << ragdoll;
+        const float hurt = play.health();
+        holdAt(-kHalfWidth + 11, 0.3f);
+        EXPECT_EQ(play.health(), hurt) << ragdoll;
+        EXPECT_TRUE(play.boat());
+    }
 }
 
 TEST(Ragdoll, ATrapCostsHalfItsSpeedAndTheLastOfTheHealthEndsTheRide) {
