@@ -25,8 +25,8 @@ void Install(Game& game) {
     scenes.Register("Boot", BuildBootScene);
     scenes.Register(std::string(kMenuSceneName), BuildMenuScene);
     for (const MapEntry& map : Maps()) scenes.Register(map.name, map.build);
-    scenes.Register("VoxelDemo", BuildVoxelDemo);
-    scenes.Register("TestBench", BuildTestBench);
+    scenes.Register(std::string(kVoxelDemoScene), BuildVoxelDemo);
+    scenes.Register(std::string(kTestBenchScene), BuildTestBench);
     InstallTowerDefence(game);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "content/content.h"
 #include "content/maps.h"
 #include "engine/audio/audio.h"
 #include "engine/render/camera.h"
@@ -76,10 +77,22 @@ TEST(Services, ASecondBootDoublesNeitherTheHandNorTheDebugOptions) {
     for (const bool blocks : {true, false}) {
         play.Tap("Settings");
         play.Tap("Debug");
-        EXPECT_EQ(play.game().FindObject("DebugConsole")->GetAllInChildren<Button>().size(), 2);
+        EXPECT_EQ(play.game().FindObject("DebugConsole")->GetAllInChildren<Button>().size(), 4);
         play.Tap(blocks ? "BlockADS" : "UnBlockADS");
         EXPECT_EQ(DebugOptions::isADSblocked, blocks);
         play.Tap("Close");
+    }
+}
+
+TEST(Services, TheDebugConsoleOpensEachWorkbench) {
+    for (const std::string_view workbench : {content::kVoxelDemoScene, content::kTestBenchScene}) {
+        PlayedSandbox play;
+        play.Tap("Settings");
+        play.Tap("Debug");
+        play.Tap(std::string(workbench));
+        play.Wait(0.5f);
+        EXPECT_EQ(play.game().scenes().active().name(), workbench);
+        EXPECT_FALSE(play.CanReach(workbench)) << "the console goes away";
     }
 }
 

@@ -9,6 +9,8 @@
 
 namespace rubble {
 
+class Button;
+
 struct DebugOption {
     std::string name;
     std::function<void()> run;
@@ -24,16 +26,24 @@ public:
     static std::vector<DebugOption> All() { return {{"BlockADS", BlockADS}, {"UnBlockADS", UnBlockADS}}; }
 };
 
-/// A small overlay with a button for each option. It goes away when one is pressed.
+/// A small overlay with a button for each option, and one that opens each workbench. It goes away when one is pressed.
 class DebugConsole : public Component {
 public:
     Ref<Object> overlay;
     /// Switched off, in the list that its copies join.
     Ref<Object> buttonTemplate;
+    /// Scenes for developers, which no map card leads to.
+    std::vector<std::string> workbenches;
 
     /// Leaves out those that it has already.
     void AddOptions(const std::vector<DebugOption>& options);
     void Show(bool shown) const { overlay->SetActive(shown); }
+    void OpenWorkbench(const std::string& scene);
+
+private:
+    void OnStart() override;
+    /// A button named and labelled `name`, or none if there is one already.
+    Ref<Button> AddButton(const std::string& name);
 };
 
 /// Hands the options to the console, if the game has only just started.

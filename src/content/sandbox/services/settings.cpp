@@ -1,5 +1,6 @@
 #include "sandbox/hud/settings.h"
 
+#include "content/content.h"
 #include "content/kit/hud.h"
 #include "content/kit/windows.h"
 #include "content/sandbox/sandbox.h"
@@ -79,9 +80,10 @@ void AddSettings(const Sandbox& sandbox) {
 
 void AddDebugConsole(Scene& scene, Object& survivor) {
     Object& screen = AddScreen(scene, "DebugConsole", kConsoleOrder).SetParent(survivor);
-    Object& list = AddRow(screen, "Options", At(Anchor::BottomRight, {-100, 8}, {340, 44}), Anchor::Right, 8);
+    Object& list = AddRow(screen, "Options", At(Anchor::BottomRight, {-100, 8}, {672, 44}), Anchor::Right, 8);
     DebugConsole& console = survivor.Add<DebugConsole>();
     console.overlay = screen.SetActive(false);
+    console.workbenches = {std::string(kVoxelDemoScene), std::string(kTestBenchScene)};
     console.buttonTemplate =
         AddButton(list, "Option", Sized({160, 44}), {.text = "Option", .color = kGlass}).object().SetActive(false);
     scene.Add("DebugOptions").Add<DebugOptionsRegistrar>();
