@@ -6,6 +6,7 @@
 
 #include "engine/core/float_text.h"
 #include "engine/core/random.h"
+#include "support/reading_budget.h"
 
 namespace rubble {
 namespace {
@@ -97,6 +98,33 @@ TEST(Json, RefusesJunkWithTheReason) {
         {std::string(3'000'000, ','), "too many values"},
     };
     for (const auto& [text, reason] : cases) EXPECT_EQ(FromJson<Yard>(text).reason(), reason);
+}
+
+std::string Repeated(std::string_view text, std::size_t times) {
+    std::string all;
+    all.reserve(text.size() * times);
+    while (times-- > 0) all += text;
+    return all;
+}
+
+TEST(Json, ReadsAnyTextInTimeThatGrowsOnlyWithItsLength) {
+    constexpr std::size_t kSize = 16 << 20;
+    const std::string blanks(kSize, ' ');
+    const std::string digits(kSize, '0');
+    const std::string cases[] = {
+        // Brackets that could each open a blob, before megabytes that hold none.
+        Repeated("[}", 40'000) + blanks + "]",
+        "[" + Repeated("1,", kSize / 2),
+        R"({"numbers":[-1)" + digits + "]}",
+        R"({"numbers":[0.)" + digits + "1]}",
+        R"({"numbers":[1e)" + digits + "1]}",
+        R"({"name":")" + Repeated(R"(\u0041)", kSize / 6) + R"("})",
+        R"({"crates":[)" + Repeated("{},", kSize / 3) + "{}]}",
+    };
+    for (const std::string& text : cases) {
+        const double seconds = SecondsTaken([&] { std::ignore = FromJson<Yard>(text); });
+        EXPECT_LT(seconds, ReadingBudget(text.size())) << text.substr(0, 40);
+    }
 }
 
 TEST(Json, WhateverAMangledFileGivesCanBeWrittenAgain) {

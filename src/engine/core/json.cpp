@@ -6,7 +6,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -57,11 +56,12 @@ using Blobs = std::vector<std::string_view>;
 
 /// The blob that `text` begins with, brackets and all, or nothing.
 std::string_view LeadingBlob(std::string_view text) {
-    const std::size_t close = text.find(']');
-    if (close == text.npos || close + 1 < kLongList) return {};
-    // The closing bracket ends this search at the latest.
-    const bool allNumbers = std::strspn(text.data() + 1, "0123456789, \n\r\t") == close - 1;
-    return allNumbers ? text.substr(0, close + 1) : std::string_view();
+    // The search stops at the first character that no blob holds, and a bracket is one: so no character is looked
+    // at on behalf of two brackets, and a survey stays linear whatever the text.
+    constexpr std::string_view kInside = "0123456789, \n\r\t";
+    const std::size_t close = text.find_first_not_of(kInside, 1);
+    if (close == text.npos || text[close] != ']' || close + 1 < kLongList) return {};
+    return text.substr(0, close + 1);
 }
 
 /// The bytes that the numbers of a list in brackets spell, or none if one of them is no byte.
@@ -296,7 +296,9 @@ Status Json::Read(std::string_view text, const Visit& fields) {
     const Result<Blobs> blobs = Survey(text);
     if (!blobs) return blobs.failure();
     try {
-        const Node root = Node::parse(WithoutBlobs(text, *blobs));
+        // A text without blobs, as most are, is parsed where it lies.
+        const std::string rest = blobs->empty() ? std::string() : WithoutBlobs(text, *blobs);
+        const Node root = Node::parse(blobs->empty() ? text : std::string_view(rest));
         Reader(root, *blobs).Run(fields);
         return {};
     } catch (const Node::parse_error& error) {
