@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "vox_format/allocations.h"
 
 namespace rubble {
 namespace {
@@ -47,6 +48,16 @@ std::string Transform(int id, int child, const std::string& translation = "0 0 0
 }
 
 std::string Shape(int id, int model) { return Chunk("nSHP", Ints({id, 0, 1, model, 0})); }
+
+std::string Group(int id, std::initializer_list<int> children) {
+    return Chunk("nGRP", Ints({id, 0, static_cast<int>(children.size())}) + Ints(children));
+}
+
+std::string Repeated(const std::string& bytes, int times) {
+    std::string all;
+    while (times-- > 0) all += bytes;
+    return all;
+}
 
 std::string OneVoxel() { return Model({1, 1, 1}, {0x01000000}); }
 
@@ -109,10 +120,25 @@ TEST(Vox, AnEditorsSceneGraphPlacesModelsByTheirMiddles) {
     EXPECT_EQ(file.parts[1].corner, IVec3(-13, 0, 0));
 }
 
+TEST(Vox, AnInstanceIsOneMorePlacementOfTheSameNode) {
+    // As an editor keeps copies: two transforms hold one group, which holds a shape that a third also holds.
+    const std::string graph = Transform(0, 1) + Group(1, {2, 4, 7}) + Transform(2, 3, "0 0 2") + Group(3, {5}) +
+                              Transform(4, 3, "20 0 0") + Transform(5, 6, "1 0 0") + Shape(6, 0) +
+                              Transform(7, 6, "-10 1 2");
+    const VoxFile file = ParseVox(File(Model({6, 3, 4}, {}) + graph, 200), "");
+    std::vector<IVec3> corners;
+    for (const VoxPart& part : file.parts) corners.push_back(part.corner);
+    EXPECT_THAT(corners, ElementsAre(IVec3(-2, -1, 0), IVec3(18, -1, -2), IVec3(-13, 0, 0)));
+}
+
 TEST(Vox, ALyingFileIsRefusedWithItsNameAndTheReason) {
     const std::string size = Chunk("SIZE", Ints({1, 1, 1}));
     std::string chain;
     for (int id = 0; id < 10000; ++id) chain += Transform(id, id + 1);
+    // Each level holds the next twice, so forty of them would place a trillion copies of the last.
+    std::string doubling;
+    for (int level = 0; level < 40; ++level)
+        doubling += Transform(2 * level, 2 * level + 1) + Group(2 * level + 1, {2 * level + 2, 2 * level + 2});
     const std::pair<std::string, const char*> cases[] = {
         {"RIFF" + Ints({150}), "not a .vox file"},
         {File(OneVoxel(), 151), "version 151"},
@@ -127,7 +153,11 @@ TEST(Vox, ALyingFileIsRefusedWithItsNameAndTheReason) {
         {File(Chunk("XYZI", Ints({0}))), "no size"},
         {File(Chunk("PACK", Ints({3})) + OneVoxel()), "promises 3"},
         {File(OneVoxel() + Chunk("RGBA", Ints({0}))), "cut short"},
-        {File(OneVoxel() + Transform(0, 0)), "used twice"},
+        {File(OneVoxel() + Transform(0, 0)), "node 0 lies inside itself"},
+        {File(OneVoxel() + Transform(0, 1) + Group(1, {2}) + Transform(2, 1)), "node 1 lies inside itself"},
+        {File(OneVoxel() + Transform(0, 1)), "node 1 is missing"},
+        {File(OneVoxel() + doubling + Shape(80, 0)), "places more than 65536"},
+        {File(OneVoxel() + Chunk("nTRN", Ints({0}) + Attribute("_name", std::string(300, 'a')))), "300 bytes"},
         {File(OneVoxel() + Shape(0, 1)), "model 1"},
         {File(OneVoxel() + Transform(0, 1, "1 x") + Shape(1, 0)), "three numbers"},
         {File(OneVoxel() + Transform(0, 1, "2147483647 0 0") + Shape(1, 0)), "too far"},
@@ -138,6 +168,31 @@ TEST(Vox, ALyingFileIsRefusedWithItsNameAndTheReason) {
                     ThrowsMessage<VoxError>(AllOf(StartsWith("bad.vox: "), HasSubstr(entry.second))));
     }
     EXPECT_THAT([] { ReadVox("no/such.vox"); }, ThrowsMessage<VoxError>(HasSubstr("no/such.vox")));
+}
+
+TEST(Vox, HoldsNoMoreThanTheFileWhateverItCarries) {
+    constexpr int kCount = 400'000;
+    std::string keys = Ints({kCount});
+    for (int key = 0; key < kCount; ++key) keys += Text(std::to_string(key)) + Text("");
+    std::string groups;
+    for (int id = 1; id <= kCount; ++id) groups += Group(id, {});
+    // Attributes that nothing reads, nodes that nothing holds, and models without voxels.
+    const std::string files[] = {
+        File(OneVoxel() + Chunk("nTRN", Ints({0}) + keys + Ints({1, -1, 0, 1}) + keys) + Shape(1, 0)),
+        File(OneVoxel() + Transform(0, 1) + Shape(1, 0) + groups),
+        File(Repeated(Model({256, 256, 256}, {}), kCount / 8)),
+    };
+    for (const std::string& bytes : files) {
+        const std::size_t held = PeakBytesDuring([&] {
+            try {
+                ParseVox(bytes, "");
+            } catch (const VoxError&) {
+                // Refusing is right too.
+            }
+        });
+        // A list that grows may hold its old and its new room for a moment.
+        EXPECT_LE(held, 2 * bytes.size()) << bytes.size();
+    }
 }
 
 TEST(Vox, AFileCutShortAnywhereIsRefused) {

@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <limits>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/core/files.h"
 #include "voxel/format/chunks.h"
@@ -13,7 +15,13 @@ namespace {
 using namespace vox;
 
 constexpr std::size_t kLargestVoxFile = 256 << 20;
+/// Far more than an editor makes; each costs a model's record whatever its voxels.
+constexpr std::size_t kMostModels = 1 << 16;
 constexpr int kDeepestNode = 128;
+/// Visits of scene nodes. An instance is one more visit of the same node, so without this bound a few nodes that
+/// each hold a node twice would make a file of a kilobyte place billions of parts.
+constexpr int kMostPlacements = 1 << 16;
+constexpr std::size_t kLongestName = 256;
 constexpr int kFarthestTranslation = 1 << 20;
 constexpr std::size_t kWordSize = 4;
 
@@ -28,6 +36,7 @@ public:
     explicit Cursor(std::string_view bytes) : rest_(bytes) {}
 
     bool empty() const { return rest_.empty(); }
+    std::string_view rest() const { return rest_; }
 
     std::string_view Bytes(std::size_t count) {
         if (count > rest_.size()) Reject("it is cut short: {} bytes are wanted where {} remain", count, rest_.size());
@@ -50,13 +59,13 @@ public:
         if (count > rest_.size() / kWordSize) Reject("a chunk claims {} items in {} bytes", count, rest_.size());
         return count;
     }
-    Attributes Dictionary() {
-        Attributes attributes;
+    /// Calls `take` with each key and value, which lie in the file's bytes. Nothing is kept of those it ignores.
+    template <class Take>
+    void Dictionary(Take take) {
         for (std::size_t left = Count(); left > 0; --left) {
             const std::string_view key = Bytes(Length());
-            attributes[key] = Bytes(Length());
+            take(key, Bytes(Length()));
         }
-        return attributes;
     }
 
 private:
@@ -104,13 +113,11 @@ void ReadPalette(Cursor in, VoxPalette& palette) {
     }
 }
 
-/// An attribute of three whole numbers, or zero if it is absent.
-IVec3 VectorAttribute(const Attributes& attributes, std::string_view key) {
-    const auto found = attributes.find(key);
-    if (found == attributes.end()) return {};
+/// An attribute of three whole numbers.
+IVec3 VectorAttribute(std::string_view text) {
     IVec3 vector;
-    const char* next = found->second.data();
-    const char* const end = next + found->second.size();
+    const char* next = text.data();
+    const char* const end = next + text.size();
     for (int axis = 0; axis < 3; ++axis) {
         next = std::find_if(next, end, [](char letter) { return letter != ' '; });
         const auto [stop, error] = std::from_chars(next, end, vector[axis]);
@@ -121,77 +128,126 @@ IVec3 VectorAttribute(const Attributes& attributes, std::string_view key) {
     return vector;
 }
 
-/// Collects the nodes of the scene graph, then flattens them into parts.
+/// Notes where the nodes of the scene graph lie, then flattens them into parts. A node is read only when the graph
+/// reaches it, and then only for what a part needs, so what the reader holds grows with the graph that is used and
+/// not with what a file may carry beside it: unknown attributes, or nodes that nothing holds.
 class SceneGraph {
 public:
-    void Read(std::string_view kind, Cursor in) {
-        const int id = in.Int();
-        Node node{in.Dictionary()};
-        if (kind == kTransformChunk) {
-            node.children = {in.Int()};
-            in.Bytes(2 * kWordSize);  // A reserved word and the layer.
-            if (in.Count() > 0) node.translation = VectorAttribute(in.Dictionary(), kTranslationKey);
-        } else if (kind == kGroupChunk) {
-            node.children.resize(in.Count());
-            for (int& child : node.children) child = in.Int();
-        } else if (in.Count() > 0) {
-            node.model = in.Length();
-        }
-        nodes_[id] = std::move(node);
+    /// `bytes` are the whole file's, in which every chunk given to `Note` lies.
+    explicit SceneGraph(std::string_view bytes) : bytes_(bytes) {}
+
+    void Note(std::string_view chunk, Cursor content) {
+        const auto offset = static_cast<std::uint32_t>(chunk.data() - bytes_.data());
+        places_.push_back({content.Int(), offset});
     }
 
     void FlattenInto(VoxFile& file) {
         constexpr int kRoot = 0;
-        if (!nodes_.contains(kRoot)) return;
-        if (nodes_[kRoot].attributes.contains(kYUpKey)) file.up = UpAxis::Y;
+        // A later node of the same id takes the place of an earlier one, as the offset orders them.
+        std::ranges::sort(places_);
+        if (!Find(kRoot)) return;
+        if (NodeOf(kRoot).yUp) file.up = UpAxis::Y;
         Visit(kRoot, {}, file);
     }
 
 private:
-    struct Node {
-        Attributes attributes;
-        std::vector<int> children;
-        IVec3 translation;
-        std::optional<std::size_t> model;
-    };
     struct Place {
+        int id = 0;
+        std::uint32_t offset = 0;
+
+        auto operator<=>(const Place&) const = default;
+    };
+    struct Node {
+        std::optional<std::string_view> name;
+        IVec3 translation;
+        IVec3 halfCells;
+        /// Their ids, a word each.
+        std::string_view children;
+        std::optional<std::size_t> model;
+        bool yUp = false;
+        /// Whether it is being visited, so that a node inside itself is told from one that is placed twice.
+        bool open = false;
+    };
+    struct Placing {
         IVec3 position;
         int part = VoxPart::kNone;
         int depth = 0;
     };
 
-    void Visit(int id, Place place, VoxFile& file) {
-        // A node is taken out as it is visited, so a loop ends as a missing node.
-        const auto taken = nodes_.extract(id);
-        if (!taken) Reject("scene node {} is missing or used twice", id);
-        if (++place.depth > kDeepestNode) Reject("the scene graph is too deep");
-        const Node& node = taken.mapped();
+    const Place* Find(int id) const {
+        const auto after = std::ranges::upper_bound(places_, Place{id, std::numeric_limits<std::uint32_t>::max()});
+        return after == places_.begin() || std::prev(after)->id != id ? nullptr : &*std::prev(after);
+    }
 
-        place.position += node.translation;
-        if (const auto name = node.attributes.find(kNameKey); name != node.attributes.end()) {
-            const Vec3 halfCells = VectorAttribute(node.attributes, kHalfCellsKey);
-            AddPart(name->second, Vec3(place.position) + halfCells / 2.0f, place, file);
+    Node& NodeOf(int id) {
+        if (const auto read = nodes_.find(id); read != nodes_.end()) return read->second;
+        const Place* place = Find(id);
+        if (!place) Reject("scene node {} is missing", id);
+        Cursor in(bytes_.substr(place->offset));
+        return nodes_[id] = ReadNode(ReadChunk(in));
+    }
+
+    static Node ReadNode(Chunk chunk) {
+        Cursor& in = chunk.content;
+        Node node;
+        in.Int();
+        in.Dictionary([&](std::string_view key, std::string_view value) {
+            if (key == kNameKey) node.name = value;
+            if (key == kHalfCellsKey) node.halfCells = VectorAttribute(value);
+            if (key == kYUpKey) node.yUp = true;
+        });
+        if (node.name && node.name->size() > kLongestName) Reject("a node's name is {} bytes long", node.name->size());
+        if (chunk.name == kTransformChunk) {
+            node.children = in.Bytes(kWordSize);
+            in.Bytes(2 * kWordSize);  // A reserved word and the layer.
+            // Only the first frame places a part.
+            if (in.Count() > 0) {
+                in.Dictionary([&](std::string_view key, std::string_view value) {
+                    if (key == kTranslationKey) node.translation = VectorAttribute(value);
+                });
+            }
+        } else if (chunk.name == kGroupChunk) {
+            node.children = in.Bytes(in.Count() * kWordSize);
+        } else if (in.Count() > 0) {
+            node.model = in.Length();
         }
-        if (node.model) AddModel(*node.model, place, file);
-        for (const int child : node.children) Visit(child, place, file);
+        return node;
     }
 
-    static void AddPart(std::string name, Vec3 pivot, Place& place, VoxFile& file) {
-        file.parts.push_back({.name = std::move(name), .parent = place.part, .pivot = pivot});
-        place.part = static_cast<int>(file.parts.size()) - 1;
+    void Visit(int id, Placing placing, VoxFile& file) {
+        if (++visits_ > kMostPlacements) Reject("the scene graph places more than {} nodes", kMostPlacements);
+        if (++placing.depth > kDeepestNode) Reject("the scene graph is too deep");
+        // Nodes are not moved by later insertions into the map, so this stays valid while the children are read.
+        Node& node = NodeOf(id);
+        if (std::exchange(node.open, true)) Reject("scene node {} lies inside itself", id);
+
+        placing.position += node.translation;
+        if (node.name)
+            AddPart(std::string(*node.name), Vec3(placing.position) + Vec3(node.halfCells) / 2.0f, placing, file);
+        if (node.model) AddModel(*node.model, placing, file);
+        for (Cursor children(node.children); !children.empty();) Visit(children.Int(), placing, file);
+        node.open = false;
     }
 
-    static void AddModel(std::size_t model, Place place, VoxFile& file) {
+    static void AddPart(std::string name, Vec3 pivot, Placing& placing, VoxFile& file) {
+        file.parts.push_back({.name = std::move(name), .parent = placing.part, .pivot = pivot});
+        placing.part = static_cast<int>(file.parts.size()) - 1;
+    }
+
+    static void AddModel(std::size_t model, Placing placing, VoxFile& file) {
         if (model >= file.models.size()) Reject("a scene node shows model {}, which is missing", model);
-        if (place.part == VoxPart::kNone || file.parts[place.part].model != VoxPart::kNone) {
-            AddPart(fmt::format("Model {}", model), place.position, place, file);
+        if (placing.part == VoxPart::kNone || file.parts[placing.part].model != VoxPart::kNone) {
+            AddPart(fmt::format("Model {}", model), placing.position, placing, file);
         }
-        VoxPart& part = file.parts[place.part];
+        VoxPart& part = file.parts[placing.part];
         part.model = static_cast<int>(model);
-        part.corner = place.position - AnchorOf(file.models[model].size);
+        part.corner = placing.position - AnchorOf(file.models[model].size);
     }
 
-    std::map<int, Node> nodes_;
+    std::string_view bytes_;
+    std::vector<Place> places_;
+    std::unordered_map<int, Node> nodes_;
+    int visits_ = 0;
 };
 
 /// The chunks inside MAIN.
@@ -204,12 +260,15 @@ Cursor OpenMain(Cursor in) {
     return main.children;
 }
 
-VoxFile ReadChunks(Cursor in) {
+VoxFile ReadChunks(std::string_view bytes) {
+    if (bytes.size() > kLargestVoxFile) Reject("it is larger than {} bytes", kLargestVoxFile);
+    Cursor in = OpenMain(Cursor(bytes));
     VoxFile file;
-    SceneGraph graph;
+    SceneGraph graph(bytes);
     std::optional<IVec3> pendingSize;
     std::optional<std::size_t> promisedModels;
     while (!in.empty()) {
+        const std::string_view chunk = in.rest();
         auto [name, content, children] = ReadChunk(in);
         if (name == kModelCountChunk) {
             promisedModels = content.Length();
@@ -217,11 +276,12 @@ VoxFile ReadChunks(Cursor in) {
             if (std::exchange(pendingSize, ReadSize(content))) Reject("a model has a size but no voxels");
         } else if (name == kVoxelsChunk) {
             if (!pendingSize) Reject("a model has voxels but no size");
+            if (file.models.size() == kMostModels) Reject("it holds more than {} models", kMostModels);
             file.models.push_back(ReadModel(content, *std::exchange(pendingSize, std::nullopt)));
         } else if (name == kPaletteChunk) {
             ReadPalette(content, file.palette);
         } else if (name == kTransformChunk || name == kGroupChunk || name == kShapeChunk) {
-            graph.Read(name, content);
+            graph.Note(chunk, content);
         }
     }
     if (pendingSize) Reject("a model has a size but no voxels");
@@ -237,7 +297,7 @@ VoxFile ReadChunks(Cursor in) {
 
 VoxFile ParseVox(std::string_view bytes, std::string_view name) {
     try {
-        return ReadChunks(OpenMain(Cursor(bytes)));
+        return ReadChunks(bytes);
     } catch (const VoxError& reason) {
         Reject("{}: {}", name, reason.what());
     }

@@ -38,7 +38,8 @@ struct VoxModel {
     bool operator==(const VoxModel&) const = default;
 };
 
-/// A node of a file's scene graph, such as a limb or a wheel. Positions are in cells from the file's origin.
+/// A node of a file's scene graph, such as a limb or a wheel, once for each place that holds it. Positions are in cells
+/// from the file's origin.
 struct VoxPart {
     static constexpr int kNone = -1;
 
@@ -77,8 +78,9 @@ public:
     using runtime_error::runtime_error;
 };
 
-/// Throws `VoxError` for a file that is missing, cut short or at odds with itself. Memory use is bounded by the
-/// file's real length, whatever it claims.
+/// Throws `VoxError` for a file that is missing, cut short or at odds with itself. Beside the file's bytes, the reader
+/// holds at most about as much again, whatever the file claims or carries that nothing reads; its scene graph may
+/// place a node many times, as an editor's instances do, but 65536 placements at most.
 VoxFile ReadVox(const std::filesystem::path& path);
 /// The same for a file's contents; `name` is for the error.
 VoxFile ParseVox(std::string_view bytes, std::string_view name);
