@@ -7,9 +7,15 @@
 
 namespace rubble {
 
-inline constexpr double kReadingSecondsPerMegabyte = 0.25;
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+/// The sanitizers check every access and allocation, which a file of many small values makes many.
+inline constexpr double kReadingSlowdown = 8;
+#else
+inline constexpr double kReadingSlowdown = 1;
+#endif
+inline constexpr double kReadingSecondsPerMegabyte = 0.25 * kReadingSlowdown;
 /// However short the input.
-inline constexpr double kReadingSecondsAtLeast = 0.5;
+inline constexpr double kReadingSecondsAtLeast = 0.5 * kReadingSlowdown;
 
 inline double ReadingBudget(std::size_t bytes) {
     return kReadingSecondsAtLeast + kReadingSecondsPerMegabyte * static_cast<double>(bytes) / (1 << 20);

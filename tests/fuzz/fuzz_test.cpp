@@ -1,0 +1,341 @@
+// Damaged and crafted data files, fed to the readers that the game uses. None may crash, hang or take longer than its
+// length allows; a file that is refused is reported and changes nothing, and no file is lost.
+//
+// The rounds come from a fixed seed, so a failure comes back on the next run. RUBBLEYARD_FUZZ_ROUNDS raises their
+// number and RUBBLEYARD_FUZZ_SEED picks other ones (docs/performance.md).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <set>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/preferences.h"
+#include "engine/core/random.h"
+#include "engine/platform/desktop.h"
+#include "modes/tower_defence/progress.h"
+#include "sandbox/saving/asset_library.h"
+#include "sandbox/saving/save_slots.h"
+#include "support/reading_budget.h"
+#include "support/test_game.h"
+#include "voxel/format/vox.h"
+
+namespace rubble {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kRounds = 150;
+
+int Rounds() {
+    const char* rounds = std::getenv("RUBBLEYARD_FUZZ_ROUNDS");
+    return rounds ? std::max(1, std::atoi(rounds)) : kRounds;
+}
+
+std::uint64_t Seed() {
+    const char* seed = std::getenv("RUBBLEYARD_FUZZ_SEED");
+    return seed ? std::strtoull(seed, nullptr, 10) : 1;
+}
+
+std::string Sample(std::string_view name) { return *ReadFile(fs::path(RUBBLEYARD_FUZZ_SAMPLES) / name); }
+
+/// Writes the bytes as they are, as a crash, a disk or another program may have left them.
+void Put(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc).write(bytes.data(), std::ssize(bytes));
+}
+
+std::string Repeated(std::string_view bytes, std::size_t times) {
+    std::string all;
+    all.reserve(bytes.size() * times);
+    while (times-- > 0) all += bytes;
+    return all;
+}
+
+/// What a file of one kind is made of, for damage that a reader cannot tell at a glance.
+struct Alphabet {
+    std::vector<std::string> pieces;
+};
+
+const Alphabet kJsonPieces{{"[",      "]",          "{",    "}",     "\"",   ",",
+                            ":",      "\\",         "-",    "1e",    "0.",   "null",
+                            "true",   "4294967296", "1e39", "\"\\u", "\xFF", std::string(1, '\0'),
+                            "[1,2,3", "{\"x\":",    " "}};
+
+std::string Int32(std::uint32_t value) {
+    std::string bytes;
+    for (int shift = 0; shift < 32; shift += 8) bytes += static_cast<char>(value >> shift);
+    return bytes;
+}
+
+const Alphabet kVoxPieces{{Int32(0), Int32(1), Int32(0xFFFFFFFF), Int32(0x7FFFFFFF), Int32(256), Int32(2), "nTRN",
+                           "nGRP", "nSHP", "SIZE", "XYZI", "RGBA", "_name", "_t", std::string(1, '\0')}};
+
+/// The bytes with one to four wounds: bytes changed, pieces of the kind put in, spans cut out or copied elsewhere.
+std::string Mangled(std::string bytes, const Alphabet& alphabet, Random& random) {
+    for (int wounds = random.Int(1, 5); wounds > 0; --wounds) {
+        const int size = static_cast<int>(bytes.size());
+        const int at = random.Int(0, size + 1);
+        const int span = random.Int(0, std::min(size - at, 64) + 1);
+        switch (random.Int(0, 6)) {
+            case 0: bytes.insert(at, random.Pick(alphabet.pieces)); break;
+            case 1: bytes.replace(at, span, random.Pick(alphabet.pieces)); break;
+            case 2: bytes.erase(at, span); break;
+            case 3: bytes.insert(random.Int(0, size + 1), bytes.substr(at, span)); break;
+            case 4:
+                if (at < size) bytes[at] = static_cast<char>(random.Next());
+                break;
+            default: bytes.resize(at); break;
+        }
+    }
+    return bytes;
+}
+
+std::string Noise(Random& random) {
+    std::string bytes(random.Int(0, 2000), '\0');
+    for (char& byte : bytes) byte = static_cast<char>(random.Next());
+    return bytes;
+}
+
+/// Large files made to find work that grows faster than the length: each is read within the budget for its size.
+std::vector<std::string> CraftedJson(std::string_view sample) {
+    constexpr std::size_t kSize = 4 << 20;
+    const std::string blanks(kSize, ' ');
+    const std::string middle(sample.substr(0, sample.size() / 2));
+    return {
+        Repeated("[}", 100'000) + blanks + "]",
+        middle + Repeated("[", 60) + Repeated("1,", kSize / 2) + "]" + std::string(sample.substr(middle.size())),
+        middle + Repeated("\"\\\\", kSize / 3) + "\"",
+        "{\"" + Repeated("a", kSize) + "\":1}",
+        "[" + Repeated("{\"a\":[],\"b\":{}},", kSize / 16) + "{}]",
+        std::string(sample) + blanks,
+    };
+}
+
+std::vector<std::string> CraftedVox(std::string_view sample) {
+    // A group that holds the next twice, forty deep, after the sample's own chunks.
+    std::string doubling;
+    for (int level = 0; level < 40; ++level) {
+        const int transform = 1000 + 2 * level;
+        std::string node = Int32(transform) + Int32(0) + Int32(transform + 1) + Int32(-1) + Int32(-1) + Int32(0);
+        doubling += "nTRN" + Int32(node.size()) + Int32(0) + node;
+        node = Int32(transform + 1) + Int32(0) + Int32(2) + Int32(transform + 2) + Int32(transform + 2);
+        doubling += "nGRP" + Int32(node.size()) + Int32(0) + node;
+    }
+    std::string shape = Int32(1080) + Int32(0) + Int32(1) + Int32(0) + Int32(0);
+    doubling += "nSHP" + Int32(shape.size()) + Int32(0) + shape;
+    std::string root = Int32(0) + Int32(0) + Int32(1000) + Int32(-1) + Int32(-1) + Int32(0);
+    doubling += "nTRN" + Int32(root.size()) + Int32(0) + root;
+    std::string emptyGroups;
+    for (int id = 5000; id < 200'000; ++id)
+        emptyGroups += "nGRP" + Int32(12) + Int32(0) + Int32(id) + Int32(0) + Int32(0);
+    const auto withChunks = [&](const std::string& more) {
+        std::string bytes(sample);
+        const std::uint32_t children = static_cast<std::uint8_t>(bytes[16]) |
+                                       static_cast<std::uint8_t>(bytes[17]) << 8 |
+                                       static_cast<std::uint8_t>(bytes[18]) << 16 |
+                                       static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[19])) << 24;
+        return bytes.replace(16, 4, Int32(children + more.size())) + more;
+    };
+    return {withChunks(doubling), withChunks(emptyGroups)};
+}
+
+/// One kind of data file, its sample, and how the game reads it.
+struct Kind {
+    std::string name;
+    std::string file;
+    std::string sample;
+    const Alphabet& alphabet;
+    std::vector<std::string> crafted;
+    /// Reads the file in `folder` as the game does and checks what came of it; `bytes` are what the file held.
+    std::function<void(const fs::path& folder, const std::string& bytes)> read;
+};
+
+/// Where a file that a reader refused was put, or nothing.
+std::optional<fs::path> DamagedCopy(const fs::path& path) {
+    const fs::path aside = path.string() + ".damaged";
+    if (fs::exists(aside)) return aside;
+    return std::nullopt;
+}
+
+/// A record file is either taken as it is, or reported, kept aside whole and then read as none.
+void ExpectTakenOrSetAside(const fs::path& path, const std::string& bytes, const std::string& logged,
+                           bool readNothing) {
+    if (const std::optional<fs::path> aside = DamagedCopy(path)) {
+        EXPECT_EQ(*ReadFile(*aside), bytes) << "the damaged file is not kept whole";
+        EXPECT_NE(logged.find(path.string()), logged.npos) << "a refused file is not reported";
+        EXPECT_TRUE(readNothing) << "a refused file is half read";
+        EXPECT_FALSE(fs::exists(path));
+    } else {
+        EXPECT_EQ(*ReadFile(path), bytes) << "reading changed the file";
+    }
+}
+
+/// Collects what a reader logs.
+struct Logged {
+    std::string text;
+    Log log{[this](Severity, std::string_view line) { text.append(line) += '\n'; }};
+};
+
+void ReadSlotList(const fs::path& folder, const std::string& bytes) {
+    Logged logged;
+    SaveSlots slots;
+    slots.Open(folder, std::string(kSlotListName), logged.log);
+    std::set<std::string> names;
+    for (const SaverItem& entry : slots.entries()) {
+        EXPECT_TRUE(slots.PathOf(entry.saving_name)) << entry.saving_name;
+        EXPECT_TRUE(names.insert(entry.saving_name).second) << entry.saving_name;
+    }
+    ExpectTakenOrSetAside(folder / "savers.json", bytes, logged.text, slots.entries().empty());
+}
+
+void ReadMap(const fs::path& folder, const std::string& bytes) {
+    const fs::path path = folder / "Farm.json";
+    const Result<MapFile> map = ReadMapFile(path);
+    if (map) {
+        EXPECT_FALSE(map->record._opened_scene_name.empty());
+        EXPECT_EQ(map->text, bytes);
+        // What was read can be saved again.
+        EXPECT_TRUE(ToJson(map->record)) << ToJson(map->record).reason();
+    } else {
+        EXPECT_NE(map.reason().find(path.string()), std::string::npos) << map.reason();
+    }
+    EXPECT_EQ(*ReadFile(path), bytes);
+}
+
+void ReadAssets(const fs::path& folder, const std::string& bytes) {
+    const fs::path path = folder / "PlayerAssets.json";
+    Logged logged;
+    AssetLibrary library;
+    library.Open(path, logged.log);
+    for (const PlayerAsset& asset : library.assets()) std::ignore = asset->GetIcon();
+    ExpectTakenOrSetAside(path, bytes, logged.text, library.assets().empty());
+    // The same text as an asset that the player imports.
+    Put(path, bytes);
+    const Result<PlayerAssetSaveData> imported = ReadAssetFile(path);
+    EXPECT_TRUE(imported || imported.reason().find(path.string()) != std::string::npos) << imported.reason();
+}
+
+/// In a game of its own, whose log shows what this read reported.
+void ReadDeck(const fs::path&, const std::string& bytes) {
+    TestGame game;
+    const fs::path path = game.dataFolder() / tower_defence::SaverCurrentCardsToJson::kFileName;
+    Put(path, bytes);
+    const std::optional deck = game.Create("Deck").Add<tower_defence::SaverCurrentCardsToJson>().LoadData();
+    if (deck) {
+        for (const tower_defence::HeroCard& card : deck->itemList) {
+            EXPECT_GE(card._hero_type, tower_defence::Heroes::None);
+            EXPECT_LE(card._hero_type, tower_defence::Heroes::Hero7);
+        }
+    }
+    const bool reported = game.Logged(path.string() + " is damaged");
+    ExpectTakenOrSetAside(path, bytes, reported ? path.string() : "", !deck);
+}
+
+void ReadPreferences(const fs::path& folder, const std::string& bytes) {
+    const fs::path path = folder / Preferences::kFileName;
+    Logged logged;
+    bool empty = false;
+    {
+        const Preferences preferences(folder, logged.log);
+        empty = !preferences.Has("isTutorialCompleted") && !preferences.Has("CurWeaponName") &&
+                !preferences.Has("isReBuildNavMesh");
+    }
+    ExpectTakenOrSetAside(path, bytes, logged.text, empty);
+}
+
+void ExpectSound(const VoxFile& file) {
+    for (const VoxModel& model : file.models) {
+        for (const VoxVoxel voxel : model.voxels) EXPECT_TRUE(glm::all(glm::lessThan(voxel.position(), model.size)));
+    }
+    for (int index = 0; index < std::ssize(file.parts); ++index) {
+        EXPECT_LT(file.parts[index].parent, index);
+        EXPECT_LT(file.parts[index].model, std::ssize(file.models));
+    }
+}
+
+void ReadModel(const fs::path& folder, const std::string&) {
+    const fs::path path = folder / "model.vox";
+    try {
+        const VoxFile file = WithUpAxis(ReadVox(path), UpAxis::Y);
+        ExpectSound(file);
+        EXPECT_FALSE(PartsOf(file).empty());
+    } catch (const VoxError& error) {
+        EXPECT_TRUE(std::string_view(error.what()).starts_with(path.string())) << error.what();
+    }
+}
+
+class Fuzz : public testing::TestWithParam<std::string> {
+protected:
+    /// Fills the data folder as a player would, through the game's own writers, and returns the kinds.
+    std::vector<Kind> Kinds() {
+        const fs::path folder = game.dataFolder();
+        Logged logged;
+        AssetLibrary library;
+        library.Open(folder / "PlayerAssets.json", logged.log);
+        PlayerAssetSaveData asset{.assetName = "Yard", .saveTime = "12/29/26 12:09:25"};
+        asset.item.item = *FromJson<MapRecord>(Sample("Farm.json"));
+        asset.SetIcon(Image({6, 4}, {200, 40, 9, 255}));
+        EXPECT_TRUE(library.Add(asset));
+
+        auto& deck = game.Create("Deck").Add<tower_defence::SaverCurrentCardsToJson>();
+        deck.LoadData();
+        deck.SaveData({{{tower_defence::Heroes::Hero2, true}, {tower_defence::Heroes::Hero5, false}, {}}});
+
+        const std::string assets = *ReadFile(folder / "PlayerAssets.json");
+        const std::string cards = *ReadFile(deck.filePath());
+        return {
+            {"SlotList", "savers.json", Sample("savers.json"), kJsonPieces, CraftedJson(Sample("savers.json")),
+             ReadSlotList},
+            {"Map", "Farm.json", Sample("Farm.json"), kJsonPieces, CraftedJson(Sample("Farm.json")), ReadMap},
+            {"Assets", "PlayerAssets.json", assets, kJsonPieces, CraftedJson(assets), ReadAssets},
+            {"Deck", "cardsList.json", cards, kJsonPieces, CraftedJson(cards), ReadDeck},
+            {"Preferences", "preferences.cfg", Sample("preferences.cfg"), kJsonPieces,
+             CraftedJson(Sample("preferences.cfg")), ReadPreferences},
+            {"HenModel", "model.vox", *ReadFile(DefaultAssetsFolder() / "creatures/hen.vox"), kVoxPieces,
+             CraftedVox(*ReadFile(DefaultAssetsFolder() / "creatures/hen.vox")), ReadModel},
+            {"RifleModel",
+             "model.vox",
+             *ReadFile(DefaultAssetsFolder() / "weapons/rifle.vox"),
+             kVoxPieces,
+             {},
+             ReadModel},
+        };
+    }
+
+    /// Empties the data folder, puts `bytes` in the kind's file and reads it, within its time.
+    void Feed(const Kind& kind, const std::string& bytes, std::string_view what) {
+        const fs::path folder = game.dataFolder();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
+        Put(folder / kind.file, bytes);
+        SCOPED_TRACE(fmt::format("{}, {} bytes: {}", what, bytes.size(), testing::PrintToString(bytes.substr(0, 300))));
+        const double seconds = SecondsTaken([&] { kind.read(folder, bytes); });
+        EXPECT_LT(seconds, ReadingBudget(bytes.size()));
+        for (const std::string& error : game.TakeErrors()) ADD_FAILURE() << error;
+    }
+
+    TestGame game;
+};
+
+TEST_P(Fuzz, ReadsEveryDamagedOrCraftedFileSafely) {
+    for (const Kind& kind : Kinds()) {
+        if (kind.name != GetParam()) continue;
+        Random random(Seed());
+        Feed(kind, kind.sample, "the sample");
+        ASSERT_FALSE(DamagedCopy(game.dataFolder() / kind.file)) << "the sample itself is refused";
+        for (std::size_t index = 0; index < kind.crafted.size() && !HasFailure(); ++index) {
+            Feed(kind, kind.crafted[index], "crafted file " + std::to_string(index));
+        }
+        for (int round = 0, rounds = Rounds(); round < rounds && !HasFailure(); ++round) {
+            const std::string bytes = round % 10 == 9 ? Noise(random) : Mangled(kind.sample, kind.alphabet, random);
+            Feed(kind, bytes, "round " + std::to_string(round));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, Fuzz,
+                         testing::Values("SlotList", "Map", "Assets", "Deck", "Preferences", "HenModel", "RifleModel"),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace rubble
