@@ -18,6 +18,7 @@
 #include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/save_slots.h"
 #include "support/reading_budget.h"
+#include "support/sound_vox.h"
 #include "support/test_game.h"
 #include "voxel/format/vox.h"
 
@@ -242,16 +243,6 @@ void ReadPreferences(const fs::path& folder, const std::string& bytes) {
                 !preferences.Has("isReBuildNavMesh");
     }
     ExpectTakenOrSetAside(path, bytes, logged.text, empty);
-}
-
-void ExpectSound(const VoxFile& file) {
-    for (const VoxModel& model : file.models) {
-        for (const VoxVoxel voxel : model.voxels) EXPECT_TRUE(glm::all(glm::lessThan(voxel.position(), model.size)));
-    }
-    for (int index = 0; index < std::ssize(file.parts); ++index) {
-        EXPECT_LT(file.parts[index].parent, index);
-        EXPECT_LT(file.parts[index].model, std::ssize(file.models));
-    }
 }
 
 void ReadModel(const fs::path& folder, const std::string&) {

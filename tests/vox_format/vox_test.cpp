@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/random.h"
+#include "support/sound_vox.h"
 #include "vox_format/allocations.h"
 
 namespace rubble {
@@ -199,16 +200,6 @@ TEST(Vox, AFileCutShortAnywhereIsRefused) {
     const std::string bytes = EncodeVox(Figure());
     for (std::size_t length = 0; length < bytes.size(); ++length) {
         EXPECT_THROW(ParseVox(bytes.substr(0, length), ""), VoxError) << length;
-    }
-}
-
-void ExpectSound(const VoxFile& file) {
-    for (const VoxModel& model : file.models) {
-        for (const VoxVoxel voxel : model.voxels) EXPECT_TRUE(glm::all(glm::lessThan(voxel.position(), model.size)));
-    }
-    for (int index = 0; index < std::ssize(file.parts); ++index) {
-        EXPECT_LT(file.parts[index].parent, index);
-        EXPECT_LT(file.parts[index].model, std::ssize(file.models));
     }
 }
 
