@@ -222,8 +222,9 @@ private:
         if (std::exchange(node.open, true)) Reject("scene node {} lies inside itself", id);
 
         placing.position += node.translation;
-        if (node.name)
+        if (node.name) {
             AddPart(std::string(*node.name), Vec3(placing.position) + Vec3(node.halfCells) / 2.0f, placing, file);
+        }
         if (node.model) AddModel(*node.model, placing, file);
         for (Cursor children(node.children); !children.empty();) Visit(children.Int(), placing, file);
         node.open = false;
