@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <climits>
 #include <csignal>
 
 #include "engine/core/preferences.h"
@@ -64,7 +65,8 @@ TEST_F(Files, WhatIsTooLargeOrNotAFileIsRefused) {
 
 TEST_F(Files, NamesCannotLeaveTheirFolderOrTakeAReservedFile) {
     const std::string reserved[] = {"savers"};
-    for (const std::string& name : {""s, "../x"s, "/x"s, "a\\b"s, "a\0b"s, "savers"s, std::string(300, 'x')}) {
+    for (const std::string& name : {""s, "../x"s, "/x"s, "a\\b"s, "a\0b"s, "a\x1b[31mred"s, "bell\a"s, "a\tb"s, "a\r"s,
+                                    "a\x7f"s, "savers"s, std::string(300, 'x')}) {
         EXPECT_FALSE(PathForName(folder, name, ".json", reserved)) << name;
     }
     EXPECT_FALSE(PathForName(folder, "..", ""));
@@ -106,6 +108,24 @@ TEST_F(Files, PreferencesKeepOneValueAKeyAcrossLaunches) {
     prefs.DeleteAll();
     ASSERT_TRUE(prefs.Save());
     EXPECT_FALSE(OpenPreferences().Has("имя"));
+}
+
+TEST_F(Files, APreferenceOutsideWhatItsUseAllowsReadsAsTheFallbackAndIsLogged) {
+    constexpr Allowed<int> kLayouts = {0, 1};
+    Preferences prefs = OpenPreferences();
+    for (const auto& [stored, expected] : {std::pair(0, 0), {1, 1}, {2, 7}, {-1, 7}, {INT_MIN, 7}, {INT_MAX, 7}}) {
+        prefs.SetInt("layout", stored);
+        EXPECT_EQ(prefs.GetInt("layout", 7, kLayouts), expected) << stored;
+        const bool warned = logged.find(fmt::format("\"layout\" holds {},", stored)) != std::string::npos;
+        EXPECT_EQ(warned, stored != expected) << stored;
+    }
+    EXPECT_EQ(prefs.GetInt("absent", 7, kLayouts), 7) << "an absent key gives its fallback, in range or not";
+
+    constexpr Allowed<float> kSpeeds = {0.05f, 0.8f};
+    for (const auto& [stored, expected] : {std::pair(0.5f, 0.5f), {3e38f, 0.1f}, {-3e38f, 0.1f}, {0.01f, 0.1f}}) {
+        prefs.SetFloat("speed", stored);
+        EXPECT_EQ(prefs.GetFloat("speed", 0.1f, kSpeeds), expected) << stored;
+    }
 }
 
 TEST_F(Files, AProcessKilledWhileSavingPreferencesLeavesTheOldOnes) {

@@ -73,8 +73,14 @@ TEST_F(PlayerAssets, NamesAreFilteredAndReplacingNeedsConsent) {
     OpenPanel();
     Save("my töwer-1");
     EXPECT_EQ(view().GetAssets().at(0)->assetName, "mytwer1");
-    Save("");
-    Save("other");
+    play.Tap("NewAsset");
+    for (const char* foreign : {"", "Город", "..", "*"}) {
+        SubmitName(play, foreign);
+        EXPECT_TRUE(panel()._savePanel->active()) << foreign;
+        EXPECT_NE(play.Dump().find("Could not save: the name needs Latin letters or digits"), std::string::npos);
+    }
+    SubmitName(play, "other");
+    EXPECT_FALSE(panel()._savePanel->active());
 
     Furnish(play, Barrels(2));
     Save("mytwer1");
@@ -83,6 +89,17 @@ TEST_F(PlayerAssets, NamesAreFilteredAndReplacingNeedsConsent) {
     Taps({"Confirm", "Yes"});
     ASSERT_EQ(view().GetAssets().size(), 2u);
     EXPECT_EQ(BarrelsIn(1), 2u);
+}
+
+TEST_F(PlayerAssets, AnIconIsTheSizeOfItsTileNotOfTheScreen) {
+    Furnish(play, Barrels(1));
+    OpenPanel();
+    Save("one");
+    const IVec2 size = view().GetAssets().at(0)->GetIcon().value().size();
+    const IVec2 screen = play.game().screenSize();
+    EXPECT_EQ(std::max(size.x, size.y), AssetsSavePanel::kIconSide);
+    EXPECT_EQ(size.x * screen.y / screen.x, size.y);
+    EXPECT_LT(fs::file_size(File("PlayerAssets.json")), 300'000u);
 }
 
 TEST_F(PlayerAssets, ExportSparesTheSlotOfItsNameAndTwinsAreToldApart) {

@@ -174,7 +174,8 @@ TEST(SaveFiles, NoSlotNameReachesAnotherFileEvenFromTheList) {
     const auto before = data.contents();
     EXPECT_EQ(before.at("slot A"), "old");
 
-    for (const char* name : {"savers", "JSON", "PlayerAssets", "cardsList", "", "../B", "a\\b"}) {
+    for (const char* name :
+         {"savers", "JSON", "PlayerAssets", "cardsList", "", "../B", "a\\b", "a\x1b[31mred", "bell\a", "a\tb", "a\r"}) {
         EXPECT_FALSE(data.slots.Store(name, "new")) << name;
         EXPECT_FALSE(data.slots.Delete(name)) << name;
     }

@@ -180,6 +180,14 @@ TEST_F(SaveWindow, AFailedSaveIsShownAsOne) {
     EXPECT_NE(play.Dump().find("Could not save"), std::string::npos);
 }
 
+TEST_F(SaveWindow, ANameWithAControlCharacterIsRefusedWithAReason) {
+    Save("a\x1b[31mred");
+    EXPECT_TRUE(Cards().empty());
+    EXPECT_NE(play.Dump().find("Could not save: the name has a control character"), std::string::npos);
+    for (const fs::directory_entry& entry : fs::directory_iterator(play.game().dataFolder()))
+        EXPECT_EQ(entry.path().filename().string().find("red"), std::string::npos) << entry.path();
+}
+
 TEST_F(SaveWindow, ASlotLoadsFromTheMenuAndFromAnotherMapHoweverLongTheGameHasRun) {
     Furnish(play, Barrels(2));
     Save("Flat");

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/preferences.h"
 #include "engine/ui/text.h"
+#include "sandbox/services/preference_keys.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {
@@ -43,6 +45,16 @@ TEST(Downloads, WhatIsPaidForAndDownloadedInTheMenuIsInTheNextMapForGood) {
     play.Tap("Spawn");
     play.Tap("EnemiesTab");
     play.Tap("CinderEntry");
+}
+
+TEST(Downloads, ACountOfVideosBelowNoughtStartsFromNought) {
+    PlayedSandbox play;
+    play.game().prefs().SetInt(keys::VideosWatched("Jet"), -5);
+    play.Load("Menu");
+    play.Tap("Downloads");
+    EXPECT_EQ(Caption(play, "Jet", "Watch"), "0/3");
+    play.Tap("Jet DownloadContent/Watch");
+    EXPECT_EQ(Caption(play, "Jet", "Watch"), "1/3");
 }
 
 }  // namespace

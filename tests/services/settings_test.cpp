@@ -3,12 +3,14 @@
 #include "content/content.h"
 #include "content/maps.h"
 #include "engine/audio/audio.h"
+#include "engine/core/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/player/control_fields.h"
 #include "sandbox/services/debug_options.h"
+#include "sandbox/services/preference_keys.h"
 #include "sandbox/services/tutorial_hand.h"
 #include "sandbox/world/camera_fov_fitter.h"
 #include "support/played_sandbox.h"
@@ -39,6 +41,27 @@ TEST(Settings, ApplyAtOnceAndEverywhereAfterARelaunch) {
     play.Tap("Settings");
     play.Tap("Sound");
     EXPECT_EQ(play.game().audio().masterVolume, 1);
+}
+
+TEST(Settings, StoredOnesThatCannotBeUsedGiveWayToTheirDefaults) {
+    PlayedSandbox play;
+    Preferences& prefs = play.game().prefs();
+    prefs.SetFloat(keys::kLookSensitivity, 3e38f);
+    prefs.SetFloat(keys::kNavigationCountdown, 1e30f);
+    prefs.SetInt(keys::kMuted, 5);
+    prefs.Save();
+    play.Relaunch();
+    play.Load(PlayedSandbox::kSceneName);
+
+    ExpectLookSpeed(play.game(), 0.1f);
+    EXPECT_EQ(play.game().audio().masterVolume, 1);
+    play.Tap("Settings");
+    play.Tap("Sound");
+    EXPECT_EQ(play.game().audio().masterVolume, 0) << "the sound button works";
+    play.Wait(0.1f);
+    EXPECT_LT(play.game().prefs().GetFloat(keys::kNavigationCountdown), 0) << "the countdown starts from nought";
+    for (const std::string_view key : {keys::kLookSensitivity, keys::kNavigationCountdown, keys::kMuted})
+        EXPECT_TRUE(play.Logged(fmt::format("\"{}\" holds", key))) << key;
 }
 
 TEST(Settings, SilenceHoldsOnEveryMapAndEscapeWorksWhereverTheHudIs) {

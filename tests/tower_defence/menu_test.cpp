@@ -1,6 +1,7 @@
 #include "modes/tower_defence/menu.h"
 
 #include <array>
+#include <climits>
 
 #include "defence_test.h"
 #include "engine/core/files.h"
@@ -78,6 +79,20 @@ TEST(DefenceMenu, TheBuyingVideoShowsOnceAt120Crystals) {
         play.game().prefs().SetInt(CrystalManager::kKey, crystals);
         play.OpenMenu();
         EXPECT_EQ(GameplayTutorial::Instance->gameplay_how_to_spawn_video_panel->active(), shows) << crystals;
+    }
+}
+
+TEST(DefenceMenu, ALevelBelowTheFirstIsTheFirst) {
+    for (const int stored : {-5, INT_MIN}) {
+        SCOPED_TRACE(stored);
+        DefenceGame play;
+        play.game().prefs().SetInt(ChoosedLevelSettings::kKey, stored);
+        OpenDeckWindow(play);
+        EXPECT_TRUE(play.game().Find<CellsWindowManager>()->hero_cells[0]->isCellAvailable);
+        EXPECT_TRUE(play.Logged(fmt::format("\"cur_lvl_index\" holds {},", stored)));
+        play.Tap("Close");
+        play.Fight();
+        EXPECT_TRUE(play.WaitForText("Level #1 \n Location #1", 3));
     }
 }
 

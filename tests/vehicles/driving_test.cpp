@@ -1,8 +1,10 @@
 #include "content/voxel/classic_models.h"
 #include "driven_sandbox.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/preferences.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_system.h"
+#include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/vehicles/nitro.h"
@@ -210,6 +212,18 @@ TEST(SteeringWheel, StopsAtItsLockSpringsBackAndIsRemembered) {
     EXPECT_TRUE(play.CanReach("SteeringWheel"));
     EXPECT_FALSE(play.CanReach("SteerLeft"));
     EXPECT_FALSE(play.CanReach("FlightStick"));
+}
+
+TEST(SteeringWheel, AStoredLayoutThatIsNotThereGivesTheArrows) {
+    for (const int stored : {7, -1}) {
+        DrivenSandbox play;
+        play.game().prefs().SetInt(keys::kVehicleControls, stored);
+        play.Relaunch();
+        play.Load(PlayedSandbox::kSceneName);
+        play.Board("Taxi");
+        EXPECT_TRUE(play.CanReach("SteerLeft")) << stored;
+        EXPECT_TRUE(play.Logged("\"CurVehicleControllers\" holds")) << stored;
+    }
 }
 
 TEST(Truck, AndItsCameraMoveWithoutJitter) {

@@ -144,10 +144,12 @@ Result<fs::path> MoveAside(const fs::path& path) {
 
 Result<fs::path> PathForName(const fs::path& folder, std::string_view name, std::string_view extension,
                              std::span<const std::string> reserved) {
-    constexpr std::string_view kSeparators("/\\\0", 3);
+    // A control character would reach a terminal or a file manager as a command, or hide part of the name.
+    const auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
     if (name.empty()) return Failure{"the name is empty"};
     if (name.size() > kLongestName) return Failure{"the name is too long"};
-    if (name.find_first_of(kSeparators) != name.npos) return Failure{"the name has a slash or a null character"};
+    if (name.find_first_of("/\\") != name.npos) return Failure{"the name has a slash"};
+    if (std::ranges::any_of(name, isControl)) return Failure{"the name has a control character"};
 
     const std::string file = std::string(name).append(extension);
     if (file == "." || file == ".." || std::ranges::find(reserved, name) != reserved.end()) {

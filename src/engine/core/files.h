@@ -40,7 +40,7 @@ FileVersion VersionOf(const std::filesystem::path& path);
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
 /// The one way from a name that a player or a file gave to a path: `folder`/`name``extension`. Refuses a name that is
-/// empty, too long or `reserved`, or that could lead out of the folder.
+/// empty, too long or `reserved`, that holds a control character, or that could lead out of the folder.
 Result<std::filesystem::path> PathForName(const std::filesystem::path& folder, std::string_view name,
                                           std::string_view extension, std::span<const std::string> reserved = {});
 

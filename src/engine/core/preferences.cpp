@@ -31,6 +31,15 @@ T ValueIn(const Table<T>& table, std::string_view key, T fallback) {
     return found == table.end() ? fallback : found->second;
 }
 
+template <class T>
+T ValueWithin(const Table<T>& table, std::string_view key, T fallback, Allowed<T> allowed, Log& log) {
+    const T value = ValueIn(table, key, fallback);
+    if (allowed.Holds(value)) return value;
+    log.Warning("The preference \"{}\" holds {}, not {} to {}, so {} is used", key, value, allowed.least, allowed.most,
+                fallback);
+    return fallback;
+}
+
 }  // namespace
 
 struct Preferences::Store : Values {
@@ -62,6 +71,14 @@ float Preferences::GetFloat(std::string_view key, float fallback) const {
     return ValueIn(store_->floats, key, fallback);
 }
 
+int Preferences::GetInt(std::string_view key, int fallback, Allowed<int> allowed) const {
+    return ValueWithin(store_->ints, key, fallback, allowed, log_);
+}
+
+float Preferences::GetFloat(std::string_view key, float fallback, Allowed<float> allowed) const {
+    return ValueWithin(store_->floats, key, fallback, allowed, log_);
+}
+
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) const {
     return ValueIn(store_->strings, key, std::string(fallback));
 }
@@ -84,7 +101,7 @@ void Preferences::JotInt(std::string_view key, int value) {
 }
 
 int Preferences::Increment(std::string_view key) {
-    const int count = std::min(GetInt(key), std::numeric_limits<int>::max() - 1) + 1;
+    const int count = std::clamp(GetInt(key), 0, std::numeric_limits<int>::max() - 1) + 1;
     SetInt(key, count);
     return count;
 }

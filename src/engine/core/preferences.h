@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -8,6 +9,18 @@
 namespace rubble {
 
 class Log;
+
+/// The values that a preference's use can take, both ends included.
+template <class T>
+struct Allowed {
+    T least;
+    T most;
+
+    bool Holds(T value) const { return least <= value && value <= most; }
+};
+
+/// What a count of times can be.
+inline constexpr Allowed<int> kCounts = {0, std::numeric_limits<int>::max()};
 
 /// Settings and progress: ints, floats and strings in one space of keys, kept in a file of the data folder.
 ///
@@ -25,13 +38,17 @@ public:
     int GetInt(std::string_view key, int fallback = 0) const;
     float GetFloat(std::string_view key, float fallback = 0) const;
     std::string GetString(std::string_view key, std::string_view fallback = "") const;
+    /// The stored value where it lies within `allowed`; otherwise the fallback, and a line in the log. A file can hold
+    /// any number, so a value that something counts with or indexes by is read this way.
+    int GetInt(std::string_view key, int fallback, Allowed<int> allowed) const;
+    float GetFloat(std::string_view key, float fallback, Allowed<float> allowed) const;
     void SetInt(std::string_view key, int value);
     /// A value that is not finite is logged and not stored.
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
     /// For a value that changes all the time and is not worth a write: it reaches the file with the next that is.
     void JotInt(std::string_view key, int value);
-    /// Adds 1 to a counter and returns the new count.
+    /// Adds 1 to a counter and returns the new count. A count below nought, which only a file can hold, starts again.
     int Increment(std::string_view key);
 
     bool Has(std::string_view key) const;

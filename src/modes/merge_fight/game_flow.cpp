@@ -80,7 +80,7 @@ int MainGameController::ChooseLevel() {
 
 void MainGameController::OnStart() {
     Get<NewCameraRaycastController>()->ActivateController(true);
-    ui_->SetLevelNumber(game().prefs().GetInt(kWinsKey));
+    ui_->SetLevelNumber(game().prefs().GetInt(kWinsKey, 0, kCounts));
     ui_->SetUI(UIType::Start);
     ui_->SubscribeFight(*Get<IFightController>());
     Get<TutorialController>()->StartTutorial();
@@ -94,7 +94,7 @@ void MainGameController::StartGame() {
 
 void MainGameController::LevelWin() {
     Preferences& prefs = game().prefs();
-    ui_->SetWinLevelNumber(prefs.GetInt(kWinsKey));
+    ui_->SetWinLevelNumber(prefs.GetInt(kWinsKey, 0, kCounts));
     if (prefs.Increment(kNextLevelKey) == std::ssize(Levels)) prefs.SetInt(kNextLevelKey, 0);
     prefs.Increment(kWinsKey);
     After(kConfettiDelay, &MainGameController::MakeParticles);

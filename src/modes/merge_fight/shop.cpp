@@ -19,7 +19,7 @@ constexpr std::string_view kMeleeBoughtKey = "Giww";
 constexpr std::string_view kRangedBoughtKey = "Giwa";
 
 int PriceAfter(int purchases, const std::vector<int>& prices) {
-    return prices.at(std::min<std::size_t>(std::max(purchases, 0), prices.size() - 1));
+    return prices.at(std::min<std::size_t>(purchases, prices.size() - 1));
 }
 
 }  // namespace
@@ -60,8 +60,9 @@ void BuyController::BuyGirl(GirlType type) {
 }
 
 void BuyController::UpdatePrices() {
-    meleePrice_ = PriceAfter(game().prefs().GetInt(kMeleeBoughtKey), Prices);
-    rangedPrice_ = PriceAfter(game().prefs().GetInt(kRangedBoughtKey), RangedPrices);
+    const Preferences& prefs = game().prefs();
+    meleePrice_ = PriceAfter(prefs.GetInt(kMeleeBoughtKey, 0, kCounts), Prices);
+    rangedPrice_ = PriceAfter(prefs.GetInt(kRangedBoughtKey, 0, kCounts), RangedPrices);
     PriceText->SetText(std::to_string(meleePrice_));
     RangedPriceText->SetText(std::to_string(rangedPrice_));
 }

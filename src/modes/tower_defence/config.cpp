@@ -174,7 +174,10 @@ Status LocationObj::Check() const {
     if (location_config.empty()) return Failure{"location_config: expected the name of a file"};
     if (location_scene_name.empty()) return Failure{"location_scene_name: expected the name of a scene"};
     for (const int level : lvl_indexes_for_this_location) {
-        if (Status status = CheckLimits({{"lvl_indexes_for_this_location", Number(level)}}); !status) return status;
+        if (Status status =
+                CheckLimits({{"lvl_indexes_for_this_location", Number(level), 0, ChoosedLevelSettings::kLevels.most}});
+            !status)
+            return status;
     }
     return {};
 }

@@ -37,7 +37,7 @@ void ChoosedLevelSettings::SetUpNewLvlIndex(int index) {
     prefs_.SetInt(kKey, index);
 }
 
-void ChoosedLevelSettings::RefreshLvlIndex() { lvl_index = prefs_.GetInt(kKey); }
+void ChoosedLevelSettings::RefreshLvlIndex() { lvl_index = prefs_.GetInt(kKey, 0, kLevels); }
 
 int ChoosedLevelSettings::GetCurrentLvlIndex() {
     RefreshLvlIndex();
@@ -67,7 +67,9 @@ std::optional<ChoosedCardsListItem> SaverCurrentCardsToJson::LoadData() {
     if (!deck) return std::nullopt;
     log.Info("Data loaded from {}", path);
     for (HeroCard& card : deck->itemList) {
-        if (card._hero_type < Heroes::None || card._hero_type > Heroes::Hero7) card._hero_type = Heroes::None;
+        if (card._hero_type >= Heroes::None && card._hero_type <= Heroes::Hero7) continue;
+        log.Warning("The deck names no hero {}, so its cell is left empty", static_cast<int>(card._hero_type));
+        card._hero_type = Heroes::None;
     }
     return deck;
 }

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/preferences.h"
 #include "engine/core/record_file.h"
 #include "engine/scene/component.h"
 #include "modes/tower_defence/config.h"
 
 namespace rubble {
-class Preferences;
 class Text;
 }  // namespace rubble
 
@@ -39,6 +39,8 @@ private:
 class ChoosedLevelSettings {
 public:
     static constexpr std::string_view kKey = "cur_lvl_index";
+    /// The indexes that a location may list.
+    static constexpr Allowed<int> kLevels = {0, 100'000};
 
     explicit ChoosedLevelSettings(Preferences& prefs) : prefs_(prefs) {}
     static ChoosedLevelSettings& Of(Game& game);

@@ -37,7 +37,8 @@ void LookSensitivitySliderScript::Show(float speed) const {
 }
 
 void SoundOnOffScript::OnStart() {
-    isSoundOff = game().prefs().GetInt(keys::kMuted);
+    // Any other value would leave the button dead for good.
+    isSoundOff = game().prefs().GetInt(keys::kMuted, 0, {0, 1});
     if (isValid()) Apply();
 }
 

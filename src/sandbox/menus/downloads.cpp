@@ -81,7 +81,7 @@ void DownloadButtonRewardManager::ADwatched() {
 void DownloadButtonRewardManager::Refresh() {
     DownloadItemUIScript& row = *Get<DownloadItemUIScript>();
     numOfneededRewards = row.ReturnPriceInRewards();
-    curWatchedRewards = game().prefs().GetInt(keys::VideosWatched(row.ReturnItName()));
+    curWatchedRewards = game().prefs().GetInt(keys::VideosWatched(row.ReturnItName()), 0, kCounts);
     const bool isPaid = curWatchedRewards >= numOfneededRewards;
     reward_icon->SetActive(!isPaid);
     if (isPaid) return row.CheckIsAlreadyDownloaded();

@@ -25,8 +25,9 @@ bool IsInputLocked(Game& game) {
 }
 
 void LookAroundScript::OnCreate() {
+    // Nought or less is what an untouched slider stores, and keeps the default.
     const float stored = game().prefs().GetFloat(keys::kLookSensitivity);
-    if (stored > 0) rotateSpeed = stored;
+    if (stored > 0) rotateSpeed = game().prefs().GetFloat(keys::kLookSensitivity, rotateSpeed, kSensitivities);
 }
 
 void LookAroundScript::OnFrame() {

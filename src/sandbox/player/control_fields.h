@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "engine/core/preferences.h"
 #include "engine/ui/pointer.h"
 
 namespace rubble {
@@ -19,6 +20,9 @@ bool IsInputLocked(Game& game);
 /// A moving finger turns it twice a frame, as a drag and as a press. Stored sensitivities count on that.
 class LookAroundScript : public Component, public PressHandler, public DragHandler {
 public:
+    /// The look speeds that the settings offer. A stored one outside them is not used.
+    static constexpr Allowed<float> kSensitivities = {0.05f, 0.8f};
+
     /// Degrees to a pixel.
     float rotateSpeed = 0.1f;
     /// What it turns; may be none.

@@ -215,6 +215,12 @@ void AssetsSavePanel::ShowSelection() {
 }
 
 void AssetsSavePanel::Save() {
+    // The filter lets only Latin letters and digits through, so a name of other letters ends up empty.
+    if (_nameInputField->text().empty()) {
+        _nameInputField->Focus();
+        return _playerAssetsScrollerView->notice->ShowFailure("save",
+                                                              Failure{"the name needs Latin letters or digits"});
+    }
     _playerAssetsScrollerView->Refresh();
     if (_playerAssetsScrollerView->ContaiseAsset(_nameInputField->text())) {
         _replaceSavePanel->SetActive(true);
@@ -233,7 +239,11 @@ void AssetsSavePanel::Delete() {
     if (_curretSelectAsset) _playerAssetsScrollerView->DeleteSave(_curretSelectAsset);
 }
 
-Image AssetsSavePanel::CaptureIcon() const { return _camera->Render(game().screenSize()); }
+Image AssetsSavePanel::CaptureIcon() const {
+    const IVec2 screen = game().screenSize();
+    const float scale = std::min(1.0f, float(kIconSide) / float(std::max(screen.x, screen.y)));
+    return _camera->Render(glm::max(IVec2(Vec2(screen) * scale), IVec2(1)));
+}
 
 // Import and export
 

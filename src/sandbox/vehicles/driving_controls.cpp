@@ -74,7 +74,8 @@ Vec2 SteeringKeys::Move(const Input& input, const PointerEvent& finger) {
 }
 
 void SwitchVehicleControllers::OnStart() {
-    curVehContrINDEX = game().prefs().GetInt(keys::kVehicleControls);
+    const int layouts = static_cast<int>(std::ssize(v_controllers));
+    curVehContrINDEX = game().prefs().GetInt(keys::kVehicleControls, 0, {0, layouts - 1});
     TurnOnCurrentControllers();
 }
 

@@ -1,6 +1,7 @@
 #include "sandbox/world/runtime_navigation.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/preferences.h"
 #include "engine/game.h"
@@ -14,6 +15,8 @@ namespace {
 constexpr float kSurfaceDelay = 6;
 /// The countdown builds on each of its steps from here down to 0.
 constexpr float kCountdownBuildsFrom = 0.04f;
+/// Nothing but the countdown itself writes it; a longer one, from a file, would hold the rebuild off for good.
+constexpr Allowed<float> kCountdowns = {std::numeric_limits<float>::lowest(), 1};
 constexpr float kUpdateDelay = 0.3f;
 constexpr float kPauseBetweenBoxes = 0.2f;
 constexpr float kBoxStep = 0.1f;
@@ -47,7 +50,7 @@ void BuildNavMeshAtRuntime::OnStart() { After(kSurfaceDelay, &BuildNavMeshAtRunt
 
 void BuildNavMeshAtRuntime::OnFixedStep() {
     Preferences& prefs = game().prefs();
-    float countdown = prefs.GetFloat(keys::kNavigationCountdown);
+    float countdown = prefs.GetFloat(keys::kNavigationCountdown, 0, kCountdowns);
     if (countdown < 0) return;
     countdown -= Clock::kFixedStep;
     prefs.SetFloat(keys::kNavigationCountdown, countdown);

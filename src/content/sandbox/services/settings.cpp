@@ -15,8 +15,6 @@ namespace {
 
 using namespace theme;
 
-constexpr float kSlowestLook = 0.05f;
-constexpr float kFastestLook = 0.8f;
 constexpr int kConsoleOrder = 900;
 
 Object& AddSetting(Object& list, const std::string& name, std::string caption, Icon icon) {
@@ -31,7 +29,8 @@ void AddSensitivity(const Sandbox& sandbox, Object& list) {
     Object& row = AddSetting(list, "Look", "Look speed", Icon::Eye);
     Slider& slider = AddSlider(row, "Sensitivity", At(Anchor::Right, {-96, 0}, {300, 48}));
     slider.stepsPerUnit = 100;
-    slider.SetRange(kSlowestLook, kFastestLook);
+    const Allowed<float> speeds = LookAroundScript::kSensitivities;
+    slider.SetRange(speeds.least, speeds.most);
     slider.SetValue(sandbox.controls.look->rotateSpeed);
 
     auto& script = row.Add<LookSensitivitySliderScript>();
