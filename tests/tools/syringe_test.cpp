@@ -82,11 +82,19 @@ TEST_F(SyringeTest, AcidAimedAtTheTorsoStartsOnALimbEvenAfterOthersAreGone) {
 }
 
 TEST_F(SyringeTest, APartThatOutlivesItsCreatureTakesAnyDose) {
-    play.AddWall({0, 3, 10}, Vec3(4)).Add<PartOfBodyScript>();
+    Object& wall = play.AddWall({0, 3, 10}, Vec3(4));
+    const PartOfBodyScript& part = wall.Add<PartOfBodyScript>();
+    const Vec3 scale = wall.localScale();
+    int hits = 0;
+    syringe.onHit.Add(wall, [&hits](Object&) { ++hits; });
     for (const char* button : {"DoseGrow", "DoseShrink", "DoseVirus", "DoseEvil", "DoseAcid"}) {
         play.Tap(button);
         play.Fire(0.35f);
     }
+    EXPECT_GE(hits, 5) << "every dose reached the part";
+    EXPECT_EQ(wall.localScale(), scale) << "with no creature, no dose resizes it";
+    EXPECT_FALSE(part.isPartAcided) << "and acid has no body to eat";
+    EXPECT_TRUE(play.registry().enemies.empty());
 }
 
 }  // namespace

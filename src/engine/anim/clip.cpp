@@ -84,10 +84,6 @@ Clip& Clip::TurnTo(std::string part, const Keyframes<Vec3>& angles) {
     return SetKeys({std::move(part), Kind::Rotation}, false, Widened<Vec3>(angles));
 }
 
-Clip& Clip::ScaleTo(std::string part, const Keyframes<Vec3>& scales) {
-    return SetKeys({std::move(part), Kind::Scale}, false, Widened<Vec3>(scales));
-}
-
 Clip& Clip::Show(std::string part, const Keyframes<bool>& active) {
     return SetKeys({std::move(part), Kind::Active}, false, Widened<bool>(active));
 }

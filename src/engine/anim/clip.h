@@ -101,7 +101,6 @@ public:
 
     Clip& MoveTo(std::string part, const Keyframes<Vec3>& positions);
     Clip& TurnTo(std::string part, const Keyframes<Vec3>& angles);
-    Clip& ScaleTo(std::string part, const Keyframes<Vec3>& scales);
 
     /// Switches a part, which is not the animator's own object, on and off.
     Clip& Show(std::string part, const Keyframes<bool>& active);

@@ -87,23 +87,8 @@ void Body::AddForce(Vec3 force, ForceMode mode) {
 
 void Body::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(object().DirectionToWorld(force), mode); }
 
-void Body::AddForceAt(Vec3 force, Vec3 point, ForceMode mode) {
-    AddForce(force, mode);
-    const bool massFree = mode == ForceMode::Acceleration || mode == ForceMode::VelocityChange;
-    const bool instant = mode == ForceMode::Impulse || mode == ForceMode::VelocityChange;
-    const Vec3 torque = Cross(point - centerOfMass(), force) * (massFree ? mass_ : 1);
-    AddTorque(torque, instant ? ForceMode::Impulse : ForceMode::Force);
-}
-
 void Body::AddTorque(Vec3 torque, ForceMode mode) {
     if (torque != Vec3() && Accept(torque)) state_->angular.Add(torque, mode);
-}
-
-void Body::AddExplosionForce(float force, Vec3 origin, float radius, float lift, ForceMode mode) {
-    const Vec3 center = centerOfMass();
-    const float strength = radius > 0 ? Clamp01(1 - Distance(center, origin) / radius) : 1;
-    const Vec3 away = Normalized(center - (origin - kUp * lift));
-    AddForce((away == Vec3() ? kUp : away) * (force * strength), mode);
 }
 
 bool Body::sleeping() const { return !state_->motion || !state_->motion->awake(); }

@@ -93,11 +93,7 @@ public:
     void AddForce(Vec3 force, ForceMode mode = ForceMode::Force);
     /// Along its object's axes.
     void AddRelativeForce(Vec3 force, ForceMode mode = ForceMode::Force);
-    void AddForceAt(Vec3 force, Vec3 point, ForceMode mode = ForceMode::Force);
     void AddTorque(Vec3 torque, ForceMode mode = ForceMode::Force);
-    /// Pushes away from `origin`, fading to nothing at `radius`; a radius of 0 does not fade. `lift` lowers the point
-    /// that the push seems to come from.
-    void AddExplosionForce(float force, Vec3 origin, float radius, float lift = 0, ForceMode mode = ForceMode::Force);
 
     /// A body at rest falls asleep, and wakes when it is touched, pushed, moved or left without support.
     bool sleeping() const;

@@ -78,12 +78,6 @@ Geometry BoxCollider::geometry() const {
     return {.pose = PoseAt(object(), center_), .halfSize = glm::abs(size_ * object().worldScale()) / 2.0f};
 }
 
-SphereCollider& SphereCollider::SetRadius(float radius) {
-    radius_ = radius;
-    Reshaped();
-    return *this;
-}
-
 SphereCollider& SphereCollider::SetCenter(Vec3 center) {
     center_ = center;
     Reshaped();

@@ -92,7 +92,6 @@ public:
 
     float radius() const { return radius_; }
     Vec3 center() const { return center_; }
-    SphereCollider& SetRadius(float radius);
     SphereCollider& SetCenter(Vec3 center);
     Geometry geometry() const override;
 

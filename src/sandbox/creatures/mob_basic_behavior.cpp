@@ -60,8 +60,6 @@ void MobBasicBehavior::WakeWorld() {
     _mobs_controller_obj->TurnOnSmthActive();
 }
 
-bool MobBasicBehavior::HasAttackAim(const Object& aim) const { return MobsController::IsListed(_attack_aims, aim); }
-
 void MobBasicBehavior::AddAttackAim(Object& aim) { MobsController::Enlist(_attack_aims, aim); }
 
 void MobBasicBehavior::OnCreate() {

@@ -91,7 +91,6 @@ public:
     void LoseFooting();
     void SetBalooned(bool turn) { isBalooned = turn; }
 
-    bool HasAttackAim(const Object& aim) const;
     /// Unless it has that aim already.
     void AddAttackAim(Object& aim);
 
