@@ -111,6 +111,25 @@ TEST_F(Firearms, ABulletHurtsOnceHoweverManyCollidersItMeets) {
     EXPECT_EQ(play.Count<BombSphereScript>(), 0);
 }
 
+TEST_F(Firearms, ABulletThatMeetsOnlyAirTriesAgainAsItLeaves) {
+    // The house's collider reaches out in front of its walls, as it does for a while after a hit.
+    const VoxelObject& house = play.AddClassicHouse({0, 0, 30});
+    MeshCollider& walls = *house.meshObject()->Get<MeshCollider>();
+    Bounds reach = walls.bounds();
+    reach.Add(reach.min - kForward * 6.0f);
+    walls.SetEnabled(false);
+    Object& stretched = play.game().Create("Reach", reach.center()).SetParent(house.object());
+    stretched.Add<BoxCollider>(reach.size() / stretched.worldScale());
+    play.Frames(2);
+
+    const int before = house.data().GetVoxelCount();
+    Take("ak");
+    play.AimAt({0, 3, 30});
+    play.Fire();
+    play.Wait(1);
+    EXPECT_LT(house.data().GetVoxelCount(), before) << "the far wall is hit as the bullet leaves";
+}
+
 TEST_F(Firearms, TheShootingHandGoesByTheDistanceAndPassesThroughNoThinWall) {
     const ShootBehaviour& hand = Take("shooting_hand");
     Object& wall = play.AddWall({}, {40, 40, 0.05f});

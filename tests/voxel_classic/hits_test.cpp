@@ -146,6 +146,19 @@ TEST_F(ClassicHits, WithoutTheJobChunksAreFreedUntilTheBudgetIsSpentAndStay) {
     EXPECT_EQ(game.FindAll<VoxelFragment>().size(), freed);
 }
 
+TEST_F(ClassicHits, AStrongHitFreesNoChunkBeyondItsReach) {
+    constexpr float kReach = 1.5f;
+    VoxelObject& model = NewModel();
+    model.destructionType = PreCalculatedFragments;
+    Load(model, SolidGrid({12, 12, 12}));
+    HitAt(model, {}, 5, kReach);
+    Settle(model);
+    const Vec3 point = model.meshObject()->PointToWorld({});
+    const auto freed = game.FindAll<VoxelFragment>();
+    ASSERT_FALSE(freed.empty());
+    for (const Ref<VoxelFragment>& chunk : freed) EXPECT_LE(Distance(chunk->object().position(), point), kReach);
+}
+
 TEST_F(ClassicHits, HitsThatWaitTooLongForTheirChunksAreDropped) {
     VoxelObject& model = NewModel();
     model.destructionType = PreCalculatedFragments;
