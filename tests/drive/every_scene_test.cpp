@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cctype>
+#include <map>
 
+#include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/widget.h"
 #include "support/played_game.h"
 
 namespace rubble {
@@ -20,6 +24,41 @@ std::string TestName(const testing::TestParamInfo<std::string>& scene) {
     return name;
 }
 
+/// A hash of where every object of the world is and how it is turned, in the order of the scenes' trees. The
+/// interface is left out, so that its layout can change without changing a run.
+class RunPrint {
+public:
+    explicit RunPrint(Game& game) {
+        for (const Scene* scene : game.scenes().all()) {
+            for (const Object* root : scene->rootList()) Add(*root);
+        }
+    }
+    std::string text() const { return fmt::format("{:016x}", hash_); }
+
+private:
+    void Add(const Object& object) {
+        if (object.Has<Widget>()) return;
+        const Vec3 position = object.position();
+        const Quat rotation = object.rotation();
+        for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
+            hash_ = (hash_ ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
+        for (const Ref<Object>& child : object.children()) Add(*child);
+    }
+
+    std::uint64_t hash_ = 14695981039346656037u;
+};
+
+/// What each scene's run gives today. A change that alters a run on purpose pins the new value here.
+const std::map<std::string, std::string, std::less<>> kPinnedRuns = {
+    {"Boot", "d2e3564cf66ebfed"},         {"Menu", "e8558afeb6fe8036"},          {"Big City", "550deb0baab3bbf4"},
+    {"Sandbox", "a01f74b808fcf994"},      {"Fossil Canyon", "b3157f366124f632"}, {"Tower Defence", "a13cab755572cec0"},
+    {"Party Island", "65ec93310af37a18"}, {"Flag Forts", "d42d5274088ac10c"},    {"Speed Cliff", "edd6073684c6048d"},
+    {"Giant Arena", "b1415225cc5c50a3"},  {"Trap Fair", "47b6718aebf8c61b"},     {"Merge & Fight", "224feb7883a4529a"},
+    {"VoxelDemo", "e4dd919375d72f7f"},    {"TestBench", "60811954bb7d35a4"},     {"Clover Vale", "61dd1c2029145893"},
+    {"Amber Dunes", "8828213f37bc8577"},  {"Frost Pass", "217b348784c23bc1"},    {"GameplayScene", "60811954bb7d35a4"},
+    {"MainGamePlay", "b9556fe18e00a50f"},
+};
+
 class EveryScene : public testing::TestWithParam<std::string> {
 protected:
     static std::string DumpAfterMonkey() {
@@ -33,6 +72,17 @@ protected:
 TEST_P(EveryScene, BearsTheMonkeyAndPlaysTheSameTwice) {
     // Not EXPECT_EQ, which would print both dumps whole.
     EXPECT_TRUE(DumpAfterMonkey() == DumpAfterMonkey()) << "Run it twice with drive and compare the dumps.";
+}
+
+TEST_P(EveryScene, PlaysAsItIsPinned) {
+    PlayedGame play;
+    play.Load(GetParam());
+    play.PlayMonkey(3);
+    const auto pinned = kPinnedRuns.find(GetParam());
+    const std::string run = RunPrint(play.game()).text();
+    EXPECT_EQ(pinned == kPinnedRuns.end() ? "none" : pinned->second, run)
+        << "Some change plays this scene otherwise. If that is meant, pin {\"" << GetParam() << "\", \"" << run
+        << "\"}.";
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(SceneNames()), TestName);
