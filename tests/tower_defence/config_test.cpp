@@ -51,6 +51,33 @@ TEST(DefenceConfig, TheShippedFilesHaveEveryListedLevelAndEveryEnemyThatTheyName
     }
 }
 
+TEST(DefenceConfig, EveryShippedLevelHasBreaksAndIsLostByDegrees) {
+    // So that it takes three arrivals of the strongest to lose a level.
+    constexpr float kLargestShareOfTheBase = 0.4f;
+    PlayedGame play;
+    const auto locations = ReadConfig<GameLocationsConfig>(play.game(), "locations");
+    for (const LocationObj& location : locations->LocationObj) {
+        const auto config = ReadConfig<LocationConfig>(play.game(), location.location_config);
+        for (std::size_t index = 0; index < config->levels.size(); ++index) {
+            SCOPED_TRACE(fmt::format("{}, level {}", location.location_scene_name, index + 1));
+            const LevelConfig& level = config->levels[index];
+            EXPECT_GT(level.waves.size(), 1u);
+            for (const Wave& wave : level.waves) {
+                for (const EnemiesInWaveSettings& group : wave.enemies_in_wave) {
+                    const EnemyType kind = level.GetNeededEnemyConfig(group.level_enemy_type)->enemyType;
+                    const int damage = group.damage != 0 ? group.damage
+                                                         : play.game()
+                                                               .resources()
+                                                               .Template(EnemyTemplatePath(kind))
+                                                               ->Get<EnemyBaseMovement>()
+                                                               ->damage;
+                    EXPECT_LE(damage, kLargestShareOfTheBase * level._level_max_health);
+                }
+            }
+        }
+    }
+}
+
 TEST(DefenceConfig, AnUnlistedLevelBecomesTheFirst) {
     DefenceGame play;
     play.game().prefs().SetInt(ChoosedLevelSettings::kKey, 99);
