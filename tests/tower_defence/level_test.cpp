@@ -81,6 +81,37 @@ TEST(DefenceTutorial, LeavingItHoldsNobodyElsewhere) {
     EXPECT_GT(Stride(play, Key::W), 1);
 }
 
+TEST(DefenceTutorial, AVideoHoldsTheLevelUntilItIsClosedAndKeepsTheChosenSpeed) {
+    DefenceGame play;
+    play.game().prefs().SetInt(keys::kUpgradeVideoShown, 0);
+    play.Start(LevelOf({WaveOf(1), WaveOf(1, 30)}, 5000));
+    play.Tap("Speed2");
+    play.Place(Heroes::Hero1, kSpot);
+    ASSERT_TRUE(play.WaitUntil([] { return !Level::Instance->last_wave_enemies.empty(); }));
+    const Object& enemy = *Level::Instance->last_wave_enemies[0];
+    play.Tap("Heroes");
+    play.Tap("Content/Hero1Button(Clone)");
+    play.Tap("Upgrade");
+    // The frame of the tap runs on at the speed at which it began.
+    play.Frames(1);
+    const int money = play.money();
+    const Vec3 feet = enemy.position();
+    const std::vector<std::string> texts = play.Texts();
+
+    play.Wait(3);
+    EXPECT_EQ(play.game().clock().timeScale, 0);
+    play.game().Find<TimeScalerManager>()->SetTimeScale(3);
+    play.Wait(1);
+    EXPECT_EQ(enemy.position(), feet);
+    EXPECT_EQ(play.money(), money);
+    EXPECT_EQ(play.Texts(), texts);
+
+    play.Tap("GotIt");
+    EXPECT_EQ(play.game().clock().timeScale, 3);
+    play.Wait(0.5f);
+    EXPECT_GT(Distance(enemy.position(), feet), 1);
+}
+
 TEST(DefenceWaves, AreCountedDownNumberedAndReported) {
     DefenceGame play;
     play.Start(LevelOf({WaveOf(3, 12), WaveOf(2), WaveOf(1, 1)}));
