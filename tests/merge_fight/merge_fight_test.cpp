@@ -131,6 +131,7 @@ TEST(MergeFight, OnlyAHitOnAnEnemyPaysAndOnlyItsVictimFlashes) {
     MergePlay play;
     play.Open({Ranged(0)});
     NewSingleCharacter& girl = *play.Fighters()[0];
+    girl.DamageAmount = 1.5f;
     const auto enemies = play.Fighters(true);
     play.Tap("Fight");
     TimeUntilHit(play, *enemies[0]);
@@ -251,31 +252,37 @@ TEST(MergeGallery, PagesThroughWhatTheBoardUnlocks) {
     play.Tap("Next");
 }
 
-/// Buys and merges for as long as either is possible.
-void Prepare(MergePlay& play) {
-    for (std::vector<int> before; before != play.Board();) {
-        before = play.Board();
-        for (const char* button : {"BuyMelee", "BuyRanged"}) play.Tap(button);
-        const std::vector<int> board = play.Board();
-        for (auto girl = board.begin(); girl != board.end(); ++girl) {
-            const auto twin = std::find(girl + 1, board.end(), *girl);
-            if (*girl == kEmpty || twin == board.end()) continue;
-            play.Carry(static_cast<int>(twin - board.begin()), {static_cast<int>(girl - board.begin())});
-            break;
-        }
-    }
-}
-
 TEST(MergeBalance, APlayerWhoBuysAndMergesClearsFiveLevels) {
     MergePlay play;
     play.Load(play.kScene);
     play.Wait(0.3f);
     for (int battle = 0; battle < 7 && Wins(play) < 5; ++battle) {
-        Prepare(play);
+        play.BuyAndMerge();
         play.Tap("Fight");
         play.FinishBattle();
     }
     EXPECT_EQ(Wins(play), 5);
+}
+
+TEST(MergeBalance, AWinPaysForAFewFightersThroughTheRoundOfLevels) {
+    // A player who spends all there is, and who could otherwise be tempted to stop buying or to buy a board full.
+    constexpr int kLevels = 12;
+    constexpr int kBattles = 2 * kLevels;
+    constexpr int kMostFightersForAWin = 8;
+    MergePlay play;
+    play.Load(play.kScene);
+    play.Wait(0.3f);
+    for (int battle = 0; battle < kBattles && Wins(play) < kLevels; ++battle) {
+        const MergePlay::Battle result = play.PlayBattle();
+        SCOPED_TRACE(fmt::format("battle {}, level {}, {} before the shop, {} earned, fighters from {}", battle + 1,
+                                 result.level + 1, result.balance, result.pay, result.cheapest));
+        if (result.won) {
+            EXPECT_GE(result.pay, result.cheapest);
+            EXPECT_LE(result.pay, kMostFightersForAWin * result.cheapest);
+        }
+        EXPECT_LE(result.balance, kMostFightersForAWin * result.cheapest);
+    }
+    EXPECT_EQ(Wins(play), kLevels);
 }
 
 }  // namespace

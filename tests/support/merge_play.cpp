@@ -1,8 +1,13 @@
 #include "support/merge_play.h"
 
+#include <algorithm>
+#include <string>
+
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
+#include "engine/ui/text.h"
+#include "modes/merge_fight/shop.h"
 
 namespace rubble {
 namespace {
@@ -10,6 +15,13 @@ namespace {
 using namespace merge_fight;
 
 constexpr int kPlaces = 12;
+constexpr std::string_view kLevelKey = "Currentlevefeedwqq";
+constexpr std::string_view kWinsKey = "LevelsfefweCqq";
+
+/// Whether a girl of that stored value has a level above her own.
+bool CanGrow(const NewGirlsLevelUpController& girls, int girl) {
+    return girl / 2 + 1 < std::ssize(girl % 2 == 0 ? girls.Girls : girls.GirlsRanged);
+}
 
 std::string PlaceKey(int place) { return fmt::format("plqwddddawcwd2yPlace{}", place + 1); }
 
@@ -20,7 +32,7 @@ void MergePlay::Open(const std::vector<int>& board, int level, int money) {
     for (const char* done : {"f32wsdaxcdsd", "wdsdsqqqd", "wdsddddddddsqqqd", "isFicceqq"}) prefs.SetInt(done, 1);
     for (int place = 0; place < kPlaces; ++place)
         prefs.SetInt(PlaceKey(place), place < std::ssize(board) ? board[place] : kEmpty);
-    prefs.SetInt("Currentlevefeedwqq", level);
+    prefs.SetInt(kLevelKey, level);
     prefs.SetInt("cascqq", money);
     Load(kScene);
     Wait(0.3f);
@@ -70,6 +82,36 @@ void MergePlay::FinishBattle() {
     Wait(2.4f);
     Tap("Onward");
     Wait(0.4f);
+}
+
+void MergePlay::BuyAndMerge() {
+    const NewGirlsLevelUpController& girls = *game().Find<NewGirlsLevelUpController>();
+    for (std::vector<int> before; before != Board();) {
+        before = Board();
+        for (const char* button : {"BuyMelee", "BuyRanged"}) Tap(button);
+        const std::vector<int> board = Board();
+        for (auto girl = board.begin(); girl != board.end(); ++girl) {
+            const auto twin = std::find(girl + 1, board.end(), *girl);
+            if (*girl == kEmpty || twin == board.end() || !CanGrow(girls, *girl)) continue;
+            Carry(static_cast<int>(twin - board.begin()), {static_cast<int>(girl - board.begin())});
+            break;
+        }
+    }
+}
+
+MergePlay::Battle MergePlay::PlayBattle() {
+    Preferences& prefs = game().prefs();
+    Battle battle{.level = prefs.GetInt(kLevelKey), .balance = Money()};
+    const int wins = prefs.GetInt(kWinsKey);
+    BuyAndMerge();
+    const BuyController& shop = *game().Find<BuyController>();
+    battle.cheapest = std::min(std::stoi(shop.PriceText->text()), std::stoi(shop.RangedPriceText->text()));
+    const int spent = battle.balance - Money();
+    Tap("Fight");
+    FinishBattle();
+    battle.won = prefs.GetInt(kWinsKey) > wins;
+    battle.pay = Money() - (battle.balance - spent);
+    return battle;
 }
 
 }  // namespace rubble

@@ -31,6 +31,21 @@ public:
     /// Plays a fight that has begun until its result shows, and goes on to the next battle.
     void FinishBattle();
 
+    /// What one battle of a player who spends all there is came to.
+    struct Battle {
+        /// Of the level's root, from 0.
+        int level = 0;
+        bool won = false;
+        /// The money before the shop, and what the fight earned.
+        int balance = 0, pay = 0;
+        /// The lower of the two prices as the fight began.
+        int cheapest = 0;
+    };
+    /// Buys both kinds and merges twins for as long as either is possible.
+    void BuyAndMerge();
+    /// Buys and merges, then fights, and goes on to the next battle.
+    Battle PlayBattle();
+
     Vec3 SeatOf(int place);
     /// Where a finger finds whoever stands at `feet`.
     Vec2 OnScreen(Vec3 feet);

@@ -20,6 +20,9 @@ constexpr float kRadius = 0.1f;
 constexpr float kVoxel = 0.016f;
 /// Each level stands this much taller than the last.
 constexpr float kGrowth = 0.05f;
+/// Of every health and every hit. Each point of damage to a gremlin pays 130 coins, so this is what sets a battle's
+/// earnings against the prices of the shop: a won level pays for a few fighters.
+constexpr float kStrengthScale = 0.3f;
 
 struct Strength {
     float health;
@@ -121,7 +124,7 @@ NewSingleCharacter& AddFighter(Object& root, const FighterKind& kind) {
     AddProgress(gauge, "Health", Fill(), kind.enemy ? theme::kRed : theme::kGreen);
 
     const Strength strength = StrengthOf(kind);
-    const float factor = std::pow(strength.gain, static_cast<float>(kind.level));
+    const float factor = kStrengthScale * std::pow(strength.gain, static_cast<float>(kind.level));
     NewSingleCharacter& fighter = root.Add<NewSingleCharacter>();
     fighter.Icon = IconOf(figure, {.heading = 25, .height = 10});
     fighter.SpawnColor = kLevelColors[kind.level];

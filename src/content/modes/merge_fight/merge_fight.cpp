@@ -122,12 +122,14 @@ void AddMoneyPopUps(Scene& scene) {
     scene.Add("MoneyPopUps").Add<MoneyEffectManager>().MoneyEffect = popUp;
 }
 
+/// Each fighter costs a little more than the last of its kind, about as fast as a battle's earnings grow, and the
+/// prices climb through the whole round of levels.
 void AddEconomy(Object& controllers) {
-    constexpr int kPricedPurchases = 24;
+    constexpr int kPricedPurchases = 120;
     BuyController& shop = controllers.Add<BuyController>();
     for (int bought = 0; bought < kPricedPurchases; ++bought) {
-        shop.Prices.push_back(300 + 350 * bought);
-        shop.RangedPrices.push_back(400 + 450 * bought);
+        shop.Prices.push_back(300 + 250 * bought);
+        shop.RangedPrices.push_back(400 + 300 * bought);
     }
     MoneyController& money = controllers.Add<MoneyController>();
     money.StartMoney = shop.Prices[0] + shop.RangedPrices[0];
