@@ -31,19 +31,27 @@ TEST(HeroPlacement, TheRoadAndOtherHeroesBlockASpot) {
     EXPECT_EQ(play.money(), kPlenty - 249);
 }
 
-TEST(HeroPlacement, ASixthOfAKindGivesNoPreviewUntilOneIsSold) {
+TEST(HeroPlacement, ASixthOfAKindGivesNoPreviewAndItsCardSaysSoUntilOneIsSold) {
     DefenceGame play;
     play.Start(LevelOf({kDistantWave}, kPlenty));
     for (const Vec3 spot : {kOtherSpot, Vec3(-16, 0, 31), Vec3(19, 0, 23), Vec3(19, 0, 31)}) {
         play.Place(Heroes::Hero1, spot);
     }
     const HeroBaseScript& fifth = play.Place(Heroes::Hero1, kSpot);
-    play.Pick(Heroes::Hero1);
+    play.Wait(0.15f);
+    EXPECT_FALSE(play.CanReach("Hero1Button(Clone)"));
+    EXPECT_TRUE(play.Shows("All out"));
+    EXPECT_FALSE(play.Shows("249"));
+    EXPECT_EQ(play.game().Find<HeroesToolBarManager>()->hero_button_cells[0]->_canvas_group->alpha, 0.6f);
+    HeroesGameManager::Instance->SpawnOneMoreHero(Heroes::Hero1);
     EXPECT_FALSE(play.preview());
 
     play.TapHero(fifth);
     play.Tap("Sell");
     play.Tap("Yes");
+    play.Wait(0.15f);
+    EXPECT_FALSE(play.Shows("All out"));
+    EXPECT_TRUE(play.Shows("249"));
     play.Place(Heroes::Hero1, kSpot);
 }
 
