@@ -44,14 +44,18 @@ void Carry(DefenceGame& play, const std::string& card, int cell) {
 
 TEST(DefenceMenu, TheCardsShowTheProgressAndGlideBackToTheCurrentOne) {
     DefenceGame play;
+    // More than fit beside the buttons.
+    GameLocationsConfig locations = *ReadConfig<GameLocationsConfig>(play.game(), "locations");
+    for (const int level : {9, 10}) locations.LocationObj.push_back({"locations/frost_pass", {level}, "Frost Pass"});
+    play.Author("locations", locations);
     play.game().prefs().SetInt(ChoosedLevelSettings::kKey, 4);
     play.OpenMenu();
     const auto cards = play.game().FindAll<MapCardManager>();
-    ASSERT_EQ(cards.size(), 3u);
+    ASSERT_EQ(cards.size(), 5u);
     for (const Ref<MapCardManager>& card : cards) {
         const int index = card->location_index;
-        EXPECT_EQ(card->map_progress_text->text(), (std::array{"3/3", "1/3", "0/3"}[index]));
-        EXPECT_EQ(card->lock_panel->active(), index == 2);
+        EXPECT_EQ(card->map_progress_text->text(), (std::array{"3/3", "1/3", "0/3", "0/1", "0/1"}[index]));
+        EXPECT_EQ(card->lock_panel->active(), index >= 2);
         EXPECT_EQ(card->frame_of_choose->active(), index == 1);
     }
 
@@ -61,6 +65,15 @@ TEST(DefenceMenu, TheCardsShowTheProgressAndGlideBackToTheCurrentOne) {
     EXPECT_LT(scroller.scrollRect->normalizedPosition(), scroller.targetPosition - 0.2f);
     play.Wait(5);
     EXPECT_NEAR(scroller.scrollRect->normalizedPosition(), scroller.targetPosition, 0.001f);
+}
+
+TEST(DefenceMenu, EveryLocationsCardShowsFrom4To3To21To9) {
+    for (const IVec2 size : {IVec2(1024, 768), IVec2(1920, 1080), IVec2(2560, 1080)}) {
+        DefenceGame play({.screenSize = size});
+        play.game().prefs().SetInt(ChoosedLevelSettings::kKey, 7);
+        play.OpenMenu();
+        EXPECT_EQ(play.game().Find<ScrollToCurrentMapScript>()->targetPosition, 0) << size.x;
+    }
 }
 
 TEST(DefenceMenu, CardsThatFitTheirListAreNotScrolled) {
@@ -106,6 +119,7 @@ TEST(DefenceDeck, AHeroIsPaidForOnceAndOnlyWithEnoughCrystals) {
     play.game().prefs().SetInt(CrystalManager::kKey, price - 1);
     play.Tap("Hero3Card/Lock/Buy");
     play.Wait(1);
+    EXPECT_TRUE(play.Shows(fmt::format("Buy new hero\nfor <sprite=0>{}?", price)));
     EXPECT_FALSE(play.CanReach("Yes"));
     play.Tap("No");
     play.Wait(1.1f);

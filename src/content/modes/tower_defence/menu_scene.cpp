@@ -18,8 +18,11 @@ namespace {
 
 using namespace theme;
 
-const Vec2 kMapCardSize{300, 236};
+/// Three of them fit beside the buttons on a wide screen.
+const Vec2 kMapCardSize{256, 216};
 const Vec2 kHeroCardSize{160, 190};
+/// The width that Heroes and Fight take at the right, with their margins.
+constexpr float kButtonColumn = 56 + 320 + 24;
 /// The level at which each cell of the deck opens.
 constexpr int kCellLevels[] = {1, 1, 3};
 
@@ -51,7 +54,7 @@ void AddMapCard(Object& list, int index, const std::string& scene) {
     MapCardManager& card = object.Add<MapCardManager>();
     card.location_index = index;
     card.map_name_text = parts.caption;
-    const Anchoring bar = At(Anchor::Bottom, {0, 62}, {250, 30});
+    const Anchoring bar = At(Anchor::Bottom, {0, 62}, {kMapCardSize.x - 50, 30});
     card.map_progress_fill_image = AddBar(object, "Progress", bar, kYellow);
     card.map_progress_text = AddLabel(object, "Levels", "", bar, {.size = 22});
     card.lock_panel = AddLock(object, "Lock", "").object().parent();
@@ -59,7 +62,11 @@ void AddMapCard(Object& list, int index, const std::string& scene) {
 }
 
 void AddMapCards(Object& screen) {
-    ScrollList& list = AddScrollRow(screen, "Maps", At(Anchor::BottomLeft, {24, 24}, {800, 284}), kGlass);
+    // From the left edge to the buttons at the right, so that a wide screen shows every card.
+    Anchoring band = Band(Anchor::Bottom, kMapCardSize.y + 48, 24);
+    band.size.x -= kButtonColumn - 24;
+    band.offset.x -= (kButtonColumn - 24) / 2;
+    ScrollList& list = AddScrollRow(screen, "Maps", band, kGlass);
     MapsScrollManager& maps = list.object().Add<MapsScrollManager>();
     maps._scroll_to_cur_map_manager = list.object().Add<ScrollToCurrentMapScript>();
     maps._scroll_to_cur_map_manager->scrollRect = list;
