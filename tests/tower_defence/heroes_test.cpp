@@ -135,6 +135,7 @@ TEST(HeroUpgrades, ClimbToTheTopLevelAndShowTheirVideoOnce) {
     play.Wait(0.15f);
     EXPECT_TRUE(play.Shows("LVL: 2"));
     EXPECT_TRUE(play.Shows("1,050"));
+    EXPECT_TRUE(hero._hero_upgrade_manager->upgrade_price_icon->active());
     EXPECT_FALSE(play.CanReach("Upgrade"));
 
     LevelMoneyManager::Instance->MoneyAdd(1);
@@ -144,6 +145,7 @@ TEST(HeroUpgrades, ClimbToTheTopLevelAndShowTheirVideoOnce) {
     EXPECT_EQ(play.money(), 0);
     EXPECT_EQ(hero._hero_attack_script->damage, 30);
     EXPECT_EQ(std::ranges::count(play.Texts(), "MAX"), 4);
+    EXPECT_FALSE(hero._hero_upgrade_manager->upgrade_price_icon->active());
     EXPECT_FALSE(play.CanReach("Upgrade"));
 }
 

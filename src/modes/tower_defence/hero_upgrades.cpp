@@ -59,6 +59,7 @@ void HeroUpgradeManager::FillPanel() {
     upgraded_speed_text->SetText(next ? FloatText(next->new_speed) : "MAX");
     upgraded_distance_text->SetText(next ? FloatText(next->new_distance) : "MAX");
     upgrade_price_text->SetText(next ? PriceText(next->cost) : "MAX");
+    if (upgrade_price_icon) upgrade_price_icon->SetActive(next != nullptr);
     if (!next) upgrade_button->interactable = false;
 }
 

@@ -31,6 +31,8 @@ public:
     Ref<Text> cur_speed_text, upgraded_speed_text;
     Ref<Text> cur_distance_text, upgraded_distance_text;
     Ref<Text> upgrade_price_text;
+    /// The coin beside the price, which goes when there is no price.
+    Ref<Object> upgrade_price_icon;
     Ref<Button> upgrade_button;
     /// A template that removes itself.
     Ref<Object> upgrade_vfx_effect;

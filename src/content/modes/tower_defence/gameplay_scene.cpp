@@ -180,7 +180,8 @@ void AddLessons(Object& screen, Object& firstCell) {
     // The cell's card is made later, and would lie over a hint inside the cell.
     Object& overCell = AddArea(*firstCell.parent(), "FirstCell", At(Anchor::Center, {-kCellSize.x - 12, 0}, kCellSize));
     overCell.Get<Widget>()->ignoresLayout = true;
-    tutorial.gameplay_hero_spawn_hand_icon = AddHint(overCell, "PickHint", "Pick a hero");
+    // At the portrait, clear of the price.
+    tutorial.gameplay_hero_spawn_hand_icon = AddHint(overCell, "PickHint", "Pick a hero", {36, 26});
 
     Button& confirm = *screen.Find("Placement/Confirm")->Get<Button>();
     tutorial.gameplay_hero_spawn_button_icon = AddHint(confirm, "PlaceHint", "Post it beside the road");

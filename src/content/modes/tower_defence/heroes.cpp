@@ -185,7 +185,7 @@ void AddPanelButtons(Parent panel, HeroBaseScript& hero) {
 
     Button& upgrade = AddButton(panel, "Upgrade", At(Anchor::Bottom, {0, 18}, {300, 60}), {.color = kGreen});
     AddLabel(upgrade, "Label", "Upgrade", At(Anchor::Left, {16, 3}, {130, 40}), {.size = 28});
-    AddIcon(upgrade, "Coin", Icon::Coin, At(Anchor::Right, {-102, 3}, Vec2(32)));
+    upgrades.upgrade_price_icon = AddIcon(upgrade, "Coin", Icon::Coin, At(Anchor::Right, {-102, 3}, Vec2(32))).object();
     upgrades.upgrade_price_text =
         AddLabel(upgrade, "Price", "", At(Anchor::Right, {-12, 3}, {86, 40}), {.size = 28, .align = Anchor::Left});
     upgrades.upgrade_button = upgrade;

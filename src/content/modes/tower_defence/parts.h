@@ -80,8 +80,9 @@ void RegisterEnemies(Resources& resources);
 void BuildMenuScene(Scene& scene);
 void BuildGameplayScene(Scene& scene);
 
-/// A pulsing hand at a control with a line of advice above it. It starts hidden.
-Object& AddHint(Parent control, std::string name, std::string advice);
+/// A pulsing hand at a control with a line of advice above it. It starts hidden. The hand lies `hand` from the
+/// control's right edge, and points up and to the left.
+Object& AddHint(Parent control, std::string name, std::string advice, Vec2 hand = {36, -22});
 /// An inactive loading screen. Returns its bar, whose parent is the whole.
 Slider& AddLoadingScreen(Parent screen, std::string caption);
 void AddSceneLoader(Scene& scene);

@@ -30,11 +30,11 @@ Object& AddPassingEffect(Game& game, const std::string& name, EffectMaker make, 
     return effect;
 }
 
-Object& AddHint(Parent control, std::string name, std::string advice) {
+Object& AddHint(Parent control, std::string name, std::string advice, Vec2 hand) {
     Object& hint = AddArea(control, std::move(name)).SetActive(false);
     AddBadge(hint, "Advice", std::move(advice), At(Anchor::Top, {0, 66}, {300, 48}), theme::kOrange);
-    Picture& hand = AddIcon(hint, "Hand", Icon::Point, At(Anchor::Right, {36, -22}, Vec2(84)));
-    hand.object().Add<Animator>(AnimatorController().Rest(clips::Pulse({}, 0.18f, 0.7f)));
+    Picture& pointer = AddIcon(hint, "Hand", Icon::Point, At(Anchor::Right, hand, Vec2(84)));
+    pointer.object().Add<Animator>(AnimatorController().Rest(clips::Pulse({}, 0.18f, 0.7f)));
     return hint;
 }
 
