@@ -40,14 +40,17 @@ void AddHomeButton(Object& screen, SceneSwitcher& switcher) {
 
 // The tutorial
 
+/// Where a hand points at a shop button without hiding its price.
+const Anchoring kOnPortrait = At(Anchor::Left, {16, -6}, Vec2(84));
+
 Object& AddAdvice(Object& screen, std::string text) {
     Picture& plate = AddPlate(screen, "Advice", At(Anchor::Top, {0, -160}, {640, 56}), theme::kGlass);
     AddLabel(plate, "Text", std::move(text), Fill(8), {.size = 28});
     return plate.object();
 }
 
-Object& AddHandOver(Object& control) {
-    Object& hand = AddIcon(control, "Hand", Icon::Point, At(Anchor::Right, {30, -26}, Vec2(84))).object();
+Object& AddHandOver(Object& control, const Anchoring& at = At(Anchor::Right, {30, -26}, Vec2(84))) {
+    Object& hand = AddIcon(control, "Hand", Icon::Point, at).object();
     hand.Add<Animator>(AnimatorController().Rest(clips::Pulse({}, 0.18f, 0.7f)));
     return hand;
 }
@@ -163,7 +166,7 @@ void FillStartScreen(Object& screen, Object& controllers, UIController& ui) {
 
     TutorialController& tutorial = *controllers.Get<TutorialController>();
     tutorial.FightButton = fight.object();
-    tutorial.FirstPhaseObjects = {AddAdvice(screen, "Buy a second melee fighter"), AddHandOver(buyMelee),
+    tutorial.FirstPhaseObjects = {AddAdvice(screen, "Buy a second melee fighter"), AddHandOver(buyMelee, kOnPortrait),
                                   AddRangedLock(screen)};
     tutorial.SecondPhaseObjects = {AddAdvice(screen, "Drag one onto her twin to merge them"),
                                    AddMergingHand(screen.scene(), *controllers.Get<NewGirlsLevelUpController>())};
