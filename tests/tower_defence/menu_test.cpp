@@ -92,6 +92,10 @@ TEST(DefenceMenu, TheBuyingVideoShowsOnceAt120Crystals) {
         play.game().prefs().SetInt(CrystalManager::kKey, crystals);
         play.OpenMenu();
         EXPECT_EQ(GameplayTutorial::Instance->gameplay_how_to_spawn_video_panel->active(), shows) << crystals;
+        // The menu waits behind the window.
+        EXPECT_EQ(play.game().clock().timeScale, shows ? 0 : 1) << crystals;
+        if (shows) play.Tap("GotIt");
+        EXPECT_EQ(play.game().clock().timeScale, 1) << crystals;
     }
 }
 
