@@ -11,6 +11,7 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/ui.h"
 #include "sandbox/menus/scene_flow.h"
+#include "sandbox/saving/map_record.h"
 #include "sandbox/services/analytics.h"
 
 namespace rubble::content {
@@ -24,7 +25,10 @@ void Install(Game& game) {
     Scenes& scenes = game.scenes();
     scenes.Register("Boot", BuildBootScene);
     scenes.Register(std::string(kMenuSceneName), BuildMenuScene);
-    for (const MapEntry& map : Maps()) scenes.Register(map.name, map.build);
+    for (const MapEntry& map : Maps()) {
+        if (map.takesSaves) SavingMaps::Of(game).Add(map.name);
+        scenes.Register(map.name, map.build);
+    }
     scenes.Register(std::string(kVoxelDemoScene), BuildVoxelDemo);
     scenes.Register(std::string(kTestBenchScene), BuildTestBench);
     InstallTowerDefence(game);

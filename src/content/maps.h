@@ -30,6 +30,8 @@ struct MapEntry {
     Poster poster;
     bool isNew = false;
     bool rewarded = false;
+    /// Whether its maps are kept in save slots.
+    bool takesSaves = false;
 };
 
 /// In the order of their cards.

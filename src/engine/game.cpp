@@ -3,6 +3,7 @@
 #include "engine/anim/animator.h"
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio.h"
+#include "engine/core/files.h"
 #include "engine/core/preferences.h"
 #include "engine/nav/navigation.h"
 #include "engine/physics/physics.h"
@@ -71,7 +72,12 @@ Game::Game(GameSetup setup)
       log_(setup_.logSink),
       random_(setup_.seed),
       jobs_(clock_, setup_.jobTiming),
-      systems_(new Systems{*this}) {}
+      systems_(new Systems{*this}) {
+    // Files of writes that a killed game never finished would otherwise stay for good.
+    if (const int removed = dataFolder().empty() ? 0 : RemoveLeftovers(dataFolder())) {
+        log_.Info("Removed {} files that games which are gone left unfinished", removed);
+    }
+}
 
 Game::~Game() {
     NotifyAll(*this, &Component::OnQuit);

@@ -5,6 +5,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/saving/map_record.h"
 #include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/tags.h"
 
@@ -32,8 +33,9 @@ DriveOptions PlayedSandbox::WithFlatScene(FlatSandbox options) {
         MakeSolid(ground.SetTag(tags::kGround).SetLayer(layers::kGround), size, Color::Hex(0x74c442));
         if (options.furnish) options.furnish(*sandbox_);
     };
-    options.drive.install = [build, install = options.drive.install](Game& game) {
+    options.drive.install = [build, install = options.drive.install, saved = options.map.freePlay](Game& game) {
         install(game);
+        if (saved) SavingMaps::Of(game).Add(std::string(kSceneName));
         game.scenes().Register(std::string(kSceneName), build);
     };
     return options.drive;

@@ -2,13 +2,19 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstdio>
+#include <map>
+#include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 namespace rubble {
@@ -76,7 +82,96 @@ Status WriteThrough(const fs::path& temporary, const fs::path& path, std::string
     return {};
 }
 
+/// The folders whose lock this thread holds, with its descriptor and how many holders share it.
+struct HeldLock {
+    int descriptor;
+    int holders;
+};
+thread_local std::map<std::string, HeldLock> heldLocks;
+
+constexpr std::chrono::milliseconds kLockRetry{2};
+constexpr std::string_view kTemporaryExtension = ".tmp";
+
+std::string LockKey(const fs::path& folder) {
+    std::error_code ignored;
+    return fs::absolute(folder, ignored).lexically_normal().string();
+}
+
+/// The process named by a temporary file or folder: "NAME.PID.tmp" or "PID.tmp".
+std::optional<pid_t> OwnerOf(std::string_view name) {
+    if (!name.ends_with(kTemporaryExtension)) return std::nullopt;
+    name.remove_suffix(kTemporaryExtension.size());
+    const std::string_view digits = name.substr(name.rfind('.') + 1);
+    pid_t owner = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), owner);
+    if (failure != std::errc() || end != digits.data() + digits.size() || owner <= 0) return std::nullopt;
+    return owner;
+}
+
+/// A process that belongs to another user still counts.
+bool IsRunning(pid_t process) { return kill(process, 0) == 0 || errno == EPERM; }
+
+int RemoveLeftoversIn(const fs::path& folder, bool withSubfolders) {
+    int removed = 0;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder, failure); !failure && entry != fs::directory_iterator();
+         entry.increment(failure)) {
+        std::error_code ignored;
+        const std::optional<pid_t> owner = OwnerOf(entry->path().filename().string());
+        if (owner && !IsRunning(*owner)) {
+            removed += fs::remove_all(entry->path(), ignored) > 0;
+        } else if (!owner && withSubfolders && entry->is_directory(ignored) && !entry->is_symlink(ignored)) {
+            removed += RemoveLeftoversIn(entry->path(), false);
+        }
+    }
+    return removed;
+}
+
 }  // namespace
+
+Result<FolderLock> FolderLock::Take(const fs::path& folder, std::chrono::milliseconds patience) {
+    const std::string key = LockKey(folder);
+    if (const auto held = heldLocks.find(key); held != heldLocks.end()) {
+        ++held->second.holders;
+        return FolderLock(key);
+    }
+    std::error_code ignored;
+    fs::create_directories(folder, ignored);
+    // The lock is on the folder itself, so that it leaves no file behind.
+    const int descriptor = open(key.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return SystemFailure("lock", folder);
+
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    while (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR) {
+            // Some network disks lock no folders. There the game goes on as if it were the only one.
+            close(descriptor);
+            return FolderLock({});
+        }
+        if (std::chrono::steady_clock::now() >= deadline) {
+            close(descriptor);
+            return Cannot("change", folder, "another game is busy with its files");
+        }
+        std::this_thread::sleep_for(kLockRetry);
+    }
+    heldLocks.emplace(key, HeldLock{descriptor, 1});
+    return FolderLock(key);
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept : folder_(std::exchange(other.folder_, {})) {}
+
+FolderLock::~FolderLock() {
+    if (folder_.empty()) return;
+    const auto held = heldLocks.find(folder_.string());
+    if (held == heldLocks.end() || --held->second.holders > 0) return;
+    // Closing the last descriptor lets go of the lock.
+    close(held->second.descriptor);
+    heldLocks.erase(held);
+}
+
+fs::path ProcessFolder(const fs::path& parent) { return parent / fmt::format("{}{}", getpid(), kTemporaryExtension); }
+
+int RemoveLeftovers(const fs::path& folder) { return RemoveLeftoversIn(folder, true); }
 
 Result<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
@@ -104,7 +199,7 @@ Status WriteFile(const fs::path& path, std::string_view contents) {
     if (fs::is_other(path, ignored)) return Cannot("write", path, "not a file");
 
     // The process id keeps two running games from filling the same temporary file.
-    const fs::path temporary = fmt::format("{}.{}.tmp", path.string(), getpid());
+    const fs::path temporary = fmt::format("{}.{}{}", path.string(), getpid(), kTemporaryExtension);
     const Status status = WriteThrough(temporary, path, contents);
     if (status) {
         SyncFolderOf(path);

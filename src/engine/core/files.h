@@ -44,6 +44,37 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 Result<std::filesystem::path> PathForName(const std::filesystem::path& folder, std::string_view name,
                                           std::string_view extension, std::span<const std::string> reserved = {});
 
+/// How long a change waits for another game to finish its own before it gives up.
+inline constexpr std::chrono::milliseconds kLockPatience{5000};
+
+/// Keeps every other process, and every other game of this one, from changing the files of a folder while it lives:
+/// hold one across each read-modify-write of a shared file. Taking it again on the same thread is free. The system
+/// lets go of it when its process dies, so a crashed game never blocks the next. On a disk that locks no folders, as
+/// some network disks, it holds nothing.
+class FolderLock {
+public:
+    /// Waits up to `patience` for whoever holds it, and makes the folder if need be.
+    static Result<FolderLock> Take(const std::filesystem::path& folder,
+                                   std::chrono::milliseconds patience = kLockPatience);
+
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+private:
+    explicit FolderLock(std::filesystem::path folder) : folder_(std::move(folder)) {}
+
+    std::filesystem::path folder_;
+};
+
+/// A folder inside `parent` that belongs to this process alone, for files that are only needed while it runs.
+std::filesystem::path ProcessFolder(const std::filesystem::path& parent);
+
+/// Removes what processes that are gone left in `folder` and its sub-folders: the temporary files of writes that they
+/// did not finish, and the folders that `ProcessFolder` gave them. Returns how many it removed.
+int RemoveLeftovers(const std::filesystem::path& folder);
+
 /// The steps at which changing a file can fail. A write takes the first four.
 enum class FileStep { Create, Write, Sync, Rename, Remove, MoveAside };
 

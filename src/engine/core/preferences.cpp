@@ -2,7 +2,10 @@
 
 #include <cmath>
 #include <map>
+#include <optional>
+#include <set>
 #include <utility>
+#include <variant>
 
 #include "engine/core/log.h"
 #include "engine/core/record_file.h"
@@ -40,11 +43,68 @@ T ValueWithin(const Table<T>& table, std::string_view key, T fallback, Allowed<T
     return fallback;
 }
 
+using Value = std::variant<int, float, std::string>;
+
+std::optional<Value> Find(const Values& values, const std::string& key) {
+    if (const auto found = values.ints.find(key); found != values.ints.end()) return found->second;
+    if (const auto found = values.floats.find(key); found != values.floats.end()) return found->second;
+    if (const auto found = values.strings.find(key); found != values.strings.end()) return found->second;
+    return std::nullopt;
+}
+
+void Put(Values& values, const std::string& key, const std::optional<Value>& value) {
+    values.ints.erase(key);
+    values.floats.erase(key);
+    values.strings.erase(key);
+    if (!value) return;
+    if (const int* number = std::get_if<int>(&*value)) values.ints.emplace(key, *number);
+    if (const float* number = std::get_if<float>(&*value)) values.floats.emplace(key, *number);
+    if (const std::string* text = std::get_if<std::string>(&*value)) values.strings.emplace(key, *text);
+}
+
+std::set<std::string> KeysOf(const Values& values) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : values.ints) keys.insert(key);
+    for (const auto& [key, value] : values.floats) keys.insert(key);
+    for (const auto& [key, value] : values.strings) keys.insert(key);
+    return keys;
+}
+
+/// `theirs` with every key that differs between `before` and `now` as it is now.
+Values Merged(Values theirs, const Values& before, const Values& now) {
+    std::set<std::string> keys = KeysOf(before);
+    keys.merge(KeysOf(now));
+    for (const std::string& key : keys) {
+        const std::optional<Value> value = Find(now, key);
+        if (value != Find(before, key)) Put(theirs, key, value);
+    }
+    return theirs;
+}
+
 }  // namespace
 
 struct Preferences::Store : Values {
+    Store(Values values, RecordFile file) : Values(values), file(std::move(file)), saved(std::move(values)) {}
+
     RecordFile file;
+    /// What the file held when it was last read or written.
+    Values saved;
     bool changed = false;
+
+    /// Another game on the same folder may have saved its own changes since, which are kept.
+    Status Write(Log& log) {
+        const Result<FolderLock> lock = file.Lock();
+        if (!lock) return lock.failure();
+        if (file.outdated()) {
+            // A file that is gone or damaged leaves these values alone to be written.
+            if (std::optional<Values> theirs = file.Load<Values>(log)) {
+                static_cast<Values&>(*this) = Merged(*std::move(theirs), saved, *this);
+            }
+        }
+        const Status written = file.Save<Values>(*this);
+        if (written) saved = *this;
+        return written;
+    }
 
     void Erase(const std::string& key) { changed |= ints.erase(key) + floats.erase(key) + strings.erase(key) > 0; }
 
@@ -120,7 +180,7 @@ void Preferences::DeleteAll() {
 bool Preferences::Save() {
     if (!store_->changed) return true;
     unsavedFor_ = 0;
-    const Status saved = store_->file.Save<Values>(*store_);
+    const Status saved = store_->Write(log_);
     // A full disk fails every retry, and one line says enough.
     if (!saved && !failing_) log_.Warning("The preferences are not saved: {}", saved.reason());
     failing_ = store_->changed = !saved;

@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 
 namespace rubble {
@@ -29,10 +30,16 @@ public:
         return record;
     }
 
+    /// Keeps other games from changing the file while it lives. A read-modify-write takes it, loads again if the file
+    /// is `outdated`, makes its change and saves, so that no game's change is lost.
+    Result<FolderLock> Lock() const { return FolderLock::Take(path_.parent_path()); }
+
     /// Fails until `Load` has made it safe.
     template <class Record>
     Status Save(const Record& record) {
         if (!writable_) return Failure{"will not write over " + path_.string() + ", which has not been read"};
+        const Result<FolderLock> lock = Lock();
+        if (!lock) return lock.failure();
         const Status written = WriteJsonFile(path_, record, style_);
         if (written) known_ = VersionOf(path_);
         return written;

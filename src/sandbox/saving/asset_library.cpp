@@ -83,10 +83,24 @@ Result<PlayerAssetSaveData> ReadAssetFile(const fs::path& path) {
 }
 
 Result<fs::path> StageForExport(const PlayerAssetSaveData& asset, const fs::path& dataFolder) {
-    Result<fs::path> path = PathForName(dataFolder / kStagingFolder, asset.assetName, kSaveExtension);
+    // A folder of its own, which no other game empties while the export waits.
+    Result<fs::path> path = PathForName(ProcessFolder(dataFolder / kStagingFolder), asset.assetName, kSaveExtension);
     if (!path) return path;
     if (const Status written = WriteJsonFile(*path, asset, JsonStyle::Indented); !written) return written.failure();
     return path;
+}
+
+void ClearStaging(const fs::path& dataFolder) {
+    const fs::path staging = dataFolder / kStagingFolder;
+    std::error_code failure;
+    fs::remove_all(ProcessFolder(staging), failure);
+    // Older games left their copies here loose. The folders of other running games stay.
+    for (fs::directory_iterator entry(staging, failure); !failure && entry != fs::directory_iterator();
+         entry.increment(failure)) {
+        std::error_code ignored;
+        if (!entry->path().filename().string().ends_with(".tmp")) fs::remove_all(entry->path(), ignored);
+    }
+    fs::remove(staging, failure);
 }
 
 void AssetLibrary::Open(fs::path path, Log& log) {
@@ -117,6 +131,8 @@ PlayerAsset AssetLibrary::Find(std::string_view name) const {
 }
 
 Status AssetLibrary::Add(PlayerAssetSaveData asset) {
+    const Result<FolderLock> lock = file_.Lock();
+    if (!lock) return lock.failure();
     Refresh();
     std::vector<PlayerAsset> assets = assets_;
     assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
@@ -124,6 +140,8 @@ Status AssetLibrary::Add(PlayerAssetSaveData asset) {
 }
 
 Status AssetLibrary::Replace(PlayerAssetSaveData asset) {
+    const Result<FolderLock> lock = file_.Lock();
+    if (!lock) return lock.failure();
     Refresh();
     std::vector<PlayerAsset> assets = assets_;
     std::erase_if(assets, [&](const PlayerAsset& other) { return other->assetName == asset.assetName; });
@@ -132,6 +150,8 @@ Status AssetLibrary::Replace(PlayerAssetSaveData asset) {
 }
 
 Status AssetLibrary::Delete(const PlayerAsset& asset) {
+    const Result<FolderLock> lock = file_.Lock();
+    if (!lock) return lock.failure();
     Refresh();
     std::vector<PlayerAsset> assets = assets_;
     std::erase(assets, asset);

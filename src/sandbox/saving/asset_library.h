@@ -49,6 +49,8 @@ Sprite ThumbnailOf(PlayerAsset asset);
 Result<PlayerAssetSaveData> ReadAssetFile(const std::filesystem::path& path);
 /// Writes such a file, named after the asset, where it can take the place of no other file of the game.
 Result<std::filesystem::path> StageForExport(const PlayerAssetSaveData& asset, const std::filesystem::path& dataFolder);
+/// Removes what this game staged, once the export is over, and the staging folder if nothing else is in it.
+void ClearStaging(const std::filesystem::path& dataFolder);
 
 /// The assets in the order they were added. A change is one write of the whole file, and happens only if that works.
 class AssetLibrary {

@@ -12,6 +12,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "sandbox/saving/notice.h"
+#include "sandbox/saving/save_slots.h"
 
 namespace rubble {
 namespace {
@@ -92,6 +93,10 @@ void FilePicker::Enter(fs::path folder) {
     upButton->Get<Control>()->interactable = folder_ != root;
 
     FolderListing listing = ListFolder(folder_, type_);
+    if (IsSame(folder_, game().dataFolder())) {
+        std::erase_if(listing.folders, IsOwnFile);
+        std::erase_if(listing.files, IsOwnFile);
+    }
     const bool cutShort = CutShort(listing.folders) | CutShort(listing.files);
     for (const Ref<Object>& row : std::exchange(rows_, {})) row->SetActive(false).Destroy();
     for (const std::string& name : listing.folders) {

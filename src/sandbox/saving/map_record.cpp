@@ -4,6 +4,7 @@
 
 #include "engine/core/json.h"
 #include "engine/game.h"
+#include "engine/scene/container.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/saving/references.h"
@@ -11,6 +12,8 @@
 
 namespace rubble {
 namespace {
+
+Failure NoSaves(std::string_view scene) { return {fmt::format("\"{}\" is not a map that takes saves", scene)}; }
 
 /// A single number that is not finite would make the whole map unwritable.
 bool HasFinitePose(const Object& object) {
@@ -146,12 +149,23 @@ Result<MapFile> ReadMapFile(const std::filesystem::path& path) {
     return MapFile{*std::move(text), *std::move(record)};
 }
 
-Result<MapRecord> ReadLoadableMap(const std::filesystem::path& path, const Scenes& scenes) {
+SavingMaps& SavingMaps::Of(Game& game) { return game.services().ResolveOrBind<SavingMaps>(); }
+
+Status CheckImport(const MapRecord& record, Game& game) {
+    const std::string& scene = record._opened_scene_name;
+    if (game.scenes().Exists(scene) && !SavingMaps::Of(game).Has(scene)) return NoSaves(scene);
+    return {};
+}
+
+Result<MapRecord> ReadLoadableMap(const std::filesystem::path& path, Game& game) {
     Result<MapFile> file = ReadMapFile(path);
     if (!file) return file.failure();
     const std::string& scene = file->record._opened_scene_name;
-    if (scenes.Exists(scene)) return std::move(file->record);
-    return Failure{fmt::format("{} needs the map \"{}\", which this game lacks", path.string(), scene)};
+    if (!game.scenes().Exists(scene)) {
+        return Failure{fmt::format("{} needs the map \"{}\", which this game lacks", path.string(), scene)};
+    }
+    if (!SavingMaps::Of(game).Has(scene)) return NoSaves(scene);
+    return std::move(file->record);
 }
 
 }  // namespace rubble

@@ -5,7 +5,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/result.h"
@@ -14,9 +17,9 @@
 
 namespace rubble {
 
+class Game;
 class Json;
 class MobsController;
-class Scenes;
 
 struct MapRecord {
     struct Mob {
@@ -91,9 +94,25 @@ struct MapFile {
     MapRecord record;
 };
 
+/// The scenes whose maps are kept in slots, named as they are registered. The others have no map to rebuild.
+class SavingMaps {
+public:
+    static SavingMaps& Of(Game& game);
+
+    void Add(std::string scene) { scenes_.insert(std::move(scene)); }
+    bool Has(std::string_view scene) const { return scenes_.contains(scene); }
+
+private:
+    std::set<std::string, std::less<>> scenes_;
+};
+
 /// Fails unless the file holds a record that names a scene.
 Result<MapFile> ReadMapFile(const std::filesystem::path& path);
-/// Also fails unless that scene is one of the game's.
-Result<MapRecord> ReadLoadableMap(const std::filesystem::path& path, const Scenes& scenes);
+/// Fails for a map of a scene of the game that keeps no slots. One of a scene that the game lacks may come from a newer
+/// game, and is kept.
+Status CheckImport(const MapRecord& record, Game& game);
+/// Also fails unless that scene is one of the `SavingMaps`, so that no load leaves the player where nothing can be
+/// done.
+Result<MapRecord> ReadLoadableMap(const std::filesystem::path& path, Game& game);
 
 }  // namespace rubble

@@ -97,7 +97,7 @@ void JsonSaveLoadController::MarkAsSaved() { newestSaved_ = NewestIn(*mob_contr)
 // Loading
 
 Status JsonSaveLoadController::Read(const fs::path& path) {
-    Result<Item> record = ReadLoadableMap(path, game().scenes());
+    Result<Item> record = ReadLoadableMap(path, game());
     if (!record) return record.failure();
     item = std::make_shared<Item>(*std::move(record));
     return {};

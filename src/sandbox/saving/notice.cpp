@@ -17,6 +17,11 @@ void Notice::ShowSuccess(std::string text) { Show(std::move(text), successColor,
 void Notice::ShowFailure(std::string_view action, const Failure& failure) {
     std::string text = fmt::format("Could not {}: {}", action, failure.reason);
     game().log().Warning("{}", text);
+    // The player knows the game's files by their names within the data folder.
+    const std::string folder = (game().dataFolder() / "").string();
+    for (std::size_t at = 0; folder.size() > 1 && (at = text.find(folder, at)) != text.npos;) {
+        text.erase(at, folder.size());
+    }
     Show(std::move(text), failureColor, kFailureSeconds);
 }
 

@@ -271,6 +271,7 @@ void PlayerAssetsImporterExporter::ExportFileButtonClick() {
 }
 
 void PlayerAssetsImporterExporter::Exported(bool exported) {
+    ClearStaging(game().dataFolder());
     game().log().Info("Файл экспортирован: {}", exported ? "True" : "False");
 }
 

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "sandbox/saving/map_record.h"
 
 namespace rubble {
 
@@ -15,6 +16,13 @@ Result<fs::path> SlotPath(const fs::path& folder, std::string_view slot, std::st
     // The last two are the library of player assets and the tower-defence deck.
     const std::string reserved[] = {std::string(listName), std::string(kQuickSaveName), "PlayerAssets", "cardsList"};
     return PathForName(folder, slot, kSaveExtension, reserved);
+}
+
+bool IsOwnFile(std::string_view name) {
+    constexpr std::string_view kOwnFiles[] = {"savers.json",    "JSON.json",       "PlayerAssets.json",
+                                              "cardsList.json", "preferences.cfg", "Staging"};
+    return std::ranges::find(kOwnFiles, name) != std::end(kOwnFiles) || name.ends_with(".tmp") ||
+           name.find(".damaged") != name.npos;
 }
 
 void SaverItem::Fields(Json& json) {
@@ -31,24 +39,54 @@ bool SaveSlots::Open(const fs::path& folder, std::string listName, Log& log) {
 }
 
 bool SaveSlots::Refresh() {
+    // Another game changes the list and the maps together while it holds the lock, and is seen only before or after.
+    const Result<FolderLock> lock = file_.Lock();
     if (!file_.outdated()) return false;
     Read();
     return true;
 }
 
 bool SaveSlots::Read() {
+    const Result<FolderLock> lock = file_.Lock();
     const std::optional<SaversManager> read = file_.Load<SaversManager>(*log_);
     list_ = {};
-    if (!read) return false;
-    std::set<std::string_view> seen;
-    for (const SaverItem& entry : read->saver_items) {
+    std::set<std::string> seen;
+    for (const SaverItem& entry : read ? read->saver_items : std::vector<SaverItem>()) {
         if (const Status usable = PathOf(entry.saving_name); !usable) {
             log_->Warning("{} lists a slot that cannot be used: {}", file_.path().string(), usable.reason());
         } else if (seen.insert(entry.saving_name).second) {
             list_.saver_items.push_back(entry);
         }
     }
-    return true;
+    OfferUnlisted(seen);
+    return read.has_value();
+}
+
+void SaveSlots::OfferUnlisted(const std::set<std::string>& listed) {
+    struct Found {
+        fs::file_time_type written;
+        std::string name;
+        fs::path path;
+
+        auto operator<=>(const Found&) const = default;
+    };
+    std::vector<Found> unlisted;
+    std::error_code failure;
+    for (fs::directory_iterator entry(folder_, failure); !failure && entry != fs::directory_iterator();
+         entry.increment(failure)) {
+        std::error_code ignored;
+        const fs::path& path = entry->path();
+        std::string name = path.stem().string();
+        if (path.extension() != kSaveExtension || listed.contains(name) || !PathOf(name)) continue;
+        if (!entry->is_regular_file(ignored) || !ReadMapFile(path)) continue;
+        unlisted.push_back({entry->last_write_time(ignored), std::move(name), path});
+    }
+    // In the order they were saved, so the newest comes out on top.
+    std::ranges::sort(unlisted);
+    for (Found& found : unlisted) {
+        log_->Info("The map {} was in no list, and is offered again", found.path.filename().string());
+        list_.saver_items.push_back({found.path.string(), std::move(found.name)});
+    }
 }
 
 bool SaveSlots::Has(std::string_view slot) const {
@@ -66,6 +104,8 @@ bool SaveSlots::WouldReplace(std::string_view slot, std::string_view text) const
 Status SaveSlots::Store(const std::string& slot, std::string_view text) {
     const Result<fs::path> path = PathOf(slot);
     if (!path) return path.failure();
+    const Result<FolderLock> lock = file_.Lock();
+    if (!lock) return lock.failure();
     Refresh();
     SaversManager list = ListWithout(slot);
     list.saver_items.push_back({path->string(), slot});
@@ -79,6 +119,8 @@ Status SaveSlots::Store(const std::string& slot, std::string_view text) {
 Status SaveSlots::Delete(std::string_view slot) {
     const Result<fs::path> path = PathOf(slot);
     if (!path) return path.failure();
+    const Result<FolderLock> lock = file_.Lock();
+    if (!lock) return lock.failure();
     Refresh();
     return WriteListThen(ListWithout(slot), [&] { return RemoveFile(*path); });
 }

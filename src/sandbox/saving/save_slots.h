@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,11 @@ namespace rubble {
 inline constexpr std::string_view kSaveExtension = ".json";
 inline constexpr std::string_view kSlotListName = "savers";
 inline constexpr std::string_view kQuickSaveName = "JSON";
+
+/// Whether a file or folder of the data folder is one of the game's own, which the player has nothing to import from:
+/// the slot list, the quick save, the library, the deck, the settings, the staging folder, and what is temporary or
+/// damaged.
+bool IsOwnFile(std::string_view name);
 
 /// A slot's map file. Refuses the names of the game's other files in that folder, and whatever `PathForName` does.
 Result<std::filesystem::path> SlotPath(const std::filesystem::path& folder, std::string_view slot,
@@ -38,7 +44,8 @@ struct SaversManager {
 /// whole file, and no other slot than the one being deleted leaves the list.
 class SaveSlots {
 public:
-    /// Reads the list, without which nothing can be changed. Returns whether there was one.
+    /// Reads the list, without which nothing can be changed, and adds every map of the folder that it lacks, as one
+    /// that was lost with a damaged list or a write that never finished. Returns whether there was a list.
     bool Open(const std::filesystem::path& folder, std::string listName, Log& log);
     /// Takes up what another running game has done to the list, as every change does first. Returns whether it had.
     bool Refresh();
@@ -55,6 +62,7 @@ public:
 
 private:
     bool Read();
+    void OfferUnlisted(const std::set<std::string>& listed);
     SaversManager ListWithout(std::string_view slot) const;
     Status Write(SaversManager list);
     Status WriteListThen(SaversManager list, const std::function<Status()>& changeMapFile);

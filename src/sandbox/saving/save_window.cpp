@@ -30,9 +30,9 @@ constexpr float kLoadingPanelSeconds = 0.5f;
 void SaverWindowManager::OnStart() {
     // Opening the same scene again is an arrival too.
     game().scenes().onLoaded.Add(*this, [](SaverWindowManager& window) { window.last_opened_scene.clear(); });
-    if (!save_manager.Open(game().dataFolder(), json_file_name, game().log())) return;
+    const bool listed = save_manager.Open(game().dataFolder(), json_file_name, game().log());
     UpdateCardList();
-    game().log().Info("Loaded");
+    if (listed) game().log().Info("Loaded");
 }
 
 void SaverWindowManager::OnFrame() {
@@ -235,7 +235,7 @@ Result<std::string> JsonLoaderForMenu::ReturnNeededSceneFromExactScene(const std
     const Result<fs::path> path = Get<SaverWindowManager>()->save_manager.PathOf(slot);
     if (!path) return path.failure();
     // The whole record is read, so that a slot which would not rebuild opens no empty map.
-    const Result<MapRecord> item = ReadLoadableMap(*path, game().scenes());
+    const Result<MapRecord> item = ReadLoadableMap(*path, game());
     if (!item) return item.failure();
     return item->_opened_scene_name;
 }
@@ -255,7 +255,8 @@ void ImportExportSaverJsonFile::ImportFileButtonClick() {
 void ImportExportSaverJsonFile::Import(const std::optional<fs::path>& path) {
     if (!path) return game().log().Info("Operation cancelled");
     Result<MapFile> file = ReadMapFile(*path);
-    if (!file) return saver_win_manager->notice->ShowFailure("import", file.failure());
+    const Status importable = file ? CheckImport(file->record, game()) : file;
+    if (!importable) return saver_win_manager->notice->ShowFailure("import", importable.failure());
     saver_win_manager->UpdateSaverJsonData(GetFileName(*path), std::move(file->text));
 }
 

@@ -179,7 +179,8 @@ MapEntry PartyIslandMap() {
     return {.name = "Party Island",
             .blurb = "Share the sandbox with four bots who build, drive and brawl.",
             .build = BuildMap,
-            .poster = {BuildPoster, {0, 3.4f, 44}, {0, 3.8f, 60}, LateAfternoon()}};
+            .poster = {BuildPoster, {0, 3.4f, 44}, {0, 3.8f, 60}, LateAfternoon()},
+            .takesSaves = true};
 }
 
 }  // namespace rubble::content

@@ -195,7 +195,8 @@ MapEntry TrapFairMap() {
     return {.name = "Trap Fair",
             .blurb = "Nine big machines that chop, crush, zap and fling. Feed them.",
             .build = BuildMap,
-            .poster = {BuildPoster, {12, 17, -36}, {-12, 15, 34}, kSky}};
+            .poster = {BuildPoster, {12, 17, -36}, {-12, 15, 34}, kSky},
+            .takesSaves = true};
 }
 
 }  // namespace rubble::content

@@ -220,7 +220,8 @@ MapEntry BigCityMap() {
             .blurb = "Thirty buildings, a park and a beach. Every last brick comes loose.",
             .build = BuildMap,
             .poster = {[](Object& set) { LayOut(set, AddLikeness); }, {36, 34, -40}, {-4, 20, 76}, kSky},
-            .isNew = true};
+            .isNew = true,
+            .takesSaves = true};
 }
 
 }  // namespace rubble::content

@@ -103,7 +103,8 @@ MapEntry FossilCanyonMap() {
             .blurb = "Here even the ground breaks. Dig for treasure, or dig a trap.",
             .build = BuildMap,
             .poster = {[](Object& set) { LayOut(set, AddLikeness); }, {-22, 16, -58}, {12, 12, 30}, CanyonSky()},
-            .rewarded = true};
+            .rewarded = true,
+            .takesSaves = true};
 }
 
 }  // namespace rubble::content

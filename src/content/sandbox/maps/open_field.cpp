@@ -105,7 +105,8 @@ MapEntry OpenFieldMap() {
     return {.name = std::string(SandboxSceneLoad::SandboxSceneKey),
             .blurb = "A wide meadow with room for anything. Spawn it, build it, break it.",
             .build = BuildMap,
-            .poster = {[](Object& set) { LayOut(set, AddLikeness); }, {14, 22, 4}, {-14, 16, 100}, kSky}};
+            .poster = {[](Object& set) { LayOut(set, AddLikeness); }, {14, 22, 4}, {-14, 16, 100}, kSky},
+            .takesSaves = true};
 }
 
 }  // namespace rubble::content
