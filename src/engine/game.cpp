@@ -75,7 +75,7 @@ Game::Game(GameSetup setup)
       systems_(new Systems{*this}) {
     // Files of writes that a killed game never finished would otherwise stay for good.
     if (const int removed = dataFolder().empty() ? 0 : RemoveLeftovers(dataFolder())) {
-        log_.Info("Removed {} files that games which are gone left unfinished", removed);
+        log_.Info("Removed what games that are gone left unfinished: {} files and folders", removed);
     }
 }
 

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -204,6 +205,63 @@ TEST(SaveFiles, ADamagedListOrLibraryIsKeptAndNeverWrittenOver) {
     EXPECT_TRUE(data.library.Add(SampleAsset("A", "new")));
     EXPECT_EQ(*ReadFile(folder.path() / "savers.json.damaged"), "{\"half");
     EXPECT_EQ(*ReadFile(folder.path() / "PlayerAssets.json.damaged"), "{\"half");
+}
+
+TEST(SaveFiles, EveryMapOnTheDiskIsOfferedWhateverBecameOfTheList) {
+    const std::string map = *ToJson(SampleMap());
+    const auto failingList = [](FileStep, const fs::path& path) { return path.filename() != "savers.json"; };
+    const std::map<std::string, std::function<void(const fs::path&)>> kMishaps = {
+        {"damaged list", [](const fs::path& folder) { ASSERT_TRUE(WriteFile(folder / "savers.json", "{\"half")); }},
+        {"full disk",
+         [&](const fs::path& folder) {
+             Opened data(folder);
+             const FileInterference full(failingList);
+             EXPECT_FALSE(data.slots.Store("New", map));
+         }},
+        {"killed before the list's rename",
+         [&](const fs::path& folder) {
+             const pid_t child = fork();
+             if (child == 0) {
+                 Opened doomed(folder);
+                 const FileInterference die([](FileStep step, const fs::path& path) {
+                     return step != FileStep::Rename || path.filename() != "savers.json" || raise(SIGKILL);
+                 });
+                 _exit(static_cast<bool>(doomed.slots.Store("New", *ToJson(SampleMap()))));
+             }
+             int status = 0;
+             waitpid(child, &status, 0);
+             EXPECT_TRUE(WIFSIGNALED(status));
+         }},
+    };
+    for (const auto& [mishap, happen] : kMishaps) {
+        SCOPED_TRACE(mishap);
+        const TempFolder folder;
+        {
+            Opened data(folder.path());
+            for (const char* name : {"Old", "Older"}) ASSERT_TRUE(data.slots.Store(name, map));
+            ASSERT_TRUE(data.library.Add(SampleAsset("A", "")));
+        }
+        // None of these is a slot, though some hold maps.
+        for (const char* other :
+             {"JSON.json", "cardsList.json", "Staging/x.json", "Old.json.damaged", "x.json.1.tmp"}) {
+            ASSERT_TRUE(WriteFile(folder.path() / other, map));
+        }
+        ASSERT_TRUE(WriteFile(folder.path() / "junk.json", "[1, 2]"));
+        happen(folder.path());
+
+        std::set<std::string> offered;
+        Opened data(folder.path());
+        for (const SaverItem& slot : data.slots.entries()) offered.insert(slot.saving_name);
+        std::set<std::string> expected{"Old", "Older"};
+        if (mishap != "damaged list") expected.insert("New");
+        EXPECT_EQ(offered, expected);
+        EXPECT_EQ(data.slots.entries().back().saving_name, mishap == "damaged list" ? "Older" : "New");
+        // The next change lists them again.
+        ASSERT_TRUE(data.slots.Delete("Old"));
+        expected.erase("Old");
+        const auto listed = ReadJsonFile<SaversManager>(folder.path() / "savers.json");
+        EXPECT_EQ(listed->saver_items.size(), expected.size());
+    }
 }
 
 TEST(SaveFiles, IconsOfMillionsOfBytesComeBackAndBadOnesAreNone) {
