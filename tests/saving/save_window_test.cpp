@@ -1,11 +1,15 @@
 #include "sandbox/saving/save_window.h"
 
+#include <gmock/gmock.h>
+
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/text.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/menus/scene_flow.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/saving/notice.h"
 #include "sandbox/weapons/syringe.h"
 #include "saving/saving_test.h"
 
@@ -235,10 +239,62 @@ TEST_F(SaveWindow, ASlotThatCannotBeLoadedLeavesTheGamePlayable) {
         EXPECT_TRUE(play.CanReach("LoadSlot"));
         EXPECT_EQ(barrels(), 1u);
     }
-    Import("Demo.json", *ToJson(Barrels(2, "VoxelDemo")));
+    // A scene of the game that is no map to rebuild is refused before the game goes there.
+    ASSERT_TRUE(window().save_manager.Store("Demo", *ToJson(Barrels(2, "VoxelDemo"))));
+    play.Relaunch();
+    play.Load(PlayedSandbox::kSceneName);
     Load("Demo");
     EXPECT_FALSE(window().load_new_saver);
     EXPECT_TRUE(play.Logged("not a map that takes saves"));
+    EXPECT_EQ(play.game().scenes().active().name(), PlayedSandbox::kSceneName);
+}
+
+TEST_F(SaveWindow, ASlotOfAMapWithoutSavesIsRefusedAndThePlayerStaysWhereTheyWere) {
+    for (const char* scene : {"Clover Vale", "Amber Dunes", "Frost Pass", "MainGamePlay"}) {
+        Import("Away.json", *ToJson(Barrels(2, scene)));
+        EXPECT_EQ(window().notice->label->text(),
+                  fmt::format("Could not import: \"{}\" is not a map that takes saves", scene));
+        EXPECT_FALSE(fs::exists(File("Away.json")));
+    }
+    EXPECT_TRUE(Cards().empty());
+
+    // One that came another way, as from an older game.
+    ASSERT_TRUE(window().save_manager.Store("Vale", *ToJson(Barrels(2, "Clover Vale"))));
+    Furnish(play, Barrels(1));
+    play.Relaunch();
+    play.Wait(1);
+    for (const std::string_view scene : {kMenuSceneName, PlayedSandbox::kSceneName}) {
+        if (scene != kMenuSceneName) play.Load(scene);
+        Load("Vale");
+        play.Wait(2.5f);
+        EXPECT_EQ(play.game().scenes().active().name(), scene);
+        EXPECT_FALSE(window().load_new_saver);
+        EXPECT_THAT(window().notice->label->text(),
+                    testing::HasSubstr("\"Clover Vale\" is not a map that takes saves"));
+        EXPECT_TRUE(play.CanReach("LoadSlot"));
+    }
+    window().OpenCloseProgressSaverPanel(false);
+    EXPECT_TRUE(play.CanReach("Saves"));
+    EXPECT_TRUE(play.CanReach("Fire"));
+}
+
+TEST_F(SaveWindow, TheImportListLeavesOutTheGamesOwnFilesAndNamesFilesWithinTheDataFolder) {
+    Save("Mine");
+    for (const char* own : {"PlayerAssets.json", "cardsList.json", "JSON.json", "Mine.json.damaged", "Mine.json.77.tmp",
+                            "Staging/x.json"}) {
+        ASSERT_TRUE(WriteFile(File(own), *ReadFile(File("Mine.json"))));
+    }
+    ASSERT_TRUE(WriteFile(File("Bad.json"), "{\"nextbots\":"));
+    Open();
+    play.Tap("ImportSlot");
+    EXPECT_TRUE(play.CanReach("Mine.json"));
+    for (const char* own : {"savers.json", "PlayerAssets.json", "cardsList.json", "JSON.json", "Staging"}) {
+        EXPECT_FALSE(play.CanReach(own)) << own;
+    }
+    play.Tap("Bad.json");
+    const std::string& shown = window().notice->label->text();
+    EXPECT_TRUE(shown.starts_with("Could not import: Bad.json is not a saved map")) << shown;
+    EXPECT_EQ(shown.find(play.game().dataFolder().string()), std::string::npos) << shown;
 }
 
 TEST_F(SaveWindow, AnImportIsCheckedFirstAndCopiedUnchanged) {
