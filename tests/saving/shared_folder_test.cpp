@@ -192,35 +192,55 @@ TEST(SharedFolder, AGameThatDiesHoldingTheLockBlocksNoOne) {
 }
 
 TEST(SharedFolder, GamesKilledWhileSavingLeaveNoFileForGoodAndEveryMapReachable) {
-    constexpr int kKills = 16;
+    constexpr int kKills = 12;
     const TempFolder folder;
+    // Large enough that most kills land in a write.
+    const std::string map = MapText(1500);
     Random random(5);
-    int killedMidWrite = 0;
+    int leftTemporary = 0;
     for (int round = 0; round < kKills; ++round) {
+        const std::size_t before = Temporary(folder.path()).size();
+        int started[2];
+        ASSERT_EQ(pipe(started), 0);
         const pid_t child = fork();
         if (child == 0) {
             GameFiles data(folder.path());
             for (int i = 0;; ++i) {
-                std::ignore = data.slots.Store(fmt::format("{}-{}", round, i), MapText(2000));
+                std::ignore = data.slots.Store(fmt::format("{}-{}", round, i), map);
                 data.prefs.SetInt("saves", i);
                 std::ignore = data.prefs.Save();
+                if (i == 0) std::ignore = write(started[1], "!", 1);
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(random.Int(5, 60)));
+        char ready;
+        ASSERT_EQ(read(started[0], &ready, 1), 1);
+        close(started[0]);
+        close(started[1]);
+        if (round % 2 == 0) {
+            std::this_thread::sleep_for(std::chrono::microseconds(random.Int(0, 20000)));
+        } else {
+            // As soon as a write is seen under way.
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+            while (Temporary(folder.path()).size() == before && std::chrono::steady_clock::now() < deadline) {
+            }
+        }
         ::kill(child, SIGKILL);
         waitpid(child, nullptr, 0);
-        killedMidWrite += !Temporary(folder.path()).empty();
+        leftTemporary += Temporary(folder.path()).size() > before;
 
         // Every map on the disk is offered, listed or not.
         Names maps;
         for (const std::string& name : FilesIn(folder.path(), false)) {
             const fs::path path = folder.path() / name;
-            if (name != "savers.json" && ReadMapFile(path)) maps.insert(path.stem().string());
+            if (path.extension() == ".json" && name != "savers.json" && ReadMapFile(path)) {
+                maps.insert(path.stem().string());
+            }
         }
         const GameFiles next(folder.path());
         EXPECT_EQ(next.slotNames(), maps);
     }
-    EXPECT_GT(killedMidWrite, 0);
+    EXPECT_GT(leftTemporary, 0);
+    RecordProperty("killsThatLeftATemporaryFile", leftTemporary);
 
     // A game that starts removes what the dead left, but not what a live game is writing.
     const pid_t alive = fork();
