@@ -28,21 +28,6 @@ struct Values {
     }
 };
 
-template <class T>
-T ValueIn(const Table<T>& table, std::string_view key, T fallback) {
-    const auto found = table.find(key);
-    return found == table.end() ? fallback : found->second;
-}
-
-template <class T>
-T ValueWithin(const Table<T>& table, std::string_view key, T fallback, Allowed<T> allowed, Log& log) {
-    const T value = ValueIn(table, key, fallback);
-    if (allowed.Holds(value)) return value;
-    log.Warning("The preference \"{}\" holds {}, not {} to {}, so {} is used", key, value, allowed.least, allowed.most,
-                fallback);
-    return fallback;
-}
-
 using Value = std::variant<int, float, std::string>;
 
 std::optional<Value> Find(const Values& values, const std::string& key) {
@@ -79,6 +64,21 @@ Values Merged(Values theirs, const Values& before, const Values& now) {
         if (value != Find(before, key)) Put(theirs, key, value);
     }
     return theirs;
+}
+
+template <class T>
+T ValueIn(const Table<T>& table, std::string_view key, T fallback) {
+    const auto found = table.find(key);
+    return found == table.end() ? fallback : found->second;
+}
+
+template <class T>
+T ValueWithin(const Table<T>& table, std::string_view key, T fallback, Allowed<T> allowed, Log& log) {
+    const T value = ValueIn(table, key, fallback);
+    if (allowed.Holds(value)) return value;
+    log.Warning("The preference \"{}\" holds {}, not {} to {}, so {} is used", key, value, allowed.least, allowed.most,
+                fallback);
+    return fallback;
 }
 
 }  // namespace
