@@ -102,19 +102,6 @@ TEST_F(PlayerAssets, AnIconIsTheSizeOfItsTileNotOfTheScreen) {
     EXPECT_LT(fs::file_size(File("PlayerAssets.json")), 300'000u);
 }
 
-TEST_F(PlayerAssets, AnExportLeavesNoCopyBehind) {
-    ASSERT_TRUE(WriteFile(File("Staging/left by an older game.json"), "{}"));
-    OpenPanel();
-    Save("tower");
-    for (const char* ending : {"ExportHere", "Cancel"}) {
-        Taps({"Entry tower", "ExportAsset"});
-        EXPECT_TRUE(fs::exists(ProcessFolder(File("Staging")) / "tower.json"));
-        play.Tap(ending);
-        EXPECT_FALSE(fs::exists(File("Staging"))) << ending;
-    }
-    EXPECT_TRUE(ReadAssetFile(File("Exports/tower.json")));
-}
-
 TEST_F(PlayerAssets, ExportSparesTheSlotOfItsNameAndTwinsAreToldApart) {
     ASSERT_TRUE(SaverOf(play).SaveFileWithExactName("tower"));
     Furnish(play, Barrels(1));
@@ -139,6 +126,19 @@ TEST_F(PlayerAssets, ExportSparesTheSlotOfItsNameAndTwinsAreToldApart) {
     Taps({"DeleteAsset", "Yes"});
     ASSERT_EQ(view().GetAssets().size(), 1u);
     EXPECT_EQ(BarrelsIn(0), 2u);
+}
+
+TEST_F(PlayerAssets, AnExportLeavesNoCopyBehind) {
+    ASSERT_TRUE(WriteFile(File("Staging/left by an older game.json"), "{}"));
+    OpenPanel();
+    Save("tower");
+    for (const char* ending : {"ExportHere", "Cancel"}) {
+        Taps({"Entry tower", "ExportAsset"});
+        EXPECT_TRUE(fs::exists(ProcessFolder(File("Staging")) / "tower.json"));
+        play.Tap(ending);
+        EXPECT_FALSE(fs::exists(File("Staging"))) << ending;
+    }
+    EXPECT_TRUE(ReadAssetFile(File("Exports/tower.json")));
 }
 
 }  // namespace
