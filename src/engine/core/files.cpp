@@ -150,7 +150,8 @@ Result<FolderLock> FolderLock::Take(const fs::path& folder, std::chrono::millise
         }
         if (std::chrono::steady_clock::now() >= deadline) {
             close(descriptor);
-            return Cannot("change", folder, "another game is busy with its files");
+            const fs::path place = fs::path(key).has_filename() ? fs::path(key) : fs::path(key).parent_path();
+            return Failure{fmt::format("another game is busy with the files in {}", place.filename().string())};
         }
         std::this_thread::sleep_for(kLockRetry);
     }
