@@ -16,6 +16,8 @@ namespace {
 template <class T>
 using Table = std::map<std::string, T, std::less<>>;
 
+constexpr std::chrono::milliseconds kBriefPatience{100};
+
 struct Values {
     Table<int> ints;
     Table<float> floats;
@@ -93,7 +95,8 @@ struct Preferences::Store : Values {
 
     /// Another game on the same folder may have saved its own changes since, which are kept.
     Status Write(Log& log) {
-        const Result<FolderLock> lock = file.Lock();
+        // A failure is tried again soon, so it need not hold up the frame for long.
+        const Result<FolderLock> lock = file.Lock(kBriefPatience);
         if (!lock) return lock.failure();
         if (file.outdated()) {
             // A file that is gone or damaged leaves these values alone to be written.

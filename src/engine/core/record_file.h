@@ -32,7 +32,9 @@ public:
 
     /// Keeps other games from changing the file while it lives. A read-modify-write takes it, loads again if the file
     /// is `outdated`, makes its change and saves, so that no game's change is lost.
-    Result<FolderLock> Lock() const { return FolderLock::Take(path_.parent_path()); }
+    Result<FolderLock> Lock(std::chrono::milliseconds patience = kLockPatience) const {
+        return FolderLock::Take(path_.parent_path(), patience);
+    }
 
     /// Fails until `Load` has made it safe.
     template <class Record>
