@@ -186,8 +186,8 @@ TEST(SharedFolder, AGameThatDiesHoldingTheLockBlocksNoOne) {
     const Result<FolderLock> waited = FolderLock::Take(folder.path(), std::chrono::milliseconds(50));
     kill(holder, SIGKILL);
     waitpid(holder, nullptr, 0);
-    EXPECT_EQ(waited.reason(), fmt::format("another game is still writing in {}; try again in a moment",
-                                           folder.path().filename().string()));
+    EXPECT_EQ(waited.reason(),
+              fmt::format("another game is writing in {}; try again", folder.path().filename().string()));
     EXPECT_TRUE(data.slots.Store("B", MapText()));
     EXPECT_EQ(ListedIn(folder.path()), (Names{"A", "B"}));
 }
