@@ -1,6 +1,8 @@
 #include "sandbox/saving/asset_library.h"
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 #include <utility>
 
 #include "engine/core/log.h"
@@ -27,8 +29,11 @@ struct PlayerAssetsSaveData {
     void Fields(Json& json) { json.Field("assets", assets); }
 };
 
-bool IsSame(const PlayerAssetSaveData& a, const PlayerAssetSaveData& b) {
-    return a.assetName == b.assetName && a.saveTime == b.saveTime && a.iconData.bytes == b.iconData.bytes;
+/// What tells an asset from others in the file, in text that the asset holds.
+using Identity = std::tuple<std::string_view, std::string_view, std::string_view>;
+
+Identity IdentityOf(const PlayerAssetSaveData& asset) {
+    return {asset.assetName, asset.saveTime, asset.iconData.bytes};
 }
 
 /// The largest part from the middle of `image` that has the shape of `size`, at that size.
@@ -116,12 +121,22 @@ bool AssetLibrary::Refresh() {
 }
 
 void AssetLibrary::Read() {
-    std::vector<PlayerAsset> known = std::exchange(assets_, {});
-    for (const auto& entry : file_.Load<PlayerAssetsSaveData>(*log_).value_or(PlayerAssetsSaveData()).assets) {
-        // One that is still there keeps its address, by which it may have been chosen.
-        const auto same =
-            std::ranges::find_if(known, [&](const PlayerAsset& old) { return old && IsSame(*old, *entry.asset); });
-        assets_.push_back(same == known.end() ? entry.asset : std::move(*same));
+    const std::vector<PlayerAsset> known = std::exchange(assets_, {});
+    // One that is still there keeps its address, by which it may have been chosen; of several alike, the one known
+    // first goes first. Looked up in order rather than by a hash, each costs the same whatever the file holds.
+    std::multimap<Identity, const PlayerAsset*> unclaimed;
+    for (const PlayerAsset& old : known) unclaimed.emplace(IdentityOf(*old), &old);
+
+    const PlayerAssetsSaveData read = file_.Load<PlayerAssetsSaveData>(*log_).value_or(PlayerAssetsSaveData());
+    for (const auto& entry : read.assets) {
+        const Identity identity = IdentityOf(*entry.asset);
+        const auto same = unclaimed.lower_bound(identity);
+        if (same == unclaimed.end() || same->first != identity) {
+            assets_.push_back(entry.asset);
+            continue;
+        }
+        assets_.push_back(*same->second);
+        unclaimed.erase(same);
     }
 }
 

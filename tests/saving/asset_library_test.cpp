@@ -1,0 +1,74 @@
+// The library of player assets as other games change it under a running one.
+#include "sandbox/saving/asset_library.h"
+
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/files.h"
+#include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
+#include "support/reading_budget.h"
+
+namespace rubble {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A library of small assets that all bear one name: asset `i` was saved at time `i / 2`, so they come in twins,
+/// unless `renamed` gives it a time of its own.
+std::string TwinsLibrary(const std::vector<int>& order, const std::function<bool(int)>& renamed) {
+    std::string text = R"({"assets":[)";
+    for (const int i : order) {
+        if (text.back() == '}') text += ',';
+        const std::string time = renamed(i) ? fmt::format("again {}", i) : fmt::format("{}", i / 2);
+        text += fmt::format(R"({{"assetName":"Tower","saveTime":"{}","iconData":[],"item":{{}}}})", time);
+    }
+    return text + "]}";
+}
+
+TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
+    constexpr int kCount = 50'000;
+    const TempFolder folder;
+    const fs::path path = folder.path() / "PlayerAssets.json";
+    std::vector<int> order(kCount);
+    for (int i = 0; i < kCount; ++i) order[i] = i;
+    ASSERT_TRUE(WriteFile(path, TwinsLibrary(order, [](int) { return false; })));
+    std::string logged;
+    Log log{[&](Severity, std::string_view line) { logged += line; }};
+    AssetLibrary library;
+    library.Open(path, log);
+    ASSERT_EQ(std::ssize(library.assets()), kCount) << logged;
+    const std::vector<PlayerAsset> before = library.assets();
+
+    // Another game writes them back to front, with one of every second pair saved anew.
+    std::ranges::reverse(order);
+    const auto renamed = [](int i) { return i % 4 == 3; };
+    const std::string changed = TwinsLibrary(order, renamed);
+    ASSERT_TRUE(WriteFile(path, changed));
+    bool refreshed = false;
+    const double seconds = SecondsTaken([&] { refreshed = library.Refresh(); });
+    ASSERT_TRUE(refreshed);
+    EXPECT_LT(seconds, ReadingBudget(changed.size()));
+    EXPECT_EQ(logged, "");
+
+    const std::vector<PlayerAsset>& after = library.assets();
+    ASSERT_EQ(std::ssize(after), kCount);
+    for (int place = 0; place < kCount; ++place) {
+        const int i = order[place];
+        SCOPED_TRACE(fmt::format("asset {} at {}", i, place));
+        ASSERT_EQ(after[place]->saveTime, renamed(i) ? fmt::format("again {}", i) : fmt::format("{}", i / 2));
+        if (renamed(i)) {
+            ASSERT_NE(after[place], before[i]);
+            ASSERT_NE(after[place], before[i - 1]);
+            continue;
+        }
+        // Twins are alike, so the first of the file takes the first known: the second twin, read first, takes the
+        // first twin's address, unless it was saved anew.
+        const int first = i - i % 2;
+        const bool twinTaken = i % 2 == 0 && !renamed(i + 1);
+        ASSERT_EQ(after[place], before[i % 2 == 1 || !twinTaken ? first : first + 1]);
+    }
+}
+
+}  // namespace
+}  // namespace rubble
