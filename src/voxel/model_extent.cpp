@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 namespace rubble {
 
 CellBox FilledBox(const VoxModel& model) {
@@ -18,6 +20,17 @@ void RequireVoxelsInside(const VoxModel& model) {
         throw VoxError(fmt::format("Error sorting Voxel Array! \n Voxel: {0}, Array Position: {1}/{2}/{3}",
                                    &voxel - model.voxels.data(), voxel.x, voxel.y, voxel.z));
     }
+}
+
+void RequireGridsWithinBound(const VoxFile& file, std::string_view name) {
+    std::int64_t cells = 0;
+    for (const VoxModel& model : file.models) {
+        const IVec3 size = glm::max(model.size, 0);
+        cells += std::max(std::int64_t{size.x} * size.y * size.z, kLeastCellsOfAModel);
+    }
+    if (cells <= kMostCellsOfAFile) return;
+    throw VoxError(fmt::format("{}: its {} models would take {} cells, more than the {} that one file may fill", name,
+                               file.models.size(), cells, kMostCellsOfAFile));
 }
 
 }  // namespace rubble

@@ -1,8 +1,14 @@
 // Loading, set-up, meshing, reset, nanites and colour.
 #include "classic_test.h"
+#include "content/kit/models.h"
 #include "content/voxel/classic_models.h"
+#include "engine/core/files.h"
+#include "engine/platform/desktop.h"
+#include "engine/scene/container.h"
+#include "voxel/classic/model_files.h"
 #include "voxel/classic/pieces.h"
 #include "voxel/dynamic/destruction_tools.h"
+#include "voxel/model_extent.h"
 #include "voxel/tags.h"
 
 namespace rubble {
@@ -169,6 +175,72 @@ TEST_F(ClassicModel, NanitesOutliveAModelThatGoesUnderThem) {
     game.Frames(4);
     model.object().Destroy();
     EXPECT_TRUE(game.PlayUntil([&] { return !eating.running(); }, 1));
+}
+
+/// A game whose assets are only what a test puts there.
+class CraftedAssets : public testing::Test {
+protected:
+    CraftedAssets() : game(SetupWithAssets()) {}
+
+    void Put(const std::string& path, std::string_view bytes) { ASSERT_TRUE(WriteFile(assets.path() / path, bytes)); }
+    void Frames(int count) {
+        for (int frame = 0; frame < count; ++frame) game.Step();
+    }
+
+    TestSurroundings surroundings;
+    TempFolder assets;
+    Game game;
+
+private:
+    GameSetup SetupWithAssets() {
+        GameSetup setup = surroundings.Setup(1);
+        setup.assetsFolder = assets.path();
+        return setup;
+    }
+};
+
+/// `count` models of `side` cells a side, each with one voxel in a corner.
+VoxFile CubesFile(int count, int side) {
+    return {.models = std::vector(count, VoxModel{.size = IVec3(side), .voxels = {{0, 0, 0, 1}}})};
+}
+
+TEST_F(CraftedAssets, AFileWhoseGridsWouldTakeTooManyCellsIsRefusedByEitherReader) {
+    const int smallOnes = static_cast<int>(kMostCellsOfAFile / kLeastCellsOfAModel);
+    const struct {
+        std::string name;
+        VoxFile file;
+        bool loads;
+    } cases[] = {
+        {"two_largest.vox", CubesFile(2, 256), true},
+        {"three_largest.vox", CubesFile(3, 256), false},
+        // A few megabytes that would have the engine hold gigabytes.
+        {"all_largest.vox", CubesFile(1 << 16, 256), false},
+        {"small.vox", CubesFile(smallOnes, 1), true},
+        {"one_small_too_many.vox", CubesFile(smallOnes + 1, 1), false},
+    };
+    for (const auto& [name, file, loads] : cases) {
+        SCOPED_TRACE(name);
+        Put(name, EncodeVox(file));
+        const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, name);
+        EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
+        EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
+
+        EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, loads);
+        const std::vector<std::string> errors = surroundings.TakeErrors();
+        EXPECT_EQ(errors.size(), loads ? 0u : 1u);
+        for (const std::string& error : errors) EXPECT_NE(error.find("one file may fill"), error.npos) << error;
+    }
+}
+
+TEST(ShippedModels, EveryFileIsWellWithinTheCellsThatAFileMayFill) {
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(DefaultAssetsFolder())) {
+        if (entry.path().extension() != ".vox") continue;
+        const VoxFile file = ReadVox(entry.path());
+        EXPECT_NO_THROW(RequireGridsWithinBound(file, entry.path().string()));
+        ++files;
+    }
+    EXPECT_GT(files, 100);
 }
 
 }  // namespace

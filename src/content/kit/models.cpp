@@ -8,6 +8,7 @@
 #include "voxel/format/vox.h"
 #include "voxel/jobs/cell_solids.h"
 #include "voxel/jobs/quad_mesh.h"
+#include "voxel/model_extent.h"
 
 namespace rubble::content {
 namespace {
@@ -28,7 +29,9 @@ CellGrid GridOf(const VoxModel& model) {
 UprightFile ReadUpright(Game& game, std::string_view path) {
     UprightFile upright;
     try {
-        const VoxFile file = WithUpAxis(ReadVox(game.assetsFolder() / path), UpAxis::Y);
+        const std::filesystem::path place = game.assetsFolder() / path;
+        const VoxFile file = WithUpAxis(ReadVox(place), UpAxis::Y);
+        RequireGridsWithinBound(file, place.string());
         upright.parts = PartsOf(file);
         for (const VoxModel& model : file.models) upright.grids.push_back(GridOf(model));
         for (const Color32 color : file.palette) upright.palette.push_back(Color::FromBytes(color).WithAlpha(1));

@@ -31,6 +31,7 @@ std::vector<ModelFiles::Entry>& ModelFiles::Load(Game& game, const std::string& 
     }
     try {
         const VoxFile file = ParseVox(*bytes, path);
+        RequireGridsWithinBound(file, path);
         for (const VoxModel& model : file.models) {
             models.push_back({VoxToVoxelData::GenerateVoxelData(model, file.palette), FilledBox(model)});
         }
