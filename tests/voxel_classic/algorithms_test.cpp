@@ -86,9 +86,19 @@ TEST(FragmentPlan, ReadsListsAndSkipsFaultyEntries) {
     EXPECT_EQ(FragmentListPath("houses/barn.vox", 2), "houses/barn_2.txt");
     EXPECT_EQ(FragmentListPath("a.vox/b.vox", 0), "a_0.txt/b_0.txt");
 
-    const FragmentList list = ReadFragmentList("1,2,3; 7, 8; ;  ;4,x;-1;10;99999999999;5,;9;\n", 10);
-    EXPECT_EQ(list.plan, (FragmentPlan{{1, 2, 3}, {7, 8}, {}, {}, {}, {}, {}, {}, {}, {9}, {}}));
-    EXPECT_EQ(list.faultySlots, (std::vector{3, 4, 5, 6, 7, 8}));
+    const std::optional list =
+        ReadFragmentList("1,2,3; 7, 8; ;  ;4,x;-1;10;99999999999;5,;9;\n", SolidGrid({10, 1, 1}));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->plan, (FragmentPlan{{1, 2, 3}, {7, 8}, {}, {}, {}, {}, {}, {}, {}, {9}, {}}));
+    EXPECT_EQ(list->faultySlots, (std::vector{3, 4, 5, 6, 7, 8}));
+}
+
+TEST(FragmentPlan, RefusesAListOfMoreEntriesThanTheGridHasVoxels) {
+    VoxelData grid = SolidGrid({3, 1, 1});
+    grid.Blocks.Remove(2);
+    EXPECT_TRUE(ReadFragmentList("0;1;;", grid));
+    EXPECT_FALSE(ReadFragmentList("0;1;2", grid));
+    EXPECT_FALSE(ReadFragmentList("0;1;x", grid));
 }
 
 TEST(FragmentJob, RanksByDistanceThenSlotAndSkipsEmptySlots) {

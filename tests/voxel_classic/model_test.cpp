@@ -243,5 +243,21 @@ TEST(ShippedModels, EveryFileIsWellWithinTheCellsThatAFileMayFill) {
     EXPECT_GT(files, 100);
 }
 
+TEST_F(CraftedAssets, AFragmentListOfMoreEntriesThanTheModelHasVoxelsMakesNoFragments) {
+    Put("bar.vox", EncodeVox({.models = {{.size{3, 1, 1}, .voxels = {{0, 0, 0, 1}, {1, 0, 0, 1}, {2, 0, 0, 1}}}}}));
+    for (const auto& [list, fragments] : {std::pair("0;1;2", 3), {"0,1;;; ;2\n", 2}, {"0;1;2;0", 0}, {"x;x;x;x", 0}}) {
+        SCOPED_TRACE(list);
+        Put("bar_0.txt", list);
+        VoxelObject& model = AddBareModel(game.Create("Bar"));
+        model.path = "bar.vox";
+        model.destructionType = VoxelObject::DestructionType::PreCalculatedFragments;
+        Frames(2);
+        EXPECT_EQ(std::ssize(game.FindAll<VoxelFragment>(Search::Everything)), fragments);
+        EXPECT_EQ(surroundings.Logged("The fragments of bar.vox outnumber its 3 voxels"), fragments == 0);
+        model.object().DestroyNow();
+        surroundings.lines.clear();
+    }
+}
+
 }  // namespace
 }  // namespace rubble

@@ -80,15 +80,18 @@ std::string FragmentListPath(std::string_view modelPath, int modelIndex) {
     return path;
 }
 
-FragmentList ReadFragmentList(std::string_view text, int cellCount) {
+std::optional<FragmentList> ReadFragmentList(std::string_view text, const VoxelData& grid) {
     // The line break that editors put at the end of a file is no entry.
     text = text.substr(0, text.find_last_not_of("\r\n") + 1);
     FragmentList list;
+    int entries = 0;
     for (const std::string_view entry : Split(text, ";")) {
         std::vector<int>& fragment = list.plan.emplace_back();
         if (entry.empty() || entry == " ") continue;
+        // A faulty entry counts too: each is reported.
+        if (++entries > grid.GetVoxelCount()) return std::nullopt;
         for (const std::string_view number : Split(entry, ",")) {
-            const std::optional<int> index = ReadIndex(number, cellCount);
+            const std::optional<int> index = ReadIndex(number, grid.Blocks.size());
             if (!index) {
                 fragment.clear();
                 list.faultySlots.push_back(static_cast<int>(list.plan.size()) - 1);

@@ -24,8 +24,9 @@ struct FragmentList {
     std::vector<int> faultySlots;
 };
 
-/// Reads text such as "1,2,3;4,5": fragments between semicolons, grid indices between commas.
-FragmentList ReadFragmentList(std::string_view text, int cellCount);
+/// Reads text such as "1,2,3;4,5": fragments between semicolons, grid indices between commas. None for a list of more
+/// entries than the grid has voxels, which cannot divide it, and would make an object of each.
+std::optional<FragmentList> ReadFragmentList(std::string_view text, const VoxelData& grid);
 
 /// Carves the whole grid into spheres with random radii.
 FragmentPlan CarveFragments(const VoxelData& grid, float minRadius, float maxRadius, Random& random);

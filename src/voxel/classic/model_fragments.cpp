@@ -6,12 +6,18 @@
 namespace rubble::classic {
 
 void ModelFragments::ProcessFragments(std::string_view text) {
-    FragmentList list = ReadFragmentList(text, model_.data.Blocks.size());
-    for (const int slot : list.faultySlots) {
+    std::optional<FragmentList> list = ReadFragmentList(text, model_.data);
+    if (!list) {
+        // As when computing them goes wrong, the model has no fragments then.
+        model_.game().log().Warning("The fragments of {} outnumber its {} voxels, so they are not made",
+                                    model_.component.path, model_.data.GetVoxelCount());
+        return;
+    }
+    for (const int slot : list->faultySlots) {
         model_.game().log().Warning("Fragment {} of {} is not a list of the model's cells", slot,
                                     model_.component.path);
     }
-    Build(std::move(list.plan));
+    Build(std::move(list->plan));
 }
 
 void ModelFragments::LoadFragments() {
