@@ -2,8 +2,17 @@
 // same size, which a reader must take in about the same time.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <numeric>
+
+#include "driver/driver.h"
+#include "engine/core/files.h"
 #include "engine/core/json.h"
+#include "engine/core/log.h"
+#include "engine/core/temp_folder.h"
+#include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/map_record.h"
+#include "support/twin_assets.h"
 
 namespace rubble {
 namespace {
@@ -39,6 +48,31 @@ void ReadCraftedJson(benchmark::State& state) { ReadJson(state, CraftedJson(stat
 void ReadOrdinaryJson(benchmark::State& state) { ReadJson(state, OrdinaryJson(state.range(0) * kMegabyte)); }
 BENCHMARK(ReadCraftedJson)->Arg(8)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadOrdinaryJson)->Arg(8)->Unit(benchmark::kMillisecond);
+
+/// Another game writes a library of that many small assets back to front, and this one takes up the change.
+void RefreshCraftedAssetLibrary(benchmark::State& state) {
+    const TempFolder folder;
+    const std::filesystem::path path = folder.path() / "PlayerAssets.json";
+    std::vector<int> order(state.range(0));
+    std::iota(order.begin(), order.end(), 0);
+    const auto never = [](int) { return false; };
+    const std::string forward = TwinAssets(order, never);
+    std::ranges::reverse(order);
+    const std::string texts[] = {forward, TwinAssets(order, never)};
+    Log log([](Severity, std::string_view) {});
+    AssetLibrary library;
+    Require(WriteFile(path, texts[0]));
+    library.Open(path, log);
+    int next = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Require(WriteFile(path, texts[next ^= 1]));
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(library.Refresh());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * texts[0].size()));
+}
+BENCHMARK(RefreshCraftedAssetLibrary)->Arg(50'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rubble

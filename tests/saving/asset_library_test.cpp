@@ -8,23 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
 #include "support/reading_budget.h"
+#include "support/twin_assets.h"
 
 namespace rubble {
 namespace {
 
 namespace fs = std::filesystem;
-
-/// A library of small assets that all bear one name: asset `i` was saved at time `i / 2`, so they come in twins,
-/// unless `renamed` gives it a time of its own.
-std::string TwinsLibrary(const std::vector<int>& order, const std::function<bool(int)>& renamed) {
-    std::string text = R"({"assets":[)";
-    for (const int i : order) {
-        if (text.back() == '}') text += ',';
-        const std::string time = renamed(i) ? fmt::format("again {}", i) : fmt::format("{}", i / 2);
-        text += fmt::format(R"({{"assetName":"Tower","saveTime":"{}","iconData":[],"item":{{}}}})", time);
-    }
-    return text + "]}";
-}
 
 TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     constexpr int kCount = 50'000;
@@ -32,7 +21,7 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     const fs::path path = folder.path() / "PlayerAssets.json";
     std::vector<int> order(kCount);
     for (int i = 0; i < kCount; ++i) order[i] = i;
-    ASSERT_TRUE(WriteFile(path, TwinsLibrary(order, [](int) { return false; })));
+    ASSERT_TRUE(WriteFile(path, TwinAssets(order, [](int) { return false; })));
     std::string logged;
     Log log{[&](Severity, std::string_view line) { logged += line; }};
     AssetLibrary library;
@@ -43,7 +32,7 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     // Another game writes them back to front, with one of every second pair saved anew.
     std::ranges::reverse(order);
     const auto renamed = [](int i) { return i % 4 == 3; };
-    const std::string changed = TwinsLibrary(order, renamed);
+    const std::string changed = TwinAssets(order, renamed);
     ASSERT_TRUE(WriteFile(path, changed));
     bool refreshed = false;
     const double seconds = SecondsTaken([&] { refreshed = library.Refresh(); });
@@ -56,7 +45,7 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     for (int place = 0; place < kCount; ++place) {
         const int i = order[place];
         SCOPED_TRACE(fmt::format("asset {} at {}", i, place));
-        ASSERT_EQ(after[place]->saveTime, renamed(i) ? fmt::format("again {}", i) : fmt::format("{}", i / 2));
+        ASSERT_EQ(after[place]->saveTime, TwinTime(i, renamed(i)));
         if (renamed(i)) {
             ASSERT_NE(after[place], before[i]);
             ASSERT_NE(after[place], before[i - 1]);
