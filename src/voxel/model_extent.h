@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 #include "voxel/format/vox.h"
@@ -24,5 +25,8 @@ inline constexpr std::int64_t kLeastCellsOfAModel = 16 * 16 * 16;
 
 /// Throws `VoxError`, which begins with `name`, if a grid for each model would hold more than `kMostCellsOfAFile`.
 void RequireGridsWithinBound(const VoxFile& file, std::string_view name);
+/// The same for a grid in each of `parts` that shows a model, for a reader that makes a mesh of each. A file can place
+/// one model many times in a few bytes.
+void RequirePlacedGridsWithinBound(const VoxFile& file, std::span<const VoxPart> parts, std::string_view name);
 
 }  // namespace rubble

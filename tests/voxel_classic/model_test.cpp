@@ -204,30 +204,44 @@ VoxFile CubesFile(int count, int side) {
     return {.models = std::vector(count, VoxModel{.size = IVec3(side), .voxels = {{0, 0, 0, 1}}})};
 }
 
+/// One model, shown in a row of `count` places.
+VoxFile PlacedFile(int count, int side) {
+    VoxFile file = CubesFile(1, side);
+    for (int place = 0; place < count; ++place) {
+        const IVec3 corner(place * side, 0, 0);
+        file.parts.push_back({.name = fmt::format("Copy {}", place), .model = 0, .corner = corner, .pivot = corner});
+    }
+    return file;
+}
+
 TEST_F(CraftedAssets, AFileWhoseGridsWouldTakeTooManyCellsIsRefusedByEitherReader) {
     const int smallOnes = static_cast<int>(kMostCellsOfAFile / kLeastCellsOfAModel);
     const struct {
         std::string name;
         VoxFile file;
         bool loads;
+        /// The kit makes a mesh for each place of a model.
+        bool placed;
     } cases[] = {
-        {"two_largest.vox", CubesFile(2, 256), true},
-        {"three_largest.vox", CubesFile(3, 256), false},
+        {"two_largest.vox", CubesFile(2, 256), true, true},
+        {"three_largest.vox", CubesFile(3, 256), false, false},
         // A few megabytes that would have the engine hold gigabytes.
-        {"all_largest.vox", CubesFile(1 << 16, 256), false},
-        {"small.vox", CubesFile(smallOnes, 1), true},
-        {"one_small_too_many.vox", CubesFile(smallOnes + 1, 1), false},
+        {"all_largest.vox", CubesFile(1 << 16, 256), false, false},
+        {"small.vox", CubesFile(smallOnes, 1), true, true},
+        {"one_small_too_many.vox", CubesFile(smallOnes + 1, 1), false, false},
+        {"placed.vox", PlacedFile(128, 64), true, true},
+        {"placed_once_too_often.vox", PlacedFile(129, 64), true, false},
     };
-    for (const auto& [name, file, loads] : cases) {
+    for (const auto& [name, file, loads, placed] : cases) {
         SCOPED_TRACE(name);
         Put(name, EncodeVox(file));
         const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, name);
         EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
         EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
 
-        EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, loads);
+        EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
         const std::vector<std::string> errors = surroundings.TakeErrors();
-        EXPECT_EQ(errors.size(), loads ? 0u : 1u);
+        EXPECT_EQ(errors.size(), placed ? 0u : 1u);
         for (const std::string& error : errors) EXPECT_NE(error.find("one file may fill"), error.npos) << error;
     }
 }
@@ -238,6 +252,7 @@ TEST(ShippedModels, EveryFileIsWellWithinTheCellsThatAFileMayFill) {
         if (entry.path().extension() != ".vox") continue;
         const VoxFile file = ReadVox(entry.path());
         EXPECT_NO_THROW(RequireGridsWithinBound(file, entry.path().string()));
+        EXPECT_NO_THROW(RequirePlacedGridsWithinBound(file, PartsOf(file), entry.path().string()));
         ++files;
     }
     EXPECT_GT(files, 100);

@@ -31,8 +31,10 @@ UprightFile ReadUpright(Game& game, std::string_view path) {
     try {
         const std::filesystem::path place = game.assetsFolder() / path;
         const VoxFile file = WithUpAxis(ReadVox(place), UpAxis::Y);
+        std::vector<VoxPart> parts = PartsOf(file);
         RequireGridsWithinBound(file, place.string());
-        upright.parts = PartsOf(file);
+        RequirePlacedGridsWithinBound(file, parts, place.string());
+        upright.parts = std::move(parts);
         for (const VoxModel& model : file.models) upright.grids.push_back(GridOf(model));
         for (const Color32 color : file.palette) upright.palette.push_back(Color::FromBytes(color).WithAlpha(1));
     } catch (const VoxError& error) {
