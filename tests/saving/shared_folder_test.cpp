@@ -113,7 +113,12 @@ TEST(SharedFolder, TwoGamesThatSaveAtOnceLoseNoSlotAssetOrSetting) {
             saved &= static_cast<bool>(data.slots.Store(name, MapText()));
             if (i < kAssets) saved &= static_cast<bool>(data.library.Add({.assetName = name, .item{MapRecord()}}));
             data.prefs.SetInt(name, i);
-            saved &= data.prefs.Save();
+            // Settings wait only briefly for the other game, and are tried again later, as they are in play.
+            data.prefs.Save();
+        }
+        for (int tries = 0; !data.prefs.Save(); ++tries) {
+            if (tries == 100) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         return saved;
     });
