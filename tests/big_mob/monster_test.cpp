@@ -91,6 +91,42 @@ TEST(Monster, StandsOnOneLegAndDiesWithTheSecond) {
     EXPECT_EQ(play.monster().name(), "Brineback(Clone)");
 }
 
+/// Gets into the first car of the set that is fit to ram with, or returns none.
+Ref<Object> BoardAFitCar(PlayedArena& play) {
+    constexpr float kFit = 50;
+    for (const Ref<Object>& car : play.cars().CurSetOfCars->children()) {
+        if (car->Get<VehicleHealthManager>()->health > kFit) return play.Board(car->name());
+    }
+    return nullptr;
+}
+
+TEST(Monster, CarsDrivenAtItsLegsBringItDownInAFewMinutes) {
+    constexpr float kMinutes = 3;
+    constexpr float kRunUp = -95;
+    PlayedArena play;
+    const Ref<Object> first = play.monster();
+    const Ref<BubbaPartOfBodyScript> legs[] = {play.part("LegL"), play.part("LegR")};
+    const auto playing = [&] { return play.game().clock().timeSinceSceneLoad() < kMinutes * 60; };
+    Ref<Object> car;
+    int rams = 0;
+    for (const Ref<BubbaPartOfBodyScript>& leg : legs) {
+        // The beams wreck a car or two on the way.
+        while (leg && !leg->isDestroyed && playing()) {
+            if (!car || !play.player().Get<VehicleDriving>()->isInCar) car = BoardAFitCar(play);
+            ASSERT_TRUE(car) << "after " << rams << " rams";
+            const Vec3 foot = Flat(leg->object().position()), start{foot.x, 0, kRunUp};
+            play.DriveAt(
+                start, [&] { return !car || Distance(Flat(car->position()), start) < 10; }, 25);
+            play.DriveAt(
+                foot, [&] { return !car || !leg || leg->isDestroyed || car->position().z > foot.z + 3; }, 10);
+            ++rams;
+        }
+    }
+    EXPECT_TRUE(playing()) << rams << " rams";
+    EXPECT_TRUE(play.WaitUntil([&] { return !first; }, 20));
+    EXPECT_EQ(play.monster().name(), "Brineback(Clone)");
+}
+
 TEST(Monster, TheNextComesWithNewCarsAndTheDrivenOneStays) {
     PlayedArena play;
     const Ref<Object> car = play.Board("Tusker"), spare = play.cars().CurSetOfCars->Find("Auger");

@@ -1,9 +1,12 @@
 #include "support/played_arena.h"
 
+#include <optional>
+
 #include "content/modes/big_mob/big_mob.h"
 #include "content/sandbox/vehicles/vehicle_kit.h"
 #include "modes/big_mob/monster.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/mobs_controller.h"
 #include "voxel/classic/voxel_object.h"
 
@@ -52,6 +55,32 @@ void PlayedArena::LineUp(Object& car, float heading, float aside) {
     const Quat facing = Euler(0, heading, 0);
     car.SetPose({facing * Vec3(aside, content::kChassisHeight, -content::kArenaRingRoad), facing});
     car.Get<Body>()->SetVelocity({}).SetAngularVelocity({});
+}
+
+bool PlayedArena::DriveAt(Vec3 point, const std::function<bool()>& done, float seconds) {
+    // Within this many degrees of the point, it goes straight.
+    constexpr float kSlack = 4;
+    const Ref<Object> car = player().Get<VehicleDriving>()->vehicle;
+    std::optional<Key> steering;
+    const auto steer = [&](std::optional<Key> key) {
+        if (steering == key) return;
+        if (steering) KeyUp(*steering);
+        if (key) KeyDown(*key);
+        steering = key;
+    };
+    KeyDown(Key::W);
+    const bool arrived = WaitUntil(
+        [&] {
+            if (!car || done()) return true;
+            const Vec3 ahead = Flat(car->forward()), wanted = Flat(point - car->position());
+            const float off = SignedAngle(ahead, wanted, kUp);
+            steer(off > kSlack ? std::optional(Key::D) : off < -kSlack ? std::optional(Key::A) : std::nullopt);
+            return false;
+        },
+        seconds);
+    steer(std::nullopt);
+    KeyUp(Key::W);
+    return arrived && car && done();
 }
 
 }  // namespace rubble

@@ -24,6 +24,9 @@ public:
     Object& Board(std::string_view name);
     /// Stands a car at rest on the ring road, at the mouth of the lane that is driven with that heading.
     void LineUp(Object& car, float heading, float aside = 0);
+    /// Drives the car that the player is in at a point with the keys, at full throttle, until `done` holds or the
+    /// time is up. Returns whether `done` held.
+    bool DriveAt(Vec3 point, const std::function<bool()>& done, float seconds);
 };
 
 }  // namespace rubble

@@ -26,6 +26,9 @@ using namespace big_mob;
 
 constexpr Layer kMonsterLayer{24};
 constexpr float kVoxelSize = 1;
+constexpr float kPartFallsBelow = 0.2f;
+/// A car cuts through the foot of a leg, and leaves the rest hanging out of its reach. So a leg gives way sooner.
+constexpr float kLegFallsBelow = 0.6f;
 /// All of the arena hears it.
 constexpr SoundOptions kLoud{.minDistance = 200, .maxDistance = 800};
 
@@ -35,6 +38,8 @@ struct Limb {
     std::vector<std::string> bases;
     /// What moves it: "Neck", "ShoulderL" or "ShoulderR". Without one it keeps still.
     std::string joint;
+    /// The share of its voxels below which it falls.
+    float fallsBelow = kPartFallsBelow;
 };
 
 struct Giant {
@@ -54,8 +59,8 @@ struct Giant {
 Giant Slagjaw() {
     return {.name = "Slagjaw",
             .folder = "slagjaw",
-            .limbs = {{"LegL"},
-                      {"LegR"},
+            .limbs = {{"LegL", {}, {}, kLegFallsBelow},
+                      {"LegR", {}, {}, kLegFallsBelow},
                       {"Torso", {"LegL", "LegR"}},
                       {"ArmL", {"Torso"}, "ShoulderL"},
                       {"ArmR", {"Torso"}, "ShoulderR"},
@@ -72,10 +77,10 @@ Giant Slagjaw() {
 Giant Brineback() {
     return {.name = "Brineback",
             .folder = "brineback",
-            .limbs = {{"ForelegL"},
-                      {"ForelegR"},
-                      {"HindlegL"},
-                      {"HindlegR"},
+            .limbs = {{"ForelegL", {}, {}, kLegFallsBelow},
+                      {"ForelegR", {}, {}, kLegFallsBelow},
+                      {"HindlegL", {}, {}, kLegFallsBelow},
+                      {"HindlegR", {}, {}, kLegFallsBelow},
                       {"Shell", {"ForelegL", "ForelegR", "HindlegL", "HindlegR"}},
                       {"ArmL", {"Shell"}, "ShoulderL"},
                       {"ArmR", {"Shell"}, "ShoulderR"},
@@ -126,6 +131,7 @@ void AddLimb(Object& monster, const Giant& giant, const Limb& limb) {
     AddSound(object, "Collapse", {.volume = 0.6f, .pitch = 0.7f, .minDistance = 120, .maxDistance = 800});
 
     BubbaPartOfBodyScript& part = object.Add<BubbaPartOfBodyScript>();
+    part.min_percent_of_living = limb.fallsBelow;
     part.onFall.Add(part, Tumble);
     model.onModelRuntimeCreated.Add(part, Recount);
     for (const std::string& name : limb.bases) {
@@ -135,9 +141,9 @@ void AddLimb(Object& monster, const Giant& giant, const Limb& limb) {
     }
 }
 
-/// An eye is small, and would otherwise go with the first magazine.
+/// An eye is small and high up: a magazine of the rifle takes about a tenth of it.
 void Toughen(VoxelObject& eyeball) {
-    eyeball.destructionGS->collisionStrength = 8;
+    eyeball.destructionGS->collisionStrength = 30;
     eyeball.destructionFNRS->minFragmentSize = 3;
     eyeball.destructionFNRS->maxFragmentSize = 7;
 }
