@@ -13,7 +13,7 @@
 #include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/weapons/firearms.h"
 #include "sandbox/weapons/stinger.h"
-#include "support/played_game.h"
+#include "support/played_flag_match.h"
 
 namespace rubble::flag_to_flag {
 namespace {
@@ -242,6 +242,41 @@ TEST_F(FlagMatch, BotsDecideAMatchByThemselvesAndLeaveNothingBehind) {
     for (const auto& bot : game().FindAll<SteveFlagGrabBotScript>()) Kill(*bot);
     Wait(2.5f);
     EXPECT_FALSE(game().FindObject("GroundPoint"));
+}
+
+/// The points of whole series, one for each seed, played by the rules.
+struct SeriesResults {
+    int won = 0;
+    int bluePoints = 0, redPoints = 0;
+    int captures = 0;
+};
+
+SeriesResults PlaySeries(bool active, int seeds) {
+    constexpr float kLongestSeries = 600;
+    SeriesResults results;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        PlayedFlagMatch play({.seed = static_cast<std::uint64_t>(seed)});
+        EXPECT_TRUE(play.PlaySeries(active, kLongestSeries)) << "seed " << seed;
+        const FlagToFlagGameController& match = play.match();
+        results.won += match.blue_points > match.red_points;
+        results.bluePoints += match.blue_points;
+        results.redPoints += match.red_points;
+        results.captures += play.tally().captures;
+    }
+    return results;
+}
+
+TEST(FlagSeries, APlayerWhoRunsForTheFlagAndShootsWinsMostSeriesAndCarriesFlagsHome) {
+    const SeriesResults results = PlaySeries(true, 4);
+    EXPECT_GE(results.won, 3);
+    // Not by a point here and there: a player who makes no difference to the bots wins about as many as red.
+    EXPECT_LE(2 * results.redPoints, results.bluePoints);
+    EXPECT_GE(results.captures, 4);
+}
+
+TEST(FlagSeries, APlayerWhoStandsStillLosesEverySeries) {
+    const SeriesResults results = PlaySeries(false, 2);
+    EXPECT_EQ(results.won, 0);
 }
 
 }  // namespace

@@ -181,8 +181,10 @@ FlagToFlagGameController::List AddSpawnPoints(Object& base, const Team& team) {
 
 /// Every match begins with a full rifle in hand.
 void ArmPlayer(const Sandbox& sandbox, const Kit& kit) {
+    // Three hits bring a bot down. Red has a bot more than blue, so the player's shots have to tell.
+    constexpr float kDamage = 34;
     ShootBehaviour& rifle = *sandbox.Weapon(weapon_names::kRifle).Get<ShootBehaviour>();
-    rifle._damage = 15;
+    rifle._damage = kDamage;
     rifle.ak_shootCycle = 0.15f;
     rifle.magazineStorage = 60;
     rifle.bullet_storage = kEndlessAmmunition;
