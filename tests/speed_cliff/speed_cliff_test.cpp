@@ -11,6 +11,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "engine/ui/text.h"
 #include "modes/speed_cliff/ride.h"
 #include "modes/speed_cliff/score.h"
@@ -329,6 +330,31 @@ TEST(Score, CountsFromTheLineAndRanksAboveTies) {
     }
     play.Load(CliffPlay::kSceneName);
     EXPECT_EQ(play.game().prefs().GetInt(kBestDistanceKey), 0);
+}
+
+/// How high on the screen a world point shows, from 0 at the bottom to 1 at the top.
+float HeightOnScreen(const Camera& camera, Vec3 point, float screenHeight) {
+    return camera.WorldToScreenPoint(point).y / screenHeight;
+}
+
+TEST(Boat, BoardingLeavesTheSlideAheadInViewAboveTheRider) {
+    // The rider's head stays in the lowest part of the screen, and the way down the slide shows above it.
+    constexpr float kHighestHead = 0.36f, kClearance = 0.05f, kAhead = 60;
+    for (int dock = 0; dock < content::cliff::kDockCount; ++dock) {
+        for (const content::cliff::BoatKind& kind : content::cliff::BoatsOfDock(dock)) {
+            CliffPlay play;
+            Object& boat = play.Board(dock, kind.name);
+            play.Wait(1);
+            const Camera& camera = *boat.Get<BoatScript>()->boat_cam->GetInChildren<Camera>();
+            const float screen = static_cast<float>(play.game().screenSize().y);
+            const Vec3 head = play.player().position() + kUp * (PlayerManager::kHeight - PlayerManager::kEyeHeight);
+            const Vec3 slide = SlideAt(boat.position().x, boat.position().z + kAhead).position;
+            const float headHeight = HeightOnScreen(camera, head, screen);
+            EXPECT_LT(headHeight, kHighestHead) << kind.name;
+            EXPECT_GT(HeightOnScreen(camera, slide, screen), headHeight + kClearance) << kind.name;
+            EXPECT_GT(camera.WorldToScreenPoint(boat.position()).y, 0) << kind.name << " shows its boat";
+        }
+    }
 }
 
 TEST(Run, NoSeamOfTheSlideCatchesABoat) {

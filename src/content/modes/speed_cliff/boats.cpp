@@ -71,7 +71,8 @@ void AddWake(Object& boat, const Bounds& box) {
 }
 
 /// All that a boat has but for its hull or its ragdoll. It starts switched off.
-BoatScript& MakeBoat(const Sandbox& sandbox, const BoatControls& controls, Object& boat, const Bounds& box, Vec3 boom) {
+BoatScript& MakeBoat(const Sandbox& sandbox, const BoatControls& controls, Object& boat, const Bounds& box, Vec3 boom,
+                     float tilt = 0) {
     boat.SetActive(false)
         .SetLayer(layers::kVehicle)
         .Add<BoxCollider>(box.size(), box.center())
@@ -87,7 +88,7 @@ BoatScript& MakeBoat(const Sandbox& sandbox, const BoatControls& controls, Objec
     Keel& keel = boat.Add<Keel>();
     keel.passesThrough = {layers::kChip};
     keel.gimbal = script.rot_init_obj_for_steeringWheel = boat.AddChild("Gimbal", kUp * 3.0f);
-    ChaseCamera& camera = AddBoomCamera(*keel.gimbal, boom);
+    ChaseCamera& camera = AddBoomCamera(*keel.gimbal, boom, tilt);
     camera.vehicle = keel.gimbal;
     keel.camera = camera;
     camera.eye->Get<Camera>()->depth = 1;
@@ -108,7 +109,10 @@ BoatScript& MakeBoat(const Sandbox& sandbox, const BoatControls& controls, Objec
 void AddBoat(const Sandbox& sandbox, const BoatControls& controls, Object& dock, const BoatKind& kind) {
     const Pose berth = SlideAt(dock.position().x, kHead - kBoatBox.min.z + 0.3f);
     Object& boat = dock.AddChild(kind.name).SetPose({berth.position + kUp * (kKeelDepth + 0.05f), berth.rotation});
-    MakeBoat(sandbox, controls, boat, kBoatBox, {0, 3.4f, -18}).force = kind.steering;
+    // High enough to see the slide over the rider's head, and tilted up a little to keep the way ahead in view.
+    const Vec3 boom{0, 6.5f, -20};
+    constexpr float kTilt = -2;
+    MakeBoat(sandbox, controls, boat, kBoatBox, boom, kTilt).force = kind.steering;
     boat.Get<Keel>()->airDrag *= kind.drag;
 
     // The hull lies just inside the box, which alone slides.
