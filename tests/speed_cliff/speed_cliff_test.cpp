@@ -13,6 +13,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "engine/ui/widget.h"
 #include "modes/speed_cliff/ride.h"
 #include "modes/speed_cliff/score.h"
 #include "modes/speed_cliff/water.h"
@@ -357,6 +358,35 @@ TEST(Boat, BoardingLeavesTheSlideAheadInViewAboveTheRider) {
     }
 }
 
+TEST(Score, AtTheFootOfTheSlideTheTableFillsTheMiddleOfTheScreenUntilTheNextRun) {
+    CliffPlay play;
+    play.Board();
+    const ScoreTableAtTheFoot& finish = *play.game().Find<ScoreTableAtTheFoot>();
+    const Widget& table = *finish.Get<Widget>();
+    const auto onScreen = [&] {
+        const Rect own = table.rect();
+        return Rect{*table.LocalToScreen(own.min), *table.LocalToScreen(own.max)};
+    };
+    const Rect corner = onScreen();
+    MoveBoat(play, 0, kLip - 20, 30);
+    play.Wait(0.5f);
+    EXPECT_FALSE(finish.isLarge()) << "not until it is off the slide";
+    ASSERT_TRUE(play.WaitUntil([&] { return finish.isLarge(); }, 3));
+
+    const Vec2 screen(play.game().screenSize());
+    const Rect large = onScreen();
+    EXPECT_GT(large.size().y, 0.6f * screen.y);
+    EXPECT_NEAR(large.center().x, screen.x / 2, 1);
+    const Widget& distance = *play.game().FindObject("Distance")->Get<Widget>();
+    EXPECT_LT(large.max.y, distance.LocalToScreen(distance.rect().min)->y) << "it leaves the distance in view";
+
+    play.Tap("RunAgain");
+    play.Wait(1);
+    EXPECT_FALSE(finish.isLarge());
+    EXPECT_EQ(onScreen().min, corner.min);
+    EXPECT_EQ(onScreen().max, corner.max);
+}
+
 TEST(Run, NoSeamOfTheSlideCatchesABoat) {
     CliffPlay play;
     const Body& body = *play.Board(2, "Bathtub").Get<Body>();
@@ -383,6 +413,7 @@ TEST(Run, ABoatThatIsSteeredRoundTheObstaclesComesToRestAfloat) {
     };
     ASSERT_TRUE(play.WaitUntil(steer, 60)) << boat.position().z;
     EXPECT_EQ(play.boat(), boat);
+    EXPECT_TRUE(play.game().Find<ScoreTableAtTheFoot>()->isLarge());
     EXPECT_GT(boat.position().z, kLip + 150);
     EXPECT_NEAR(boat.position().y, 0.25f, 0.3f);
 }

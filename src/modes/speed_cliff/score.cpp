@@ -89,6 +89,32 @@ void ScoreTableManagerScript::OnFrame() {
     if (!lines.empty() && std::exchange(player_max_score, best) != best) RecalculateTable();
 }
 
+void ScoreTableAtTheFoot::OnStart() { corner_ = table->Get<Widget>()->anchoring(); }
+
+void ScoreTableAtTheFoot::OnFrame() {
+    const bool over = _player->position().z > foot;
+    if (over != isLarge_) Show(over);
+}
+
+void ScoreTableAtTheFoot::Show(bool large) {
+    isLarge_ = large;
+    Widget& plate = *table->Get<Widget>();
+    if (!large) {
+        plate.SetAnchoring(corner_);
+        plate.object().SetLocalScale(1);
+        return;
+    }
+    // Its parent spans the screen, whatever its shape.
+    const Vec2 screen = plate.object().parent()->GetInParents<Widget>()->size();
+    const float height = screen.y - topClearance - bottomClearance;
+    plate.SetAnchoring({.anchorMin = {0.5f, 1},
+                        .anchorMax = {0.5f, 1},
+                        .pivot = {0.5f, 1},
+                        .offset = {0, -topClearance},
+                        .size = corner_.size});
+    plate.object().SetLocalScale(std::min(height / corner_.size.y, widthShare * screen.x / corner_.size.x));
+}
+
 void ToThirdCamSwitcher::TurnOnTPS() { player_cam_vew->TurnOnTPS(); }
 
 }  // namespace rubble::speed_cliff

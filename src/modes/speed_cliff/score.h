@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/ui/widget.h"
 #include "sandbox/world/mode_hooks.h"
 
 namespace rubble {
@@ -72,6 +73,31 @@ public:
 private:
     void OnStart() override;
     void OnFrame() override;
+};
+
+/// At the foot of the slide, where the run is over, shows the score table large in the middle of the screen. It goes
+/// back to its corner when the player is up the slide again.
+class ScoreTableAtTheFoot : public Component {
+public:
+    Ref<ScoreTableManagerScript> table;
+    Ref<Object> _player;
+    /// The z beyond which a run is over.
+    float foot = 0;
+    /// Between the large table and the top of the screen, where the distance is shown; and below it. In canvas units.
+    float topClearance = 184;
+    float bottomClearance = 24;
+    /// How much of the screen's width it may take.
+    float widthShare = 0.8f;
+
+    bool isLarge() const { return isLarge_; }
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+    void Show(bool large);
+
+    Anchoring corner_;
+    bool isLarge_ = false;
 };
 
 /// Starts the map in the third-person view, whichever the player has chosen elsewhere.

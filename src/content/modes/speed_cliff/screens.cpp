@@ -114,6 +114,11 @@ void AddScoreTable(const Sandbox& sandbox) {
     ScoreLineScript& own = AddLine(list, "OwnLine", kYellow, kInk);
     own.SetUpLine(own.object().siblingIndex(), "You", 0);
     table.player_score_line_obj = own.object();
+
+    ScoreTableAtTheFoot& finish = plate.object().Add<ScoreTableAtTheFoot>();
+    finish.table = table;
+    finish._player = sandbox.player;
+    finish.foot = kLip;
 }
 
 }  // namespace
