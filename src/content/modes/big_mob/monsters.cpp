@@ -141,9 +141,9 @@ void AddLimb(Object& monster, const Giant& giant, const Limb& limb) {
     }
 }
 
-/// An eye is small and high up: a magazine of the rifle takes about a tenth of it.
+/// An eye is small, and would otherwise go with the first magazine.
 void Toughen(VoxelObject& eyeball) {
-    eyeball.destructionGS->collisionStrength = 30;
+    eyeball.destructionGS->collisionStrength = 8;
     eyeball.destructionFNRS->minFragmentSize = 3;
     eyeball.destructionFNRS->maxFragmentSize = 7;
 }
