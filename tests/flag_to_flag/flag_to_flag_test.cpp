@@ -269,7 +269,7 @@ SeriesResults PlaySeries(bool active, int seeds) {
 TEST(FlagSeries, APlayerWhoRunsForTheFlagAndShootsWinsMostSeriesAndCarriesFlagsHome) {
     const SeriesResults results = PlaySeries(true, 4);
     EXPECT_GE(results.won, 3);
-    // Not by a point here and there: a player who makes no difference to the bots wins about as many as red.
+    // Not by a point here and there, as in an even match.
     EXPECT_LE(2 * results.redPoints, results.bluePoints);
     EXPECT_GE(results.captures, 4);
 }
