@@ -8,6 +8,7 @@
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/vehicles/vehicle_health.h"
+#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
 #include "support/played_arena.h"
 #include "voxel/classic/voxel_object.h"
@@ -125,6 +126,28 @@ TEST(Monster, CarsDrivenAtItsLegsBringItDownInAFewMinutes) {
     EXPECT_TRUE(playing()) << rams << " rams";
     EXPECT_TRUE(play.WaitUntil([&] { return !first; }, 20));
     EXPECT_EQ(play.monster().name(), "Brineback(Clone)");
+}
+
+TEST(Monster, ShotInTheEyesFromAllAroundItGoesBlindAndDies) {
+    constexpr float kBurst = 2, kReload = 1.5f, kRange = 60, kMinutes = 3;
+    constexpr int kSpots = 7;
+    PlayedArena play;
+    const Ref<Object> first = play.monster();
+    // The player would dodge its beams between bursts.
+    play.player().Get<PlayerManager>()->SetIsInCreativeMode(true);
+    play.Choose(weapon_names::kRifle);
+    for (const char* name : {"EyeL", "EyeR"}) {
+        const Ref<BubbaPartOfBodyScript> eye = play.part(name);
+        // From one spot to the next along an arc in front of it, for the shots go through the holes that they make.
+        for (int burst = 0; eye && !eye->isDestroyed && play.game().clock().timeSinceSceneLoad() < kMinutes * 60;
+             ++burst) {
+            const float heading = -30 + 60.0f * static_cast<float>(burst % kSpots) / (kSpots - 1);
+            play.ShootAt(Euler(0, heading, 0) * -kForward * kRange, eye->object(), kBurst);
+            play.Wait(kReload);
+        }
+        EXPECT_TRUE(!eye || eye->isDestroyed) << name << " at " << play.LivingShare(name);
+    }
+    EXPECT_TRUE(play.WaitUntil([&] { return !first; }, 20));
 }
 
 TEST(Monster, TheNextComesWithNewCarsAndTheDrivenOneStays) {

@@ -7,6 +7,7 @@
 #include "modes/big_mob/monster.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
 #include "voxel/classic/voxel_object.h"
 
@@ -55,6 +56,34 @@ void PlayedArena::LineUp(Object& car, float heading, float aside) {
     const Quat facing = Euler(0, heading, 0);
     car.SetPose({facing * Vec3(aside, content::kChassisHeight, -content::kArenaRingRoad), facing});
     car.Get<Body>()->SetVelocity({}).SetAngularVelocity({});
+}
+
+void PlayedArena::Choose(std::string_view weapon) {
+    constexpr float kDrawSeconds = 0.25f;
+    player().Get<PlayerManager>()->_choosing_weapons_script->Switch_Cur_Weapon(weapon);
+    Wait(kDrawSeconds);
+}
+
+void PlayedArena::ShootAt(Vec3 feet, const Object& target, float seconds) {
+    constexpr float kWander = 3, kSteadySeconds = 0.2f;
+    // In third person the camera swings as the player turns, so it takes a few turns to close in.
+    constexpr int kTurns = 4;
+    std::uniform_real_distribution<float> wander(-kWander, kWander);
+    player().SetPosition(feet + kUp * PlayerManager::kEyeHeight);
+    Frames(2);
+    const Object& camera = *game().FindObject("PlayerCamera");
+    const Vec3 eyesToCamera = player().PointToLocal(camera.position());
+    Press("Fire");
+    for (float held = 0; held < seconds; held += kSteadySeconds) {
+        const Vec3 aim = target.position() + Vec3(wander(aimDraws_), wander(aimDraws_), 0);
+        for (int turn = 0; turn < kTurns; ++turn) {
+            player().SetRotation(LookRotation(aim - player().PointToWorld(eyesToCamera)));
+        }
+        Wait(kSteadySeconds);
+    }
+    Release("Fire");
+    KeyDown(Key::R);
+    KeyUp(Key::R);
 }
 
 bool PlayedArena::DriveAt(Vec3 point, const std::function<bool()>& done, float seconds) {

@@ -29,6 +29,8 @@ constexpr float kVoxelSize = 1;
 constexpr float kPartFallsBelow = 0.2f;
 /// A car cuts through the foot of a leg, and leaves the rest hanging out of its reach. So a leg gives way sooner.
 constexpr float kLegFallsBelow = 0.6f;
+/// The brow shields the back of an eye from shots from the ground, so an eye goes blind once half of it is gone.
+constexpr float kEyeFallsBelow = 0.5f;
 /// All of the arena hears it.
 constexpr SoundOptions kLoud{.minDistance = 200, .maxDistance = 800};
 
@@ -67,8 +69,8 @@ Giant Slagjaw() {
                       {"FistL", {"ArmL"}, "ShoulderL"},
                       {"FistR", {"ArmR"}, "ShoulderR"},
                       {"Head", {"Torso"}, "Neck"},
-                      {"EyeL", {"Head"}, "Neck"},
-                      {"EyeR", {"Head"}, "Neck"}},
+                      {"EyeL", {"Head"}, "Neck", kEyeFallsBelow},
+                      {"EyeR", {"Head"}, "Neck", kEyeFallsBelow}},
             .shoulder = {24, 49, 0},
             .beam = Color::Hex(0xff4a20),
             .voicePitch = 0.5f};
@@ -87,8 +89,8 @@ Giant Brineback() {
                       {"ClawL", {"ArmL"}, "ShoulderL"},
                       {"ClawR", {"ArmR"}, "ShoulderR"},
                       {"Head", {"Shell"}, "Neck"},
-                      {"EyeL", {"Head"}, "Neck"},
-                      {"EyeR", {"Head"}, "Neck"}},
+                      {"EyeL", {"Head"}, "Neck", kEyeFallsBelow},
+                      {"EyeR", {"Head"}, "Neck", kEyeFallsBelow}},
             .shoulder = {22, 38, 12},
             .beam = Color::Hex(0x6dff3a),
             .voicePitch = 0.7f};
@@ -141,9 +143,9 @@ void AddLimb(Object& monster, const Giant& giant, const Limb& limb) {
     }
 }
 
-/// An eye is small, and would otherwise go with the first magazine.
+/// An eye is small: a magazine that hits it takes about a sixth of it.
 void Toughen(VoxelObject& eyeball) {
-    eyeball.destructionGS->collisionStrength = 8;
+    eyeball.destructionGS->collisionStrength = 20;
     eyeball.destructionFNRS->minFragmentSize = 3;
     eyeball.destructionFNRS->maxFragmentSize = 7;
 }
