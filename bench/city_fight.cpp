@@ -79,7 +79,7 @@ void CityFight(benchmark::State& state) {
     state.counters["creatures"] = game.Find<MobsController>()->creatureCount();
     state.counters["rss_mb"] = ResidentMegabytes();
 }
-BENCHMARK(CityFight)->Arg(100)->Arg(200)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CityFight)->Arg(100)->Arg(200)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rubble
