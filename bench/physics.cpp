@@ -1,13 +1,19 @@
-// The physics layer under the game's heaviest loads. `FallingPieces` may take 1.3 times as long as its bare twin.
+// The physics layer under the game's heaviest loads. `FallingPieces` may take 1.1 times as long as its bare twin.
 #include "engine/physics/physics.h"
 
 #include <benchmark/benchmark.h>
 #include <btBulletDynamicsCommon.h>
+#include <tbb/global_control.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cmath>
 #include <deque>
+#include <functional>
 
 #include "engine/physics/collision_shape.h"
 #include "engine/physics/detail/bullet_math.h"
+#include "engine/physics/detail/motion.h"
 #include "frames.h"
 #include "support/proving_ground.h"
 #include "support/test_game.h"
@@ -20,43 +26,96 @@ using physics::ToBullet;
 constexpr int kPieces = 1000;
 /// Two seconds, in which hardly a piece falls asleep.
 constexpr int kFallingFrames = 120;
+/// Rounds of each side, whose median ratio is reported.
+constexpr int kFallingRounds = 5;
 
-/// The argument is the speed at which they are thrown.
+/// The same pieces on the same ground in Bullet's own world, with our friction and our rule for falling asleep.
+class BareFall {
+public:
+    explicit BareFall(float speed) : piece_(ToBullet(Vec3(kPieceSize / 2))) {
+        gDeactivationTime = physics::kTimeToSleep;
+        for (const Bounds& box : TiledGroundBoxes()) {
+            ground_.addChildShape(ToBullet(Pose{box.center()}), &tiles_.emplace_back(ToBullet(box.size() / 2.0f)));
+        }
+        Add(bodies_.emplace_back(0, nullptr, &ground_));
+        btVector3 inertia;
+        piece_.calculateLocalInertia(1, inertia);
+        // How far a piece reaches from its centre, which turns a spin into the speed of its corners.
+        const float reach = Length(Vec3(kPieceSize / 2));
+        for (const Pose& pose : PiecePoses(kPieces)) {
+            btRigidBody& body = bodies_.emplace_back(1, nullptr, &piece_, inertia);
+            body.setCenterOfMassTransform(ToBullet(pose));
+            body.setLinearVelocity(ToBullet(-kUp * speed));
+            body.setCcdMotionThreshold(kPieceSize / 2);
+            body.setCcdSweptSphereRadius(kPieceSize * 0.4f);
+            body.setSleepingThresholds(physics::kRestSpeed, physics::kRestSpeed / reach);
+            Add(body);
+        }
+    }
+    ~BareFall() {
+        for (btRigidBody& body : bodies_) world_.removeRigidBody(&body);
+        gDeactivationTime = kBulletTimeToSleep;
+    }
+
+    void Step() { world_.stepSimulation(Clock::kFrameTime, 1, Clock::kFixedStep); }
+
+private:
+    static constexpr float kBulletTimeToSleep = 2;
+
+    void Add(btRigidBody& body) {
+        // Bullet multiplies the frictions of two bodies, where we take their mean.
+        body.setFriction(std::sqrt(Surface{}.friction));
+        world_.addRigidBody(&body);
+    }
+
+    std::deque<btBoxShape> tiles_;
+    btCompoundShape ground_;
+    btBoxShape piece_;
+    std::deque<btRigidBody> bodies_;
+    btDefaultCollisionConfiguration configuration_;
+    btCollisionDispatcher dispatcher_{&configuration_};
+    btDbvtBroadphase broadphase_;
+    btSequentialImpulseConstraintSolver solver_;
+    btDiscreteDynamicsWorld world_{&dispatcher_, &broadphase_, &solver_, &configuration_};
+};
+
+double MillisecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// 1000 pieces falling for two seconds, beside the same in bare Bullet, which has no threads; so ours gets none either.
+/// The two take turns frame by frame, so that a busy machine slows both alike. The argument is the speed at which
+/// they are thrown.
 void FallingPieces(benchmark::State& state) {
-    TestGame game;
-    BuildFallingPieces(game, kPieces, static_cast<float>(state.range(0)));
-    PlayFrames(state, game);
-}
-BENCHMARK(FallingPieces)->Arg(0)->Arg(30)->Iterations(kFallingFrames)->Unit(benchmark::kMillisecond);
-
-void FallingPiecesInBareBullet(benchmark::State& state) {
-    std::deque<btBoxShape> tiles;
-    btCompoundShape ground;
-    for (const Bounds& box : TiledGroundBoxes()) {
-        ground.addChildShape(ToBullet(Pose{box.center()}), &tiles.emplace_back(ToBullet(box.size() / 2.0f)));
+    const tbb::global_control oneThread(tbb::global_control::max_allowed_parallelism, 1);
+    const auto speed = static_cast<float>(state.range(0));
+    std::vector<double> ratios;
+    double ours = 0, bare = 0;
+    for (auto _ : state) {
+        TestGame game;
+        BuildFallingPieces(game, kPieces, speed);
+        BareFall twin(speed);
+        double oursInRound = 0, bareInRound = 0;
+        for (int frame = 0; frame < kFallingFrames; ++frame) {
+            // Neither always goes first, and so finds its data where the other left the cache.
+            const bool oursFirst = (frame + ratios.size()) % 2 == 0;
+            if (oursFirst) oursInRound += MillisecondsOf([&] { game.Step(); });
+            bareInRound += MillisecondsOf([&] { twin.Step(); });
+            if (!oursFirst) oursInRound += MillisecondsOf([&] { game.Step(); });
+        }
+        ratios.push_back(oursInRound / bareInRound);
+        ours += oursInRound;
+        bare += bareInRound;
     }
-    btBoxShape piece(ToBullet(Vec3(kPieceSize / 2)));
-    btVector3 inertia;
-    piece.calculateLocalInertia(1, inertia);
-    std::deque<btRigidBody> bodies;
-
-    btDefaultCollisionConfiguration configuration;
-    btCollisionDispatcher dispatcher(&configuration);
-    btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world(&dispatcher, &broadphase, &solver, &configuration);
-    world.addRigidBody(&bodies.emplace_back(0, nullptr, &ground));
-    for (const Pose& pose : PiecePoses(kPieces)) {
-        btRigidBody& body = bodies.emplace_back(1, nullptr, &piece, inertia);
-        body.setCenterOfMassTransform(ToBullet(pose));
-        body.setLinearVelocity(ToBullet(-kUp * static_cast<float>(state.range(0))));
-        body.setCcdMotionThreshold(kPieceSize / 2);
-        body.setCcdSweptSphereRadius(kPieceSize * 0.4f);
-        world.addRigidBody(&body);
-    }
-    for (auto _ : state) world.stepSimulation(Clock::kFrameTime, 1, Clock::kFixedStep);
+    std::ranges::sort(ratios);
+    const double frames = static_cast<double>(state.iterations()) * kFallingFrames;
+    state.counters["ours_ms"] = ours / frames;
+    state.counters["bare_ms"] = bare / frames;
+    state.counters["ratio"] = ratios[ratios.size() / 2];
 }
-BENCHMARK(FallingPiecesInBareBullet)->Arg(0)->Arg(30)->Iterations(kFallingFrames)->Unit(benchmark::kMillisecond);
+BENCHMARK(FallingPieces)->Arg(0)->Arg(30)->Iterations(kFallingRounds)->Unit(benchmark::kMillisecond);
 
 void BlocksAndPiecesAtRest(benchmark::State& state) {
     TestGame game;

@@ -16,6 +16,8 @@ struct Proxy;
 
 /// A body is at rest while no point of it is faster than this.
 inline constexpr float kRestSpeed = 0.25f;
+/// A body whose island has been at rest this long falls asleep, in seconds.
+inline constexpr float kTimeToSleep = 0.5f;
 
 /// The simulation's record of a live body.
 struct Motion {

@@ -14,7 +14,6 @@ constexpr float kStep = Clock::kFixedStep;
 constexpr float kMaxSpeed = 1000;
 /// In radians a second.
 constexpr float kMaxSpin = 25;
-constexpr float kTimeToSleep = 0.5f;
 /// A fast solid is stopped when a ball of this share of its thickness meets something, which leaves it deep enough
 /// to be in contact. The second ball serves when the first starts inside what it meets.
 constexpr std::array kCoreShares{0.8f, 0.25f};
