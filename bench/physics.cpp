@@ -131,21 +131,8 @@ BENCHMARK(BlocksAndPiecesAtRest)->Iterations(600)->Unit(benchmark::kMillisecond)
 void CrowdOfTriggers(benchmark::State& state) {
     TestGame game;
     game.Create("Ground").Add<MeshCollider>(CollisionShape::FromBoxes(TiledGroundBoxes()));
-    std::vector<Ref<Object>> creatures;
-    for (int i = 0; i < 100; ++i) {
-        Object& creature = game.Create("Creature", Vec3(i % 10, 0, i / 10) * 4.0f).SetEulerAngles({0, 37 * i, 0});
-        creature.Add<Body>().SetKinematic(true);
-        for (int limb = 0; limb < 10; ++limb) {
-            creature.AddChild("Limb", {limb % 2 - 0.5f, 0.4f * limb, 0}).Add<BoxCollider>().SetTrigger(true);
-        }
-        creatures.emplace_back(creature);
-    }
-    PlayFrames(state, game, [&](int frame) {
-        for (const Ref<Object>& creature : creatures) {
-            creature->Move(creature->forward() * 0.08f).Rotate({0, 1, 0});
-            for (Object* limb : creature->childList()) limb->SetLocalEulerAngles({30 * std::sin(frame * 0.1f), 0, 0});
-        }
-    });
+    const auto crowd = AddTriggerCrowd(game, 100, 10, 4);
+    PlayFrames(state, game, [&](int frame) { MarchTriggerCrowd(crowd, frame); });
 }
 BENCHMARK(CrowdOfTriggers)->Iterations(300)->Unit(benchmark::kMillisecond);
 

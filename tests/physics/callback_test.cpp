@@ -7,6 +7,7 @@ namespace rubble {
 namespace {
 
 using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
 
 struct Listener : Component {
     void OnContactEnter(const Contact& contact) override { contacts.push_back(contact); }
@@ -23,6 +24,21 @@ struct Listener : Component {
     std::function<void(Collider&)> onEnter;
     int stays = 0;
     int exits = 0;
+};
+
+/// Keeps the names of what overlaps its collider, and writes each change in a log that it shares.
+struct Tally : Component {
+    void OnTriggerEnter(Collider& other) override {
+        inside.push_back(other.object().name());
+        log->push_back(object().name() + " enters " + other.object().name());
+    }
+    void OnTriggerExit(Collider& other) override {
+        std::erase(inside, other.object().name());
+        log->push_back(object().name() + " leaves " + other.object().name());
+    }
+
+    std::vector<std::string> inside;
+    std::shared_ptr<std::vector<std::string>> log;
 };
 
 Object& AddTrigger(Object& object, float radius) {
@@ -122,6 +138,53 @@ TEST(Callbacks, ABlastVolumeHearsBeforeItsProjectileEvenOfWhatItWasMadeIn) {
     rocket.Add<Listener>().onEnter = [&](Collider&) { hurt = victims.entered; };
     game.Frames(3);
     EXPECT_THAT(hurt, ElementsAre("Wall", "Bystander"));
+}
+
+TEST(Callbacks, ACrowdOfTriggersInARainOfPiecesHearsOfJustWhatItOverlapsAndTheSameInEveryRun) {
+    // Enough limbs and pieces that the search for neighbours and the tests for overlaps are shared among the workers.
+    constexpr int kSteps = 100;
+    constexpr int kStepsBetweenChecks = 10;
+    const auto play = [](TestGame& game) {
+        const auto log = std::make_shared<std::vector<std::string>>();
+        const auto pieces = BuildFallingPieces(game, 300, 0);
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            // Shown where it was simulated, so that a query after the step sees what the step saw.
+            pieces[i]->SetInterpolated(false).object().SetName("Piece " + std::to_string(i));
+        }
+        const auto crowd = AddTriggerCrowd(game, 40, 8, 2, {-8, 0, -5});
+        std::vector<Ref<Tally>> limbs;
+        for (std::size_t i = 0; i < crowd.size(); ++i) {
+            for (Object* limb : crowd[i]->childList()) {
+                limb->SetName("Limb " + std::to_string(i) + "." + std::to_string(limbs.size()));
+                limbs.emplace_back(limb->Add<Tally>());
+                limbs.back()->log = log;
+            }
+        }
+        for (int step = 1; step <= kSteps; ++step) {
+            MarchTriggerCrowd(crowd, step);
+            game.Step(Clock::kFixedStep);
+            if (step % kStepsBetweenChecks != 0) continue;
+            for (const Ref<Tally>& limb : limbs) {
+                const Geometry box = limb->Get<BoxCollider>()->geometry();
+                std::vector<std::string> overlapped;
+                for (const Ref<Collider>& other :
+                     game.physics().OverlapBox(box.pose.position, box.halfSize, box.pose.rotation)) {
+                    if (!other->object().IsWithin(*limb->object().parent()))
+                        overlapped.push_back(other->object().name());
+                }
+                EXPECT_THAT(limb->inside, UnorderedElementsAreArray(overlapped))
+                    << limb->object().name() << ", step " << step;
+                if (testing::Test::HasFailure()) return *log;
+            }
+        }
+        return *log;
+    };
+    TestGame first, second;
+    const auto log = play(first);
+    EXPECT_GT(std::ranges::count_if(
+                  log, [](const std::string& line) { return line.find("enters Piece") != std::string::npos; }),
+              100);
+    EXPECT_EQ(log, play(second));
 }
 
 TEST(Callbacks, MayRemoveReparentAndAskAnything) {

@@ -1,5 +1,6 @@
 #include "support/proving_ground.h"
 
+#include <cmath>
 #include <random>
 
 #include "engine/game.h"
@@ -60,6 +61,28 @@ void FourWheeler::Drive(float throttle, float steering, bool brake) {
         wheel->SetMotorTorque(3000 * throttle);
         wheel->brakeTorque = brake ? 6000 : 0;
         if (wheel->object().localPosition().z > 0) wheel->steerAngle = 30 * steering;
+    }
+}
+
+std::vector<Ref<Object>> AddTriggerCrowd(Game& game, int count, int files, float spacing, Vec3 corner) {
+    constexpr int kLimbs = 10;
+    std::vector<Ref<Object>> crowd;
+    for (int i = 0; i < count; ++i) {
+        const Vec3 spot = corner + Vec3(i % files, 0, i / files) * spacing;
+        Object& creature = game.Create("Creature", spot).SetEulerAngles({0, 37 * i, 0});
+        creature.Add<Body>().SetKinematic(true);
+        for (int limb = 0; limb < kLimbs; ++limb) {
+            creature.AddChild("Limb", {limb % 2 - 0.5f, 0.4f * limb, 0}).Add<BoxCollider>().SetTrigger(true);
+        }
+        crowd.emplace_back(creature);
+    }
+    return crowd;
+}
+
+void MarchTriggerCrowd(const std::vector<Ref<Object>>& crowd, int frame) {
+    for (const Ref<Object>& creature : crowd) {
+        creature->Move(creature->forward() * 0.08f).Rotate({0, 1, 0});
+        for (Object* limb : creature->childList()) limb->SetLocalEulerAngles({30 * std::sin(frame * 0.1f), 0, 0});
     }
 }
 

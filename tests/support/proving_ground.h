@@ -38,6 +38,12 @@ struct FourWheeler {
     std::vector<Ref<WheelCollider>> wheels;
 };
 
+/// Kinematic figures of ten trigger boxes each, turned every way, in ranks of `files` that are `spacing` apart
+/// from `corner` on.
+std::vector<Ref<Object>> AddTriggerCrowd(Game& game, int count, int files, float spacing, Vec3 corner = {});
+/// Walks them on a little and swings every limb, as in frame `frame`.
+void MarchTriggerCrowd(const std::vector<Ref<Object>>& crowd, int frame);
+
 /// A figure of jointed limbs, kinematic and upright. The torso comes first.
 std::vector<Ref<Body>> AddRagdoll(Game& game, Vec3 feet);
 

@@ -138,6 +138,8 @@ Body& Body::Reweigh() {
 
 Body& Body::Refilter() {
     if (!state_->motion) return *this;
+    state_->motion->includedLayers = included_;
+    state_->motion->excludedLayers = excluded_;
     for (physics::Proxy* proxy : state_->motion->proxies) game().physics().simulation().Refilter(*proxy);
     WakeUp();
     return *this;

@@ -106,6 +106,8 @@ Motion& Simulation::Add(Body& body) {
     Motion& motion = motions_[nextId_];
     motion.id = nextId_++;
     motion.body = &body;
+    motion.includedLayers = body.includedLayers();
+    motion.excludedLayers = body.excludedLayers();
     motion.pose = motion.previous = motion.shown = body.object().pose();
     staleMotions_.Add(motion);
     Reweigh(motion);

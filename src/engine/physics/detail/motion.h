@@ -5,6 +5,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/detail/roster.h"
+#include "engine/scene/layer.h"
 
 namespace rubble {
 class Body;
@@ -26,6 +27,9 @@ struct Motion {
     /// Neither kinematic nor wholly frozen.
     bool dynamic = false;
     std::vector<Proxy*> proxies;
+    /// The body's own say over which layers it meets, kept here so that the workers need not read the body.
+    LayerMask includedLayers;
+    LayerMask excludedLayers;
 
     // Poses of its object: simulated, a step earlier, and as the scene was last known to have it.
     Pose pose;

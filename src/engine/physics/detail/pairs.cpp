@@ -12,8 +12,10 @@ namespace {
 /// How many pairs of parts are looked at: enough to carry a fallen house, and enough to know of a touch.
 constexpr int kPatchesToSolve = 128;
 constexpr int kPatchesToReport = 1;
-/// Fewer pairs than this are measured on the spot: handing them to the workers would cost more than it saves.
+/// Fewer pairs than this are measured or tested on the spot, and fewer colliders than this look for neighbours on
+/// the spot: handing them to the workers would cost more than it saves.
 constexpr int kLeastPairsToShare = 32;
+constexpr int kLeastSeekersToShare = 32;
 /// A character stands on a body if their contact's normal is at least this upright.
 constexpr float kUnderfoot = 0.7f;
 
@@ -48,6 +50,12 @@ bool IsInReach(const Pair& pair) {
     return Grown(a.bounds, Vec3(kContactRange)).Intersects(b.bounds) && !Rides(a, b) && !Rides(b, a);
 }
 
+/// Calls `work` for 0..count-1, on the workers once there are `least` calls or more.
+void Share(int count, int least, const std::function<void(int)>& work) {
+    if (count >= least) return ParallelFor(count, work);
+    for (int index = 0; index < count; ++index) work(index);
+}
+
 void Measure(Pair& pair, std::vector<Gap>& scratch) {
     pair.contacts.Update(pair.a->geometry, pair.b->geometry, IsSolved(pair) ? kPatchesToSolve : kPatchesToReport,
                          scratch);
@@ -76,8 +84,8 @@ bool Simulation::LayersAllow(const Proxy& a, const Proxy& b) const {
     bool layersMeet = LayersMeet(a.layer, b.layer);
     for (const auto& [own, other] : {std::pair(&a, &b), std::pair(&b, &a)}) {
         if (!own->motion) continue;
-        if (own->motion->body->excludedLayers().Has(other->layer)) return false;
-        layersMeet |= own->motion->body->includedLayers().Has(other->layer);
+        if (own->motion->excludedLayers.Has(other->layer)) return false;
+        layersMeet |= own->motion->includedLayers.Has(other->layer);
     }
     return layersMeet;
 }
@@ -102,16 +110,31 @@ Meeting Simulation::MeetingOf(const Proxy& a, const Proxy& b) const {
 }
 
 void Simulation::FindPairs() {
-    std::vector<Proxy*> found;
+    seekers_.clear();
     for (Proxy* proxy : seeking_) {
-        if (!proxy->leaf) continue;
+        if (proxy->leaf) seekers_.push_back(proxy);
+    }
+    seeking_.Clear();
+    if (found_.size() < seekers_.size()) found_.resize(seekers_.size());
+    // Each search reads the tree and the records and writes only its own list, so they may run in any order. The
+    // pairs are then made in the order of the seekers, as if each had searched in turn.
+    const auto search = [this](int index) {
+        const Proxy& proxy = *seekers_[index];
+        std::vector<Proxy*>& found = found_[index];
         found.clear();
-        tree_.ForEachIn(proxy->roomyBounds, [&](Proxy& other) {
+        tree_.ForEachIn(proxy.roomyBounds, [&](Proxy& other) {
             // Looking a pair up is the dearer test, and in a crowd most neighbours are limbs that never meet.
-            if (LayersAllow(*proxy, other) && !pairs_.contains(KeyOf(*proxy, other))) found.push_back(&other);
+            if (LayersAllow(proxy, other) && !pairs_.contains(KeyOf(proxy, other))) found.push_back(&other);
         });
         std::ranges::sort(found, {}, &Proxy::id);
-        for (Proxy* other : found) {
+    };
+    const int count = static_cast<int>(seekers_.size());
+    Share(count, kLeastSeekersToShare, search);
+    for (int index = 0; index < count; ++index) {
+        Proxy* const proxy = seekers_[index];
+        for (Proxy* other : found_[index]) {
+            // A seeker earlier in the list may have paired with this one already.
+            if (pairs_.contains(KeyOf(*proxy, *other))) continue;
             const Meeting meeting = MeetingOf(*proxy, *other);
             if (meeting == Meeting::None) continue;
             Pair& pair = pairs_[KeyOf(*proxy, *other)];
@@ -125,7 +148,6 @@ void Simulation::FindPairs() {
             }
         }
     }
-    seeking_.Clear();
 }
 
 void Simulation::Drop(Pair& pair) {
@@ -206,14 +228,10 @@ void Simulation::MeasureAhead(Pair& pair) {
 
 void Simulation::MeasureAhead() {
     // Each measurement reads the two colliders and writes only its own pair, so they may be taken in any order.
-    if (ahead_.size() < kLeastPairsToShare) {
-        for (Pair* pair : ahead_) Measure(*pair, scratch_);
-    } else {
-        ParallelFor(static_cast<int>(ahead_.size()), [this](int index) {
-            thread_local std::vector<Gap> scratch;
-            Measure(*ahead_[index], scratch);
-        });
-    }
+    Share(static_cast<int>(ahead_.size()), kLeastPairsToShare, [this](int index) {
+        thread_local std::vector<Gap> scratch;
+        Measure(*ahead_[index], scratch);
+    });
     ahead_.clear();
 }
 
@@ -256,16 +274,23 @@ void Simulation::FindOverlaps() {
     for (Proxy* proxy : newToTriggers_) {
         if (proxy->triggerPairCount == 0) continue;
         for (Pair* pair : proxy->pairs) {
-            if (pair->meeting == Meeting::Trigger) ExamineOverlap(*pair);
+            if (pair->meeting == Meeting::Trigger && BeginExamining(*pair)) overlapping_.push_back(pair);
         }
     }
     newToTriggers_.Clear();
+    // Like the contact points, each test reads the two colliders and writes only its own pair. What they found is
+    // told in the order in which the pairs were listed.
+    const auto test = [this](int index) {
+        Pair& pair = *overlapping_[index];
+        pair.touching = pair.a->bounds.Intersects(pair.b->bounds) && Overlap(pair.a->geometry, pair.b->geometry);
+    };
+    Share(static_cast<int>(overlapping_.size()), kLeastPairsToShare, test);
+    for (Pair* pair : overlapping_) ReportOverlap(*pair);
+    overlapping_.clear();
     for (const Pair* pair : overlaps_) callbacks_.Add(*pair, Phase::Stay);
 }
 
-void Simulation::ExamineOverlap(Pair& pair) {
-    if (!BeginExamining(pair)) return;
-    pair.touching = pair.a->bounds.Intersects(pair.b->bounds) && Overlap(pair.a->geometry, pair.b->geometry);
+void Simulation::ReportOverlap(Pair& pair) {
     if (pair.touching == pair.wasTouching) return;
     callbacks_.Add(pair, pair.touching ? Phase::Enter : Phase::Exit);
     if (pair.touching) {

@@ -96,7 +96,8 @@ private:
     void MeasureAhead();
     void ExamineContact(Pair& pair);
     void FindOverlaps();
-    void ExamineOverlap(Pair& pair);
+    /// Tells of an overlap that has begun or ended.
+    void ReportOverlap(Pair& pair);
 
     // step.cpp
     void FollowDriven();
@@ -147,6 +148,11 @@ private:
     std::vector<Pair*> parted_;
     /// Pairs noted to be measured together.
     std::vector<Pair*> ahead_;
+    /// Colliders that look for neighbours together, and what each found.
+    std::vector<Proxy*> seekers_;
+    std::vector<std::vector<Proxy*>> found_;
+    /// Trigger pairs whose overlaps are tested together.
+    std::vector<Pair*> overlapping_;
     /// Joined bodies, which can only sleep together.
     std::vector<std::pair<Motion*, Motion*>> ties_;
     std::vector<Gap> scratch_;
