@@ -39,6 +39,34 @@ TEST(Queries, SeeEveryChangeAtOnceAndHitBoxFacesExactly) {
     EXPECT_FALSE(game.physics().Raycast(ray));
 }
 
+TEST(Queries, FindABodyWhereItIsDrawnBetweenStepsWithoutChangingItsCourse) {
+    // A spinning arm thrown onto the ground. Drawn between two steps, its far end is well away from where either
+    // step put it.
+    constexpr int kFrames = 90;
+    const auto play = [](bool asking) {
+        TestGame game;
+        AddGround(game);
+        Object& arm = game.Create("Arm", {0, 3, 0});
+        arm.Add<BoxCollider>(Vec3(0.5f));
+        Object& end = arm.AddChild("End", {2, 0, 0});
+        end.Add<BoxCollider>(Vec3(0.5f));
+        arm.Add<Body>().SetVelocity({30, 0, 0}).SetAngularVelocity({0, 10, 0});
+        int found = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            game.Frames(1);
+            if (!asking) continue;
+            const auto hit = game.physics().Raycast({end.position() + kUp * 5.0f, -kUp});
+            found += hit && hit->object == end;
+        }
+        return std::tuple(found, arm.position(), arm.rotation());
+    };
+    const auto [found, position, rotation] = play(true);
+    EXPECT_EQ(found, kFrames);
+    const auto [none, unaskedPosition, unaskedRotation] = play(false);
+    EXPECT_EQ(position, unaskedPosition);
+    EXPECT_EQ(rotation, unaskedRotation);
+}
+
 TEST(Queries, RaysMeetEachFormInOrderAndSkipWhatTheyStartIn) {
     TestGame game;
     const std::vector<Vec3> corners{{-5, -5, 0}, {0, 5, 0}, {5, -5, 0}};

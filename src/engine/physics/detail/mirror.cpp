@@ -59,6 +59,17 @@ std::optional<Gap> CastAt(const Proxy& proxy, const Convex& moving, Vec3 directi
     return startsInside ? std::nullopt : gap;
 }
 
+bool SamePose(const Pose& a, const Pose& b) { return a.position == b.position && a.rotation == b.rotation; }
+
+bool IsEven(Vec3 scale) { return scale.x == scale.y && scale.y == scale.z; }
+
+/// `pose`, which was taken with a body at `from`, moved with that body to `to`.
+Pose Carried(const Pose& pose, const Pose& from, const Pose& to) {
+    const Quat back = Inverse(from.rotation);
+    return {to.position + to.rotation * (back * (pose.position - from.position)),
+            glm::normalize(to.rotation * (back * pose.rotation))};
+}
+
 bool Sooner(const Hit& a, const Hit& b) {
     return std::pair(a.gap.distance, a.proxy->id) < std::pair(b.gap.distance, b.proxy->id);
 }
@@ -78,6 +89,7 @@ void Simulation::Remove(Proxy& proxy) {
     Attach(proxy, nullptr);
     tree_.Remove(proxy.leaf);
     staleProxies_.Remove(proxy);
+    displaced_.Remove(proxy);
     seeking_.Remove(proxy);
     newToContacts_.Remove(proxy);
     newToTriggers_.Remove(proxy);
@@ -85,6 +97,7 @@ void Simulation::Remove(Proxy& proxy) {
 }
 
 void Simulation::Moved(Proxy& proxy, const Object& origin) {
+    if (IsShownWithBody(proxy, origin)) return Displace(proxy);
     staleProxies_.Add(proxy);
     if (showing_ || !proxy.motion || proxy.role != Role::Solid) return;
     const Object& owner = proxy.motion->body->object();
@@ -175,6 +188,10 @@ void Simulation::Attach(Proxy& proxy, Motion* motion) {
 
 void Simulation::Sync() {
     ReadMovedBodies();
+    for (Proxy* proxy : displaced_) {
+        if (!Carry(*proxy)) staleProxies_.Add(*proxy);
+    }
+    displaced_.Clear();
     for (Proxy* proxy : staleProxies_) Read(*proxy);
     staleProxies_.Clear();
 }
@@ -207,8 +224,18 @@ void Simulation::Read(Motion& motion) {
 
 void Simulation::Read(Proxy& proxy) {
     if (std::exchange(proxy.refiltered, false)) ReadFilter(proxy);
+    displaced_.Remove(proxy);
+    proxy.carried = false;
+    proxy.record = {};
     proxy.geometry = proxy.collider->geometry();
     proxy.bounds = proxy.geometry.bounds();
+    proxy.rigid = false;
+    if (proxy.dynamic() && (proxy.role == Role::Solid || proxy.role == Role::Trigger)) {
+        // Under an uneven scale, turning the body would also change the collider's form.
+        const Object* const above = proxy.motion->body->object().parent().get();
+        proxy.rigid = !above || IsEven(above->worldScale());
+        proxy.readAt = proxy.motion->shown;
+    }
     if (proxy.geometry.empty()) {
         while (!proxy.pairs.empty()) Drop(*proxy.pairs.back());
         return tree_.Remove(proxy.leaf);
@@ -251,8 +278,46 @@ Vec3 Simulation::CenterOf(Motion& motion) {
     return motion.shown.position + motion.shown.rotation * motion.localCenter;
 }
 
+bool Simulation::IsShownWithBody(const Proxy& proxy, const Object& origin) const {
+    return showing_ && proxy.rigid && proxy.leaf && proxy.dynamic() && &origin == &proxy.motion->body->object() &&
+           !staleProxies_.Has(proxy) && !proxy.reshaped && !proxy.refiltered;
+}
+
+void Simulation::Displace(Proxy& proxy) {
+    if (SamePose(proxy.motion->shown, proxy.readAt)) {
+        PutBack(proxy);
+    } else if (showingBetweenSteps_) {
+        displaced_.Add(proxy);
+    } else {
+        // Where a step has put it, it is read.
+        staleProxies_.Add(proxy);
+    }
+}
+
+bool Simulation::Carry(Proxy& proxy) {
+    if (!proxy.carried) {
+        proxy.record = proxy.geometry;
+        proxy.recordBounds = proxy.bounds;
+        proxy.carried = true;
+    }
+    proxy.geometry.pose = Carried(proxy.record.pose, proxy.readAt, proxy.motion->shown);
+    proxy.bounds = proxy.geometry.bounds();
+    newToTriggers_.Add(proxy);
+    const Bounds& room = proxy.roomyBounds;
+    return room.Contains(proxy.bounds.min) && room.Contains(proxy.bounds.max);
+}
+
+void Simulation::PutBack(Proxy& proxy) {
+    displaced_.Remove(proxy);
+    if (!std::exchange(proxy.carried, false)) return;
+    proxy.geometry = std::move(proxy.record);
+    proxy.bounds = proxy.recordBounds;
+    proxy.record = {};
+}
+
 void Simulation::Show(float fraction) {
     ReadMovedBodies();
+    showingBetweenSteps_ = fraction < 1;
     for (Motion* motion : awake_) {
         const Pose& from = motion->previous;
         const Pose& to = motion->pose;
@@ -264,6 +329,7 @@ void Simulation::Show(float fraction) {
         }
     }
     ShowQueued();
+    showingBetweenSteps_ = false;
 }
 
 void Simulation::QueueToShow(Motion& motion, const Pose& pose) {

@@ -30,6 +30,16 @@ struct Proxy {
     std::vector<Pair*> pairs;
     int triggerPairCount = 0;
 
+    // Between two steps a dynamic body may be drawn where no step put it. Its colliders are then not read again:
+    // the queries of that frame see the record carried along with the body, and the next step finds it as it was.
+    /// Whether it moves with its body as one piece, and where the body's object was when it was read.
+    bool rigid = false;
+    Pose readAt;
+    /// Whether `geometry` and `bounds` are carried, and the record itself meanwhile.
+    bool carried = false;
+    Geometry record;
+    Bounds recordBounds;
+
     /// Whether its object or its body's has a component that wants the stay callbacks, as of one step.
     struct {
         std::uint64_t step = 0;
@@ -45,6 +55,7 @@ struct Proxy {
     int seekingSlot = kNoSlot;
     int contactSlot = kNoSlot;
     int triggerSlot = kNoSlot;
+    int displacedSlot = kNoSlot;
 
     bool blocks() const { return role == Role::Solid || role == Role::Character; }
     bool dynamic() const { return motion && motion->dynamic; }

@@ -81,6 +81,12 @@ private:
     void Attach(Proxy& proxy, Motion* motion);
     void QueueToShow(Motion& motion, const Pose& pose);
     void ShowQueued();
+    /// Whether the simulation, and nothing else, has just moved the collider with its body.
+    bool IsShownWithBody(const Proxy& proxy, const Object& origin) const;
+    void Displace(Proxy& proxy);
+    /// Shows the record where the body is drawn now. False if the tree has no room for it there.
+    bool Carry(Proxy& proxy);
+    void PutBack(Proxy& proxy);
 
     // pairs.cpp
     Meeting MeetingOf(const Proxy& a, const Proxy& b) const;
@@ -141,6 +147,8 @@ private:
     Roster<Motion, &Motion::drivenSlot> driven_;
     /// Trigger pairs that overlap.
     Roster<Pair, &Pair::overlapSlot> overlaps_;
+    /// Colliders of bodies that are drawn between two steps.
+    Roster<Proxy, &Proxy::displacedSlot> displaced_;
 
     // The work of one step.
     std::vector<Pair*> contacts_;
@@ -158,6 +166,7 @@ private:
     std::vector<Gap> scratch_;
     std::vector<Motion*> toShow_;
     bool showing_ = false;
+    bool showingBetweenSteps_ = false;
 };
 
 /// Whether `rider` belongs to a kinematic body that hangs below the dynamic body of `carrier`. It goes wherever the
