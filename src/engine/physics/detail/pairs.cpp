@@ -12,10 +12,10 @@ namespace {
 /// How many pairs of parts are looked at: enough to carry a fallen house, and enough to know of a touch.
 constexpr int kPatchesToSolve = 128;
 constexpr int kPatchesToReport = 1;
-/// Fewer pairs than this are measured or tested on the spot, and fewer colliders than this look for neighbours on
+/// Fewer pairs than this are measured on the spot, and fewer colliders than this look for neighbours or overlaps on
 /// the spot: handing them to the workers would cost more than it saves.
 constexpr int kLeastPairsToShare = 32;
-constexpr int kLeastSeekersToShare = 32;
+constexpr int kLeastCollidersToShare = 32;
 /// A character stands on a body if their contact's normal is at least this upright.
 constexpr float kUnderfoot = 0.7f;
 
@@ -129,7 +129,7 @@ void Simulation::FindPairs() {
         std::ranges::sort(found, {}, &Proxy::id);
     };
     const int count = static_cast<int>(seekers_.size());
-    Share(count, kLeastSeekersToShare, search);
+    Share(count, kLeastCollidersToShare, search);
     for (int index = 0; index < count; ++index) {
         Proxy* const proxy = seekers_[index];
         for (Proxy* other : found_[index]) {
@@ -270,23 +270,42 @@ void Simulation::ExamineContact(Pair& pair) {
     if (pair.touching && IsSolved(pair) && !IsUnderfoot(pair)) pressing_.push_back(&pair);
 }
 
+/// Of the two colliders of a trigger pair that have changed, the one that comes first in the list.
+const Proxy& Simulation::FirstChanged(const Pair& pair) const {
+    if (!newToTriggers_.Has(*pair.b)) return *pair.a;
+    if (!newToTriggers_.Has(*pair.a)) return *pair.b;
+    return pair.a->triggerSlot < pair.b->triggerSlot ? *pair.a : *pair.b;
+}
+
 void Simulation::FindOverlaps() {
-    for (Proxy* proxy : newToTriggers_) {
-        if (proxy->triggerPairCount == 0) continue;
-        for (Pair* pair : proxy->pairs) {
-            if (pair->meeting == Meeting::Trigger && BeginExamining(*pair)) overlapping_.push_back(pair);
+    // A pair is examined for the first of its colliders in the list, and it alone writes the pair, so the colliders
+    // may be taken in any order. Only what changed comes back, and it is told in the order of the list, as if each
+    // collider had been taken in turn.
+    const int count = newToTriggers_.size();
+    if (changes_.size() < static_cast<std::size_t>(count)) changes_.resize(count);
+    Share(count, kLeastCollidersToShare, [this](int index) {
+        const Proxy& proxy = newToTriggers_[index];
+        std::vector<Change>& changes = changes_[index];
+        changes.clear();
+        if (proxy.triggerPairCount == 0) return;
+        for (Pair* pair : proxy.pairs) {
+            if (pair->meeting != Meeting::Trigger || &FirstChanged(*pair) != &proxy) continue;
+            pair->examinedInStep = step_;
+            pair->wasTouching = pair->touching;
+            const Proxy& a = *pair->a;
+            const Proxy& b = *pair->b;
+            pair->touching = a.bounds.Intersects(b.bounds) && Overlap(a.geometry, b.geometry);
+            const bool parted = !a.roomyBounds.Intersects(b.roomyBounds);
+            if (parted || pair->touching != pair->wasTouching) changes.push_back({pair, parted});
+        }
+    });
+    for (int index = 0; index < count; ++index) {
+        for (const Change& change : changes_[index]) {
+            if (change.parted) parted_.push_back(change.pair);
+            ReportOverlap(*change.pair);
         }
     }
     newToTriggers_.Clear();
-    // Like the contact points, each test reads the two colliders and writes only its own pair. What they found is
-    // told in the order in which the pairs were listed.
-    const auto test = [this](int index) {
-        Pair& pair = *overlapping_[index];
-        pair.touching = pair.a->bounds.Intersects(pair.b->bounds) && Overlap(pair.a->geometry, pair.b->geometry);
-    };
-    Share(static_cast<int>(overlapping_.size()), kLeastPairsToShare, test);
-    for (Pair* pair : overlapping_) ReportOverlap(*pair);
-    overlapping_.clear();
     for (const Pair* pair : overlaps_) callbacks_.Add(*pair, Phase::Stay);
 }
 

@@ -101,6 +101,7 @@ private:
     void MeasureAhead(Pair& pair);
     void MeasureAhead();
     void ExamineContact(Pair& pair);
+    const Proxy& FirstChanged(const Pair& pair) const;
     void FindOverlaps();
     /// Tells of an overlap that has begun or ended.
     void ReportOverlap(Pair& pair);
@@ -159,8 +160,13 @@ private:
     /// Colliders that look for neighbours together, and what each found.
     std::vector<Proxy*> seekers_;
     std::vector<std::vector<Proxy*>> found_;
-    /// Trigger pairs whose overlaps are tested together.
-    std::vector<Pair*> overlapping_;
+    /// For each collider new to the triggers, the trigger pairs that it found to have begun or ended an overlap, or
+    /// to have parted.
+    struct Change {
+        Pair* pair;
+        bool parted;
+    };
+    std::vector<std::vector<Change>> changes_;
     /// Joined bodies, which can only sleep together.
     std::vector<std::pair<Motion*, Motion*>> ties_;
     std::vector<Gap> scratch_;
