@@ -65,6 +65,17 @@ TEST(Queries, FindABodyWhereItIsDrawnBetweenStepsWithoutChangingItsCourse) {
     const auto [none, unaskedPosition, unaskedRotation] = play(false);
     EXPECT_EQ(position, unaskedPosition);
     EXPECT_EQ(rotation, unaskedRotation);
+
+    // A body taken away between two steps leaves its collider where it is drawn.
+    TestGame game;
+    Object& crate = AddCrate(game, {0, 5, 0}).object();
+    game.Frames(10);
+    const Vec3 drawn = crate.position();
+    crate.Get<Body>()->RemoveNow();
+    const auto hit = game.physics().Raycast({drawn + kUp * 3.0f, -kUp});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->object, crate);
+    EXPECT_NEAR(hit->point.y, drawn.y + 0.5f, 1e-4f);
 }
 
 TEST(Queries, RaysMeetEachFormInOrderAndSkipWhatTheyStartIn) {

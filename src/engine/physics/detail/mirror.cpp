@@ -173,6 +173,9 @@ void Simulation::Wake(Motion* motion) {
 
 void Simulation::Attach(Proxy& proxy, Motion* motion) {
     if (proxy.motion == motion) return;
+    // What was carried along with the old body is put back; the collider is read again before it is used.
+    PutBack(proxy);
+    proxy.rigid = false;
     // The touches of another body are new touches.
     while (!proxy.pairs.empty()) Drop(*proxy.pairs.back());
     if (proxy.motion) {
