@@ -141,6 +141,25 @@ TEST(Creatures, LooseVoxelsWakeTheWorldAndTheBorderKills) {
     EXPECT_TRUE(play.WaitUntil([&] { return !pig; }, 0.2f));
 }
 
+TEST(Creatures, TheMapsStandingSceneryIsGroundToThemButItsLoosePiecesAreNot) {
+    Menagerie play;
+    const auto pig = play.Spawn("Pig", {0, 0, 30});
+    Object& hedge = play.AddWall({0, 2, 30}, Vec3(2)).SetParent(play.sandbox().scenery.AddChild("Hedge"));
+    hedge.Add<VoxelCollider>();
+    Object& bench = play.AddWall({0, 2, 31}, Vec3(2)).SetParent(play.sandbox().scenery.AddChild("Bench"));
+    bench.Add<VoxelCollider>();
+    bench.Add<Body>().SetKinematic(true);
+    play.Wait(0.1f);
+    EXPECT_FALSE(play.registry().isSmthActive);
+
+    // A piece of the map that is knocked loose, or falls, is no longer part of the floor.
+    Object& crate = play.AddWall({0, 6, 30}, Vec3(2)).SetParent(play.sandbox().scenery.AddChild("Crate"));
+    crate.Add<VoxelCollider>();
+    crate.Add<Body>().SetMass(10);
+    EXPECT_TRUE(play.WaitUntil([&] { return play.registry().isSmthActive; }, 2));
+    EXPECT_TRUE(pig);
+}
+
 TEST(Creatures, InAnIdleWorldTheHenStandsTheCitizenStrollsAndThePetComes) {
     Menagerie play;
     const Ref<NeutralCreature> hen = play.Spawn("Hen", {30, 0, 0}).As<NeutralCreature>();

@@ -8,6 +8,7 @@
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/census.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_collider.h"
@@ -21,6 +22,13 @@ constexpr float kSteadyPathTime = 0.3f;
 constexpr float kImpactDeathDelay = 0.05f;
 /// Ground that it touches sooner than this is the floor that it fell from.
 constexpr float kShortestFall = 1;
+
+/// Voxels under a parent tagged as ground, and the map's own scenery where it stands, are part of the floor.
+bool IsPartOfTheGround(const Object& voxels) {
+    if (voxels.parent() && voxels.parent()->HasTag(tags::kGround)) return true;
+    const Ref<Body> body = voxels.GetInParents<Body>();
+    return voxels.GetInParents<MapScenery>() && (!body || body->kinematic());
+}
 
 /// Turning moves every limb, so it is skipped for a turn too small to see.
 void Face(Object& creature, Vec3 point) {
@@ -220,7 +228,7 @@ void MobBasicBehavior::Meet(const Object& other, Touch touch) {
 
     const bool voxels = other.Has<VoxelCollider>() || (touch == Touch::Solid && other.Has<DynamicVoxelObj>());
     if (voxels && !other.Has<PartOfBodyScript>() && !other.Has<MobBasicBehavior>()) {
-        if (!other.parent() || !other.parent()->HasTag(tags::kGround)) WakeWorld();
+        if (!IsPartOfTheGround(other)) WakeWorld();
     } else if (other.HasTag(tags::kMapBorder)) {
         _health = 0;
     }

@@ -187,12 +187,13 @@ void LayOut(Object& parent, Scenery::Maker maker) {
     FurnishOutskirts(scenery);
 }
 
-/// Each keeps to a haunt of its own.
+/// Each keeps to a haunt of its own. A haunt keeps clear of the mailbox and the bin: a creature that bumps into
+/// something loose wakes the whole town.
 void AddCitizens(const Sandbox& sandbox) {
     constexpr std::string_view kTownsfolk[] = {"Citizen", "Neighbour", "Shopkeeper"};
     const Rect haunts[] = {
-        {{-14, -8}, {-6, 30}},   {{6, -8}, {14, 30}},   {{-46, 5}, {-12, 11}},    {{-46, 62}, {46, 66}},
-        {{-78, -36}, {-74, 36}}, {{74, -36}, {78, 36}}, {{-14, -106}, {14, -68}}, {{-90, -164}, {90, -148}},
+        {{-14, -8}, {-6, 30}},  {{6, -8}, {14, 30}},   {{-46, 5}, {-12, 11}},    {{-8, 62}, {46, 66}},
+        {{-78, -36}, {-74, 4}}, {{74, -36}, {78, 36}}, {{-14, -106}, {14, -68}}, {{-90, -164}, {90, -148}},
     };
     for (std::size_t index = 0; index < std::size(haunts); ++index) {
         const Rect& haunt = haunts[index];

@@ -59,10 +59,11 @@ void AddCamp(Scenery& scenery) {
     scenery.Put({"desert/tent", Dynamic}, {46, 16}, 230);
     scenery.Put({"desert/tent_red", Classic}, {52, -4}, kWest);
     scenery.Put({"buildings/water_tower", Toppling}, {78, 26}, kSouth);
+    // What is loose stays well clear of the start: a creature put down against it would wake the world.
     scenery.Put({"household/table", Loose, 0.2f}, {40, -18}, 20);
-    scenery.Stack(kCrate, {20, -32}, 2);
-    scenery.Put({"street/barrel", Loose}, {27, -30});
-    scenery.Row({"street/barrier", Loose}, {-26, -29}, {-16, -29}, 2);
+    scenery.Stack(kCrate, {36, -26}, 2);
+    scenery.Put({"street/barrel", Loose}, {43, -29});
+    scenery.Row({"street/barrier", Loose}, {-54, -60}, {-44, -60}, 2);
 }
 
 void AddOasis(Scenery& scenery) {
