@@ -120,6 +120,46 @@ TEST_F(Touches, FingersKeepTheirControlsUntilTheseHide) {
     EXPECT_EQ(TakeNotes(), Lines{});
 }
 
+TEST_F(Touches, AHoldButtonTappedWithinOneFrameIsHeldThroughThatFrame) {
+    HoldButton& fire = AddHoldButton(screen, "Fire", Sized(Vec2(100)), {});
+    Note(fire.onPress, "press");
+    Note(fire.onRelease, "release");
+    const auto inOneFrame = [&](const std::function<void()>& feed) {
+        feed();
+        game.Frames(1);
+        const Lines first = TakeNotes();
+        game.Frames(1);
+        return std::pair{first, TakeNotes()};
+    };
+    const Lines press{"press"}, release{"release"};
+    const auto tap = [&] {
+        game.input().BeginTouch(0, kMiddle);
+        game.input().EndTouch(0);
+    };
+    EXPECT_EQ(inOneFrame(tap), std::pair(press, release));
+
+    fire.object().Add<KeyBinding>(std::vector{Key::Space});
+    const auto stroke = [&] {
+        game.input().PressKey(Key::Space);
+        game.input().ReleaseKey(Key::Space);
+    };
+    EXPECT_EQ(inOneFrame(stroke), std::pair(press, release));
+
+    // Two taps in one slow frame come one a frame, each with its release before the next press.
+    tap();
+    tap();
+    game.Frames(3);
+    EXPECT_EQ(TakeNotes(), (Lines{"press", "release", "press", "release"}));
+
+    // Hidden before the next frame, it still lets go.
+    tap();
+    game.Frames(1);
+    fire.object().SetActive(false);
+    EXPECT_EQ(TakeNotes(), (Lines{"press", "release"}));
+    game.Frames(1);
+    EXPECT_EQ(TakeNotes(), Lines{});
+}
+
 TEST_F(Touches, AnAimingButtonRestsWhereItFirstStoodAwayFromItsAnchorAndLetsGoWhenHidden) {
     HoldButton& button = AddHoldButton(screen, "Aim", Sized(Vec2(100)), {});
     Object& aim = button.object();

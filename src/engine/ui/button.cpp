@@ -1,5 +1,7 @@
 #include "engine/ui/button.h"
 
+#include <utility>
+
 #include "engine/game.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
@@ -42,13 +44,32 @@ void Button::OnClick(const PointerEvent&) {
 void HoldButton::OnPointerDown(const PointerEvent& event) {
     const bool wasHeld = held();
     Control::OnPointerDown(event);
-    if (held() && !wasHeld) onPress.Raise();
+    if (!held() || wasHeld) return;
+    RaiseDueRelease();
+    pressFrame_ = game().clock().frame();
+    onPress.Raise();
 }
 
 void HoldButton::OnPointerUp(const PointerEvent& event) {
     const bool wasHeld = held();
     Control::OnPointerUp(event);
-    if (wasHeld && !held()) onRelease.Raise();
+    if (!wasHeld || held()) return;
+    // A quick click, a tap or a slow frame brings both at once. A hidden button steps no more frames.
+    if (*pressFrame_ == game().clock().frame() && live()) {
+        releaseDue_ = true;
+    } else {
+        onRelease.Raise();
+    }
+}
+
+void HoldButton::OnFrame() {
+    if (*releaseDue_ && game().clock().frame() > *pressFrame_) RaiseDueRelease();
+}
+
+void HoldButton::OnDisable() { RaiseDueRelease(); }
+
+void HoldButton::RaiseDueRelease() {
+    if (std::exchange(*releaseDue_, false)) onRelease.Raise();
 }
 
 void Toggle::SetOn(bool on) {

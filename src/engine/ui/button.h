@@ -1,6 +1,9 @@
 // Controls that are pressed: the button, the hold button and the toggle.
 #pragma once
 
+#include <cstdint>
+
+#include "engine/scene/native.h"
 #include "engine/ui/pointer.h"
 
 namespace rubble {
@@ -46,11 +49,20 @@ public:
 class HoldButton : public Control {
 public:
     Event<> onPress;
-    /// Follows every `onPress`, also if the button is hidden meanwhile.
+    /// Follows every `onPress`, also if the button is hidden meanwhile. A release in the frame of the press comes
+    /// in the next frame, so that what the button holds has one frame to act in.
     Event<> onRelease;
 
     void OnPointerDown(const PointerEvent& event) override;
     void OnPointerUp(const PointerEvent& event) override;
+    void OnFrame() override;
+    void OnDisable() override;
+
+private:
+    void RaiseDueRelease();
+
+    Native<std::uint64_t> pressFrame_;
+    Native<bool> releaseDue_;
 };
 
 class Toggle : public Control {
