@@ -54,6 +54,20 @@ TEST(Selector, EachSlotRemembersItsLastChoiceAndTheGravityGunIsInNeither) {
     EXPECT_EQ(play.game().prefs().GetString(keys::kWeaponSlot), "hammer");
 }
 
+TEST(Selector, TheCounterShowsTheFirearmInHandFromTheMomentItIsTaken) {
+    PlayedSandbox play;
+    const Text& counter = *play.sandbox().Weapon("ak").Get<ShootBehaviour>()->bullets_counter;
+    ShootBehaviour& dynamite = *play.Choose("tnt").Get<ShootBehaviour>();
+    dynamite.numberOfBullets = 26;
+    dynamite.ShowCount();
+    ShootBehaviour& rifle = *play.sandbox().Weapon("ak").Get<ShootBehaviour>();
+    rifle.numberOfBullets = 17;
+    for (const auto& [weapon, shown] : {std::pair{"ak", "17"}, {"tnt", "26"}, {"hammer", "26"}, {"ak", "17"}}) {
+        play.selector().Switch_Cur_Weapon(weapon);
+        EXPECT_EQ(counter.text(), shown) << weapon;
+    }
+}
+
 TEST(Selector, AnEmptyFirearmGivesWayToExactlyOneWeapon) {
     PlayedSandbox play;
     play.AimAt({0, 100, 100});

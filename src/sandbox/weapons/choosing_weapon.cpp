@@ -99,6 +99,8 @@ void ChoosingWeapon::SetUpWeapon() {
     Object& toolCounter = *nonweapon_bullets_counter_textObj;
     if (const auto firearm = weapon.Get<ShootBehaviour>()) {
         firearm->TurnOnWeapon();
+        // The counter still shows the firearm that was in hand before.
+        firearm->ShowCount();
         IsUncounted(weapon.name()) ? toolCounter.SetActive(false) : weaponCounter.SetActive(true);
     } else if (const auto gravityGun = weapon.Get<GravityGun>()) {
         gravityGun->TurnOnGravity();

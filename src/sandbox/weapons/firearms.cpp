@@ -136,9 +136,11 @@ void ShootBehaviour::OnFrame() {
     ProjectileSpawner::OnFrame();
 }
 
-void ShootBehaviour::OnMagazineChanged() {
+void ShootBehaviour::ShowCount() {
     if (bullets_counter) bullets_counter->SetText(std::to_string(numberOfBullets));
 }
+
+void ShootBehaviour::OnMagazineChanged() { ShowCount(); }
 
 void ShootBehaviour::SetReloading(bool reloading) {
     ProjectileSpawner::SetReloading(reloading);

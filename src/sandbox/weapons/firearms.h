@@ -90,6 +90,8 @@ public:
     void ShootWithSpread();
     /// Fills the magazine without drawing on the reserve.
     void Refill();
+    /// Puts the magazine's count on the counter, which the firearms of a slot share.
+    void ShowCount();
 
     void OnEnable() override;
     void OnFrame() override;
