@@ -69,6 +69,50 @@ TEST_F(Firearms, AReloadTakesWhatTheReserveHasAndBlocksShotsMeanwhile) {
     }
 }
 
+TEST_F(Firearms, FiringOrReloadingAgainInMidReloadNeitherCutsItShortNorJamsIt) {
+    struct Meddling {
+        const char* what;
+        std::function<void()> start, stop;
+    };
+    const Meddling meddlings[] = {
+        {"a finger held on fire", [&] { play.Press("Fire"); }, [&] { play.Release("Fire"); }},
+        {"the captured mouse held", [&] { play.KeyDown(Key::MouseLeft); }, [&] { play.KeyUp(Key::MouseLeft); }},
+        {"quick clicks and reload again",
+         [&] {
+             for (int click = 0; click < 3; ++click) {
+                 play.game().input().PressKey(Key::MouseLeft);
+                 play.game().input().ReleaseKey(Key::MouseLeft);
+                 play.Frames(1);
+                 play.Tap("Reload");
+             }
+             play.KeyDown(Key::MouseLeft);
+         },
+         [&] { play.KeyUp(Key::MouseLeft); }},
+    };
+    ShootBehaviour& rifle = Take("ak");
+    for (const Meddling& meddling : meddlings) {
+        rifle.numberOfBullets = 18;
+        play.Wait(0.5f);
+        play.Tap("Reload");
+        const float started = play.game().time();
+        play.Wait(0.8f);
+        meddling.start();
+        float finished = -1;
+        while (play.game().time() < started + 3 && finished < 0) {
+            play.Frames(1);
+            if (!rifle.isReloading) finished = play.game().time();
+            ASSERT_TRUE(rifle.numberOfBullets == 18 || !rifle.isReloading) << meddling.what;
+        }
+        EXPECT_NEAR(finished - started, ProjectileSpawner::kReloadTime, 0.05f) << meddling.what;
+        EXPECT_GE(rifle.numberOfBullets, 29) << meddling.what;
+        // Still held, it fires as soon as the reload is over.
+        play.Wait(1);
+        EXPECT_LE(rifle.numberOfBullets, 26) << meddling.what;
+        EXPECT_EQ(rifle.bullets_counter->text(), std::to_string(rifle.numberOfBullets)) << meddling.what;
+        meddling.stop();
+    }
+}
+
 TEST_F(Firearms, PuttingAGunAwayInMidReloadDoesNotJamIt) {
     ShootBehaviour& rifle = Take("ak");
     rifle.StartReloading();
