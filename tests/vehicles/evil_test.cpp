@@ -1,6 +1,9 @@
 #include "content/sandbox/tools/tools.h"
 #include "driven_sandbox.h"
 #include "engine/nav/nav_agent.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/vehicles/helicopter_gun.h"
@@ -38,6 +41,46 @@ TEST(EvilCar, IsMadeByTheSyringeAndRamsForItsSpeedInEveryStep) {
 
     car.Get<VehicleHealthManager>()->VehicleHitted(100);
     EXPECT_TRUE(play.registry().evil_cars.empty());
+}
+
+/// How deep the car's body is in the player's capsule: 0 where they do not overlap.
+float Overlap(PlayedSandbox& play, const Object& car) {
+    const Bounds capsule = play.player().Get<CharacterController>()->bounds();
+    const float radius = capsule.size().x / 2;
+    float deepest = 0;
+    for (float depth = 0; depth < radius; depth += radius / 8) {
+        for (const float height : {capsule.min.y + radius, capsule.center().y, capsule.max.y - radius}) {
+            const Vec3 center = WithY(capsule.center(), height);
+            for (const Ref<Collider>& touched : play.game().physics().OverlapSphere(center, radius - depth)) {
+                if (!touched->isTrigger() && &touched->object() == &car) deepest = std::max(deepest, depth);
+            }
+        }
+    }
+    return deepest;
+}
+
+TEST(EvilCar, NeverDrivesIntoThePlayerWhoStandsStillOrBacksOff) {
+    for (const char* name : {"Coupe", "Camper", "Excavator"}) {
+        DrivenSandbox play;
+        Object& car = ParkEvil(play, name, {0, 0, 40});
+        float deepest = 0;
+        const auto watch = [&](float seconds, Vec3 walk) {
+            for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+                play.player().Move(walk * Clock::kFrameTime);
+                play.Frames(1);
+                deepest = std::max(deepest, Overlap(play, car));
+            }
+        };
+        watch(6, {});
+        const float rammed = kEndlessHealth - play.playerManager()._health;
+        watch(4, -kForward * 6.0f);
+        watch(2, {});
+        EXPECT_LT(deepest, 0.1f) << name;
+        EXPECT_LT(Distance(Flat(car.position()), Flat(play.player().position())), 20) << name;
+        // It still rams, and again when it catches up.
+        EXPECT_GT(rammed, 0) << name;
+        EXPECT_GT(kEndlessHealth - play.playerManager()._health, rammed) << name;
+    }
 }
 
 TEST(EvilCar, StandsInBlockModeOnlyAndHuntsOnAfterACarry) {

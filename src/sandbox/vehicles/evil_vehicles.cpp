@@ -1,11 +1,16 @@
 #include "sandbox/vehicles/evil_vehicles.h"
 
+#include <algorithm>
+
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/rect.h"
 #include "engine/game.h"
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collider.h"
+#include "engine/physics/collision_shape.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/aircraft.h"
 #include "sandbox/vehicles/car_controller.h"
@@ -26,6 +31,19 @@ constexpr float kHelicopterRange = 70;
 constexpr float kTankRange = 1000;
 /// From the player's object, which is at the eyes, to 1 above the middle of the body.
 constexpr float kToTheChest = PlayerManager::kHeight / 2 + 1 - PlayerManager::kEyeHeight;
+
+/// The shortest move along the ground that takes a box, seen from above, off a disc; none if they do not meet.
+Vec2 WayOffDisc(const Rect& box, Vec2 center, float radius) {
+    const Rect reach = box.Grown(radius);
+    if (!reach.Contains(center)) return {};
+    const float toLeft = center.x - reach.min.x, toRight = reach.max.x - center.x;
+    const float toBack = center.y - reach.min.y, toFront = reach.max.y - center.y;
+    const float least = std::min({toLeft, toRight, toBack, toFront});
+    if (least == toLeft) return {least, 0};
+    if (least == toRight) return {-least, 0};
+    if (least == toBack) return {0, least};
+    return {0, -least};
+}
 
 template <class T>
 void RemoveFrom(const Object& vehicle) {
@@ -91,6 +109,24 @@ void EvilCarAutoDriveController::OnFrame() {
     if (!_isActivated) return;
     agent->SetDestination(player->position());
     if (fl) TurnWheels();
+}
+
+void EvilCarAutoDriveController::OnLateFrame() {
+    if (!_isActivated || !agent->enabled()) return;
+    const Ref<CharacterController> capsule = player->Get<CharacterController>();
+    const Ref<MeshCollider> hull = Get<MeshCollider>();
+    // While the player drives, there is no one on foot to run into.
+    if (!capsule || !capsule->live() || !hull || !hull->shape()) return;
+    const Bounds figure = capsule->bounds(), car = hull->bounds();
+    if (figure.max.y <= car.min.y || figure.min.y >= car.max.y) return;
+
+    const Bounds outline = hull->shape()->bounds();
+    const Vec3 feet = object().PointToLocal(figure.center());
+    const Vec2 off = WayOffDisc({{outline.min.x, outline.min.z}, {outline.max.x, outline.max.z}}, {feet.x, feet.z},
+                                capsule->radius());
+    if (off == Vec2()) return;
+    agent->Warp(object().position() + object().DirectionToWorld({off.x, 0, off.y}));
+    if (const Ref<Body> body = Get<Body>()) body->SetVelocity({});
 }
 
 void EvilCarAutoDriveController::TurnWheels() {

@@ -66,6 +66,8 @@ public:
 
 private:
     void OnFrame() override;
+    /// After the agent's move: the player stops the car where they meet, and is never inside it.
+    void OnLateFrame() override;
     void TurnWheels();
 };
 
