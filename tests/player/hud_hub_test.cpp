@@ -3,6 +3,7 @@
 #include "content/sandbox/vehicles/vehicles.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/widget.h"
 #include "sandbox/player/pickups.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/services/preference_keys.h"
@@ -43,6 +44,57 @@ TEST(HudHub, BuildingBlocksPausesAChaseButBuildingACarDoesNot) {
     EXPECT_TRUE(comesCloser());
     EXPECT_EQ(play.selector().cur_Weapon_name, "ak");
     EXPECT_LT(play.feet().y, 0.1f);
+}
+
+/// Where a widget is drawn, in screen pixels.
+Rect OnScreen(const Object& object) {
+    const Widget& widget = *object.Get<Widget>();
+    const Rect local = widget.rect();
+    const Vec2 a = widget.LocalToScreen(local.min).value(), b = widget.LocalToScreen(local.max).value();
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+TEST(HudHub, TheBuildButtonsBadgeClearsWhatEachToolShowsBelowItFromFourByThreeToTwentyOneByNine) {
+    for (const IVec2 size : {IVec2(1024, 768), IVec2(1920, 1080), IVec2(2560, 1080)}) {
+        PlayedSandbox play({.drive = {.screenSize = size}});
+        const Ref<Object> badge = play.sandbox().hud.modeRow.Find("CreativePlace/CreativeMode/New");
+        ASSERT_TRUE(badge && badge->active());
+        for (const char* tool : {"syringe", "laser", "portal_gun"}) {
+            play.Choose(tool);
+            play.Frames(1);
+            for (const Object* shown : play.sandbox().controls.optionColumn->childList()) {
+                if (!shown->active()) continue;
+                EXPECT_TRUE(OnScreen(*badge).Intersection(OnScreen(*shown)).empty())
+                    << tool << " " << shown->name() << " at " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
+TEST(HudHub, OnlyTheWindowOnTopShowsAClose) {
+    PlayedSandbox play;
+    play.Tap("Saves");
+    ASSERT_TRUE(play.CanReach("SavedMaps/Frame/Close"));
+    play.Tap("SaveMap");
+    EXPECT_TRUE(play.CanReach("SlotForm/Frame/Close"));
+    const Ref<Object> below = play.game().FindObject("SavedMaps", Search::Everything)->Find("Frame/Close");
+    EXPECT_FALSE(below->active());
+    play.Tap("SlotForm/Frame/Close");
+    EXPECT_TRUE(play.CanReach("SavedMaps/Frame/Close"));
+}
+
+TEST(HudHub, TheListsOfWeaponsAndToolsCloseWhenThePlayerFalls) {
+    for (const char* list : {"WeaponList", "ToolList"}) {
+        PlayedSandbox play;
+        play.Tap(list);
+        ASSERT_FALSE(play.CanReach(list));
+        play.playerManager().Hitted(500);
+        play.Wait(1.5f);
+        play.Tap("Continue");
+        play.Wait(0.7f);
+        EXPECT_TRUE(play.CanReach(list)) << list;
+        EXPECT_TRUE(play.CanReach("Fire")) << list;
+    }
 }
 
 TEST(HudHub, WorksOnAMapWithoutFreePlayWhoseClockNeverStops) {

@@ -30,6 +30,27 @@ private:
     float seconds_ = 0;
 };
 
+/// Hides the close button of the window that it opens over, so that only the one on top is seen.
+class CoversCloseBelow : public Component {
+public:
+    Ref<Object> below;
+
+    void OnEnable() override {
+        if (below) below->SetActive(false);
+    }
+    void OnDisable() override {
+        if (below) below->SetActive(true);
+    }
+};
+
+/// The close button of the window that `object` is in, if any.
+Ref<Object> CloseOfWindowAround(const Object& object) {
+    for (const Object* above = &object; above; above = above->parent().get()) {
+        if (above->Has<OpenWindow>()) return above->Find("Frame/Close");
+    }
+    return nullptr;
+}
+
 Button& WorkedBy(Key key, Button& button) {
     button.object().Add<KeyBinding>(std::vector{key});
     return button;
@@ -59,6 +80,7 @@ Widget& AddSpotlight(Parent parent, std::string name, const Anchoring& hole, flo
 
 WindowParts AddWindow(Parent parent, std::string name, const WindowLook& look) {
     Object& root = AddDimmer(parent, std::move(name));
+    if (const Ref<Object> below = CloseOfWindowAround(parent.object)) root.Add<CoversCloseBelow>().below = below;
     Object& frame = AddPanel(root, "Frame", Sized(look.size)).object();
     frame.Add<SpringOpen>();
     Picture& header =

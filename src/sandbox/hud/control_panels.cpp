@@ -19,6 +19,12 @@ void PlayerVehicleControllerPanelManagerScript::SetUpShootButtinInGetOut() {
     if (veh_shoot_but_script) veh_shoot_but_script->TurnShooting(false);
 }
 
+void WindowsCloser::OnEnable() {
+    for (const Ref<Object>& window : windows) {
+        if (window) window->SetActive(false);
+    }
+}
+
 void PanelSwitcher::PlayerToVehicle(bool turn) {
     PlayerPanel->SetActive(!turn);
     VehiclePanel->SetActive(turn);

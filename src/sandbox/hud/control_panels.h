@@ -1,6 +1,8 @@
 // The control panels for walking, driving and sailing, and the buttons on them that follow a finger.
 #pragma once
 
+#include <vector>
+
 #include "engine/ui/pointer.h"
 
 namespace rubble {
@@ -22,6 +24,16 @@ public:
 
     void SetOffJoystic();
     void SetUpShootButtinInGetOut();
+};
+
+/// Closes the windows that should not outlast what its object stands for: the lists of weapons and tools are not left
+/// open under the death panel, to be found there after Continue.
+class WindowsCloser : public Component {
+public:
+    std::vector<Ref<Object>> windows;
+
+private:
+    void OnEnable() override;
 };
 
 /// Shows one control panel in place of another, and lets go of the walking stick whenever its panel goes.

@@ -8,6 +8,7 @@
 #include "engine/nav/nav_surface.h"
 #include "engine/render/image.h"
 #include "engine/scene/resources.h"
+#include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/hud/readouts.h"
 #include "sandbox/menus/reward_buttons.h"
@@ -67,6 +68,8 @@ Object& AddDeathPanel(const Sandbox& sandbox, UImanagerScript& hub, SceneSwitche
     const ButtonLook goOn{.text = "Continue", .icon = Icon::Play, .color = kGreen};
     WithKey(Key::Enter, AddButton(row, "Continue", Sized({290, kButtonSize.y}), goOn))
         .onClick.Add(hub, &UImanagerScript::ContinueButtonMethod);
+
+    panel.Add<WindowsCloser>().windows = {sandbox.controls.weaponSlot.window, sandbox.controls.toolSlot.window};
 
     // The fall is seen first, and a finger that is still firing meets no button.
     panel.GetOrAdd<CanvasGroup>();

@@ -222,8 +222,9 @@ void AddWeaponControls(Sandbox& sandbox) {
     hub.weapons_Buttons = weapons.group;
     hub.utils_Buttons = tools.group;
 
+    // Below the mode row, and below the badge that hangs from the Build button.
     controls.optionColumn =
-        AddColumn(sandbox.hud.onFoot, "OptionColumn", At(Anchor::TopRight, {-18, -118}, {84, 390}), Anchor::Top, 10);
+        AddColumn(sandbox.hud.onFoot, "OptionColumn", At(Anchor::TopRight, {-18, -144}, {84, 390}), Anchor::Top, 10);
     AddSecondActions(sandbox, selector, hub);
     controls.take = AddTakeButton(sandbox);
     controls.take->weaponBut = weapons.button;
