@@ -51,12 +51,19 @@ bool IsLightSquare(Vec2 point, float square) {
     return (FloorToInt(point.x / square) + FloorToInt(point.y / square)) & 1;
 }
 
+/// The beach runs out to the map's walls, and only a fringe of shallows laps at them: nobody wades out to sea and
+/// meets a wall in the water.
 void PaintShore(Terrain& land) {
+    constexpr float kCornerRounding = 8;
+    constexpr float kWavyness = 4;
+    constexpr float kShallowsWidth = 2;
+    constexpr float kBeachWidth = 22;
     const Rect extent = land.extent();
     land.Change(extent, [&](Vec2 at, Plot& plot) {
         const Vec2 coarse = glm::floor(at / 2.0f) * 2.0f;
-        const float inland = -Beyond(coarse - extent.center(), extent.size() / 2.0f, 60) - 8 * Noise(coarse / 24.0f);
-        if (inland < 22) plot = inland < 0 ? kShallows : kSand;
+        const float inland = -Beyond(coarse - extent.center(), extent.size() / 2.0f, kCornerRounding) -
+                             kWavyness * Noise(coarse / 24.0f);
+        if (inland < kBeachWidth) plot = inland < kShallowsWidth ? kShallows : kSand;
     });
 }
 
