@@ -16,6 +16,7 @@
 #include "sandbox/vehicles/vehicle_health.h"
 #include "sandbox/weapons/damage.h"
 #include "sandbox/weapons/placement.h"
+#include "sandbox/world/markers.h"
 
 namespace rubble::simulated_multiplayer {
 namespace {
@@ -232,8 +233,8 @@ Routine SteveBotController::SpawnCopies(Ref<Object> original, int count) {
         co_await Seconds(kPlacingTime);
         if (!point) continue;
         EntetyFactory* const factory = game().services().TryResolve<EntetyFactory>();
-        PlaceTemplate(*original, {SetNewObjForSpawn(original), *point, object().position(), factory},
-                      *_mobs_controller);
+        PlaceTemplate(*original, {SetNewObjForSpawn(original), *point, object().position(), factory}, *_mobs_controller)
+            .Add<BotsOwnWork>();
         onPlaced.Raise(*point);
     }
 }

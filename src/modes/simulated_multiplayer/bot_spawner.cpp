@@ -4,6 +4,7 @@
 #include "modes/simulated_multiplayer/bot_looks.h"
 #include "modes/simulated_multiplayer/bot_senses.h"
 #include "modes/simulated_multiplayer/player_names.h"
+#include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble::simulated_multiplayer {
@@ -41,6 +42,7 @@ bool FakeMultiplayerController::DropBot() {
     });
     if (!ground) return false;
     Object& bot = botTemplate->Copy(*ground);
+    bot.Add<BotsOwnWork>();
     if (const auto label = bot.Get<SteveBotNameManager>()) label->SetUpNewName(UniqueName());
     steve_bots.emplace_back(bot);
     mobs_controller->Register(bot.SetActive(true), SpawnKind::Ally);

@@ -8,6 +8,7 @@
 #include "modes/simulated_multiplayer/bot_controller.h"
 #include "modes/simulated_multiplayer/bot_senses.h"
 #include "sandbox/saving/references.h"
+#include "sandbox/world/markers.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 
 namespace rubble::simulated_multiplayer {
@@ -83,6 +84,7 @@ Routine SteveCarBuildScript::SpawnAndSetUpObjs(BuildedVehicle item_to_load) {
         const std::optional<Vec3> point = PointToPlaceVehicle();
         if (!point) continue;
         Object& vehicle = original->Copy(*point).SetActive(true);
+        vehicle.Add<BotsOwnWork>();
         mob_contr->Register(vehicle, SpawnKind::Vehicle);
         new_spawned_block_pos = *point;
         if (const auto blocks = vehicle.Get<VoxelCarBlocksBuildedManager>()) {

@@ -10,6 +10,7 @@
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/save_window.h"
 #include "sandbox/vehicles/vehicle_driving.h"
+#include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
@@ -23,13 +24,14 @@ void AppendChildren(const Object& holder, MobsForSpawnScript::List& list) {
     for (Object* child : holder.childList()) list.emplace_back(*child);
 }
 
-/// The id of the youngest of the objects that a save would hold, and of the blocks on its vehicles.
+/// The id of the youngest of the objects that a save would hold, and of the blocks on its vehicles. What the bots
+/// made is left out: nobody is asked to keep it.
 std::uint64_t NewestIn(const MobsController& map) {
     std::uint64_t newest = 0;
     for (const auto* list :
          {&map.nextbots, &map.enemies, &map.allies, &map.vehicles, &map.buildings, &map.blocks, &map.portals}) {
         for (const Ref<Object>& entry : *list) {
-            if (!entry) continue;
+            if (!entry || entry->Has<BotsOwnWork>()) continue;
             const auto car = entry->Get<VoxelCarBlocksBuildedManager>();
             newest = std::max(newest, car ? car->newestPartId() : 0);
             newest = std::max(newest, entry->id());
