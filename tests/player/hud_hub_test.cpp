@@ -72,15 +72,23 @@ TEST(HudHub, TheBuildButtonsBadgeClearsWhatEachToolShowsBelowItFromFourByThreeTo
 }
 
 TEST(HudHub, OnlyTheWindowOnTopShowsAClose) {
-    PlayedSandbox play;
-    play.Tap("Saves");
-    ASSERT_TRUE(play.CanReach("SavedMaps/Frame/Close"));
-    play.Tap("SaveMap");
-    EXPECT_TRUE(play.CanReach("SlotForm/Frame/Close"));
-    const Ref<Object> below = play.game().FindObject("SavedMaps", Search::Everything)->Find("Frame/Close");
-    EXPECT_FALSE(below->active());
-    play.Tap("SlotForm/Frame/Close");
-    EXPECT_TRUE(play.CanReach("SavedMaps/Frame/Close"));
+    struct Stack {
+        std::vector<std::string> taps;
+        std::string below, above;
+    };
+    const Stack stacks[] = {
+        {{"Saves", "SaveMap"}, "SavedMaps", "SlotForm"},
+        {{"Spawn", "AssetsTab", "ManageAssets"}, "SpawnMenu", "MyAssets"},
+    };
+    for (const Stack& stack : stacks) {
+        PlayedSandbox play;
+        for (const std::string& control : stack.taps) play.Tap(control);
+        EXPECT_TRUE(play.CanReach(stack.above + "/Frame/Close")) << stack.above;
+        const Ref<Object> below = play.game().FindObject(stack.below, Search::Everything)->Find("Frame/Close");
+        EXPECT_FALSE(below->active()) << stack.below;
+        play.Tap(stack.above + "/Frame/Close");
+        EXPECT_TRUE(play.CanReach(stack.below + "/Frame/Close")) << stack.below;
+    }
 }
 
 TEST(HudHub, TheListsOfWeaponsAndToolsCloseWhenThePlayerFalls) {

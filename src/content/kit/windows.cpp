@@ -1,5 +1,9 @@
 #include "content/kit/windows.h"
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include "engine/game.h"
 #include "engine/ui/cut_out.h"
 #include "engine/ui/key_binding.h"
@@ -30,26 +34,34 @@ private:
     float seconds_ = 0;
 };
 
-/// Hides the close button of the window that it opens over, so that only the one on top is seen.
-class CoversCloseBelow : public Component {
-public:
-    Ref<Object> below;
-
-    void OnEnable() override {
-        if (below) below->SetActive(false);
+/// Whether `upper` is drawn over `lower`: inside it, or after it among the children of the nearest object above both.
+/// Objects with no common ancestor are not compared.
+bool IsDrawnOver(const Object& upper, const Object& lower) {
+    std::vector<const Object*> lowerLine;
+    for (const Object* above = &lower; above; above = above->parent().get()) lowerLine.push_back(above);
+    const Object* child = nullptr;
+    for (const Object* above = &upper; above; child = above, above = above->parent().get()) {
+        const auto met = std::ranges::find(lowerLine, above);
+        if (met == lowerLine.end()) continue;
+        if (!child) return false;
+        if (met == lowerLine.begin()) return true;
+        return child->siblingIndex() > (*std::prev(met))->siblingIndex();
     }
-    void OnDisable() override {
-        if (below) below->SetActive(true);
+    return false;
+}
+
+/// Shows its window's close button only while no other open window is drawn over the window, so that one close
+/// button is seen however many windows are open. Escape and fingers reach only the top one in any case.
+class CloseOnlyOnTop : public Component {
+public:
+    Ref<Object> close;
+
+    void OnLateFrame() override {
+        const auto covers = [&](const Ref<OpenWindow>& other) { return IsDrawnOver(other->object(), object()); };
+        const bool covered = std::ranges::any_of(game().FindAll<OpenWindow>(), covers);
+        if (close->activeSelf() == covered) close->SetActive(!covered);
     }
 };
-
-/// The close button of the window that `object` is in, if any.
-Ref<Object> CloseOfWindowAround(const Object& object) {
-    for (const Object* above = &object; above; above = above->parent().get()) {
-        if (above->Has<OpenWindow>()) return above->Find("Frame/Close");
-    }
-    return nullptr;
-}
 
 Button& WorkedBy(Key key, Button& button) {
     button.object().Add<KeyBinding>(std::vector{key});
@@ -80,7 +92,6 @@ Widget& AddSpotlight(Parent parent, std::string name, const Anchoring& hole, flo
 
 WindowParts AddWindow(Parent parent, std::string name, const WindowLook& look) {
     Object& root = AddDimmer(parent, std::move(name));
-    if (const Ref<Object> below = CloseOfWindowAround(parent.object)) root.Add<CoversCloseBelow>().below = below;
     Object& frame = AddPanel(root, "Frame", Sized(look.size)).object();
     frame.Add<SpringOpen>();
     Picture& header =
@@ -95,6 +106,7 @@ WindowParts AddWindow(Parent parent, std::string name, const WindowLook& look) {
                          AddRoundButton(frame, "Close", At(Anchor::TopRight, {16, 16}, Vec2(72)), Icon::Close, kRed));
     }
     if (look.closing == Closing::Hides) close->onClick.Add(root, &Object::SetActive, false);
+    if (close) root.Add<CloseOnlyOnTop>().close = close->object();
     return {root, body, title, close};
 }
 
