@@ -134,6 +134,41 @@ TEST_F(ClassicHits, ChunksComeLooseInPlaceHideLaterAndReturnOnReset) {
     expectAllInPlace();
 }
 
+/// The cells and the mesh of each chunk of a model, in table order.
+std::vector<std::pair<std::vector<int>, SharedMesh>> ChunksOf(TestGame& game, const VoxelObject& model) {
+    std::vector<std::pair<std::vector<int>, SharedMesh>> chunks;
+    for (const Ref<VoxelFragment>& chunk : game.FindAll<VoxelFragment>(Search::Everything)) {
+        if (chunk->voxOrigin == model)
+            chunks.emplace_back(chunk->fragment, chunk->object().GetInChildren<MeshRenderer>(Search::Everything)->mesh);
+    }
+    return chunks;
+}
+
+TEST_F(ClassicHits, CopiesOfAFileShareTheirChunksAndStillBreakAlone) {
+    for (const auto [path, listed] : {std::pair("street/statue.vox", true), {"household/television.vox", false}}) {
+        SCOPED_TRACE(path);
+        VoxelObject& original = NewModel();
+        original.path = path;
+        original.destructionType = PreCalculatedFragments;
+        VoxelObject& twin = *original.object().Copy().Get<VoxelObject>();
+        VoxelObject& coarser = *original.object().Copy().Get<VoxelObject>();
+        coarser.destructionPFS->fragSphereRadiusMin = 4;
+        for (VoxelObject* model : {&original, &twin, &coarser}) Settle(*model);
+        const auto chunks = ChunksOf(game, original);
+        ASSERT_GT(chunks.size(), 1u);
+        EXPECT_EQ(ChunksOf(game, twin), chunks);
+        // A list file says where the chunks are; carving with other radii cuts other ones.
+        EXPECT_EQ(ChunksOf(game, coarser) == chunks, listed);
+
+        const int whole = twin.data().GetVoxelCount();
+        HitAt(original, Vec3(original.data().Size) / 2.0f);
+        Settle(original);
+        EXPECT_LT(original.data().GetVoxelCount(), whole);
+        EXPECT_EQ(twin.data().GetVoxelCount(), whole);
+        for (const Ref<VoxelFragment>& chunk : game.FindAll<VoxelFragment>()) EXPECT_NE(chunk->voxOrigin, twin);
+    }
+}
+
 TEST_F(ClassicHits, WithoutTheJobChunksAreFreedUntilTheBudgetIsSpentAndStay) {
     VoxelObject& model = NewModel();
     model.destructionType = PreCalculatedFragments;

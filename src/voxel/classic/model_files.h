@@ -15,6 +15,7 @@ class Game;
 
 namespace rubble::classic {
 
+struct FragmentCache;
 class MeshBuilder;
 
 struct VoxToVoxelData {
@@ -31,6 +32,8 @@ public:
         CellBox filled;
         /// The form of the untouched grid; null until a model has asked for it.
         std::shared_ptr<MeshBuilder> firstMesh;
+        /// The pre-calculated fragments of the untouched grid; null until a model has asked for them.
+        std::shared_ptr<FragmentCache> fragments;
     };
 
     /// The models of a file among the assets. A file that is missing or does not read is logged, and has none.

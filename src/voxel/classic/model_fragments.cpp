@@ -1,62 +1,136 @@
 #include "voxel/classic/model_fragments.h"
 
+#include <utility>
+
+#include "engine/core/streaming_assets.h"
 #include "engine/game.h"
 #include "voxel/classic/model.h"
 
 namespace rubble::classic {
+namespace {
 
-void ModelFragments::ProcessFragments(std::string_view text) {
-    std::optional<FragmentList> list = ReadFragmentList(text, model_.data);
-    if (!list) {
-        // As when computing them goes wrong, the model has no fragments then.
-        model_.game().log().Warning("The fragments of {} outnumber its {} voxels, so they are not made",
-                                    model_.component.path, model_.data.GetVoxelCount());
+constexpr std::string_view kNoListWarning = "No Fragment File found, consider precaulculating Fragments in the Editor";
+constexpr std::string_view kOverflowError = "Calculating fragments caused Stackoverflow, make sure values are correct!";
+
+}  // namespace
+
+void ModelFragments::Precalculate(int modelIndex, FragmentCache* cache) {
+    const auto readList = [&] {
+        return StreamingAssets(model_.game().assetsFolder()).Read(FragmentListPath(model_.component.path, modelIndex));
+    };
+    if (!cache) {
+        const Result<std::string> list = readList();
+        return list ? ProcessFragments(*list) : LoadFragments();
+    }
+    if (!std::exchange(cache->looked, true)) {
+        if (Result<std::string> list = readList()) cache->listText = *std::move(list);
+    }
+    if (cache->listText) {
+        if (!std::exchange(cache->listRead, true)) {
+            cache->listed = FromList(*cache->listText);
+        } else if (!cache->listed) {
+            WarnOfOverfullList();
+        }
+        if (cache->listed) {
+            Report(*cache->listed);
+            Build(*cache->listed);
+        }
         return;
     }
-    for (const int slot : list->faultySlots) {
-        model_.game().log().Warning("Fragment {} of {} is not a list of the model's cells", slot,
-                                    model_.component.path);
+    const auto& settings = model_.component.destructionPFS;
+    const auto radii = std::pair(settings->fragSphereRadiusMin, settings->fragSphereRadiusMax);
+    auto carved = cache->carved.find(radii);
+    if (carved != cache->carved.end()) {
+        // The same words as the first copy's.
+        model_.game().log().Warning("{}", kNoListWarning);
+        if (!carved->second) model_.game().log().Error("{}", kOverflowError);
+    } else {
+        carved = cache->carved.emplace(radii, Carve()).first;
     }
-    Build(std::move(list->plan));
+    if (carved->second) Build(*carved->second);
+}
+
+void ModelFragments::ProcessFragments(std::string_view text) {
+    if (const std::shared_ptr<const FragmentSet> set = FromList(text)) {
+        Report(*set);
+        Build(*set);
+    }
+}
+
+std::shared_ptr<const FragmentSet> ModelFragments::FromList(std::string_view text) {
+    std::optional<FragmentList> list = ReadFragmentList(text, model_.data);
+    if (!list) {
+        WarnOfOverfullList();
+        return nullptr;
+    }
+    return std::make_shared<FragmentSet>(Prepare(std::move(list->plan), std::move(list->faultySlots)));
+}
+
+void ModelFragments::WarnOfOverfullList() const {
+    // As when computing them goes wrong, the model has no fragments then.
+    model_.game().log().Warning("The fragments of {} outnumber its {} voxels, so they are not made",
+                                model_.component.path, model_.data.GetVoxelCount());
 }
 
 void ModelFragments::LoadFragments() {
+    if (const std::shared_ptr<const FragmentSet> set = Carve()) Build(*set);
+}
+
+std::shared_ptr<const FragmentSet> ModelFragments::Carve() {
     Game& game = model_.game();
-    game.log().Warning("No Fragment File found, consider precaulculating Fragments in the Editor");
+    game.log().Warning("{}", kNoListWarning);
     const auto& settings = model_.component.destructionPFS;
     FragmentPlan plan =
         CarveFragments(model_.data, settings->fragSphereRadiusMin, settings->fragSphereRadiusMax, game.random());
     if (std::ssize(plan) >= model_.data.Blocks.size()) {
-        game.log().Error("Calculating fragments caused Stackoverflow, make sure values are correct!");
-        return;
+        game.log().Error("{}", kOverflowError);
+        return nullptr;
     }
-    Build(std::move(plan));
+    return std::make_shared<FragmentSet>(Prepare(std::move(plan)));
 }
 
-void ModelFragments::Build(FragmentPlan plan) {
+void ModelFragments::Report(const FragmentSet& set) const {
+    for (const int slot : set.faultySlots) {
+        model_.game().log().Warning("Fragment {} of {} is not a list of the model's cells", slot,
+                                    model_.component.path);
+    }
+}
+
+FragmentSet ModelFragments::Prepare(FragmentPlan plan, std::vector<int> faultySlots) {
+    FragmentSet set{.slots = std::vector<std::optional<FragmentSet::Fragment>>(plan.size()),
+                    .faultySlots = std::move(faultySlots)};
+    for (int slot = 0; slot < std::ssize(plan); ++slot) {
+        std::vector<int>& indices = plan[slot];
+        if (indices.empty()) continue;
+        if (model_.component.debug) {
+            Random& random = model_.game().random();
+            const Color color{random.Value(), random.Value(), random.Value()};
+            for (const int index : indices) model_.data.Blocks.Recolor(index, color);
+        }
+        std::vector<PieceVoxel> voxels;
+        for (const int index : indices) voxels.push_back(PieceVoxelAt(model_.data, index));
+        const IVec3 corner = GetMinV3I(model_.data, indices);
+        set.slots[slot] = {std::move(indices), corner, PieceOf(voxels).form};
+    }
+    return set;
+}
+
+void ModelFragments::Build(const FragmentSet& set) {
     if (fragmentParent) fragmentParent->Destroy();
     fragmentParent = model_.meshObject().AddChild("FragmentParent");
-    fragmentsT.assign(plan.size(), nullptr);
-    for (int slot = 0; slot < std::ssize(plan); ++slot) {
-        if (!plan[slot].empty()) fragmentsT[slot] = BuildFragment(slot, std::move(plan[slot]));
+    fragmentsT.assign(set.slots.size(), nullptr);
+    for (int slot = 0; slot < std::ssize(set.slots); ++slot) {
+        if (set.slots[slot]) fragmentsT[slot] = BuildFragment(slot, *set.slots[slot]);
     }
 }
 
-VoxelFragment& ModelFragments::BuildFragment(int slot, std::vector<int> indices) {
+VoxelFragment& ModelFragments::BuildFragment(int slot, const FragmentSet::Fragment& prepared) {
     VoxelObject& component = model_.component;
-    if (component.debug) {
-        Random& random = model_.game().random();
-        const Color color{random.Value(), random.Value(), random.Value()};
-        for (const int index : indices) model_.data.Blocks.Recolor(index, color);
-    }
-    std::vector<PieceVoxel> voxels;
-    for (const int index : indices) voxels.push_back(PieceVoxelAt(model_.data, index));
-
-    Object& object = fragmentParent->AddChild(fmt::format("{} Fragment {}", model_.object().name(), slot),
-                                              GetMinV3I(model_.data, indices));
+    Object& object =
+        fragmentParent->AddChild(fmt::format("{} Fragment {}", model_.object().name(), slot), prepared.corner);
     VoxelFragment& fragment = object.Add<VoxelFragment>();
-    fragment.BuildObject(PieceOf(voxels).form, std::move(indices), component.material, component);
-    model_.body.Weigh(object.Add<Body>(), static_cast<int>(voxels.size()));
+    fragment.BuildObject(prepared.form, prepared.indices, component.material, component);
+    model_.body.Weigh(object.Add<Body>(), static_cast<int>(prepared.indices.size()));
     return fragment;
 }
 

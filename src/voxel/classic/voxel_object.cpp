@@ -52,14 +52,15 @@ void VoxelObject::OnStart() {
     for (int index = 0; index < std::ssize(models); ++index) {
         if (!buildEntire && index != buildModel) continue;
         if (buildEntire && debug) game().log().Info("Drawing Model {}...", index);
-        auto& [grid, filled, firstMesh] = models[index];
+        auto& [grid, filled, firstMesh, fragments] = models[index];
         if (!firstMesh) {
             firstMesh = std::make_shared<classic::MeshBuilderSafe>();
             firstMesh->StartMeshDrawing(game().jobs(), grid);
         }
         VoxelObject& target = buildEntire && index > 0 ? AddSibling(index) : *this;
-        // Debugging may repaint the grid, which the shared mesh would not show.
-        target.Build(grid, index, debug ? nullptr : firstMesh);
+        if (!fragments) fragments = std::make_shared<classic::FragmentCache>();
+        // Debugging may repaint the grid, which the shared mesh and fragments would not show.
+        target.Build(grid, index, debug ? nullptr : firstMesh, debug ? nullptr : fragments.get());
     }
 }
 
@@ -79,10 +80,11 @@ VoxelObject& VoxelObject::AddSibling(int modelIndex) const {
 
 void VoxelObject::BuildModel(VoxelData grid, int modelIndex) {
     notBuildOnStart = true;
-    Build(std::move(grid), modelIndex, nullptr);
+    Build(std::move(grid), modelIndex, nullptr, nullptr);
 }
 
-void VoxelObject::Build(VoxelData grid, int modelIndex, std::shared_ptr<MeshBuilder> firstMesh) {
+void VoxelObject::Build(VoxelData grid, int modelIndex, std::shared_ptr<MeshBuilder> firstMesh,
+                        classic::FragmentCache* fragments) {
     ForceJobDispose();
     if (model()) model()->debris.DestroyWaiting();
     MakeMeshObject(modelIndex);
@@ -93,7 +95,9 @@ void VoxelObject::Build(VoxelData grid, int modelIndex, std::shared_ptr<MeshBuil
         destructionSS->collisionClip.clear();
         game().log().Warning("You are using collision clips, but there is no Sound Manager in the scene!");
     }
-    if (destructible && destructionType == DestructionType::PreCalculatedFragments) PrecalculateFragments(modelIndex);
+    if (destructible && destructionType == DestructionType::PreCalculatedFragments) {
+        model()->fragments.Precalculate(modelIndex, fragments);
+    }
     FinishModel(std::move(firstMesh));
 }
 
@@ -113,10 +117,7 @@ void VoxelObject::MakeMeshObject(int modelIndex) {
 }
 
 void VoxelObject::PrecalculateFragments(int modelIndex) {
-    if (!model()) return;
-    const Result<std::string> list =
-        StreamingAssets(game().assetsFolder()).Read(classic::FragmentListPath(path, modelIndex));
-    list ? model()->fragments.ProcessFragments(*list) : model()->fragments.LoadFragments();
+    if (model()) model()->fragments.Precalculate(modelIndex, nullptr);
 }
 
 Routine VoxelObject::LoadAsset(std::string assetPath, std::function<void(const VoxFile&)> callback) {

@@ -15,6 +15,7 @@ class MeshRenderer;
 struct VoxFile;
 
 namespace classic {
+struct FragmentCache;
 class MeshBuilder;
 struct Model;
 }  // namespace classic
@@ -90,7 +91,9 @@ private:
     friend struct classic::Model;
 
     VoxelObject& AddSibling(int modelIndex) const;
-    void Build(classic::VoxelData grid, int modelIndex, std::shared_ptr<classic::MeshBuilder> firstMesh);
+    /// Copies of an untouched grid from the files share its first mesh and its fragments.
+    void Build(classic::VoxelData grid, int modelIndex, std::shared_ptr<classic::MeshBuilder> firstMesh,
+               classic::FragmentCache* fragments);
     void MakeMeshObject(int modelIndex);
     void FinishModel(std::shared_ptr<classic::MeshBuilder> firstMesh);
     /// Abandons every hit, build and search that is under way.
