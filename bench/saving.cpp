@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <iterator>
 
 #include "engine/core/log.h"
@@ -46,20 +47,30 @@ void SaveMap(benchmark::State& state) {
 }
 BENCHMARK(SaveMap)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Over the same map, with the two frames after it in which the new objects start.
+/// Over the same map, every frame from the load to the one after the last objects have started. The whole rebuild's
+/// time is "total_ms".
 void RebuildMap(benchmark::State& state) {
+    // The last objects are made in a frame, and start in the next.
+    constexpr int kFramesToStart = 2;
     PlayedSandbox play;
     JsonSaveLoadController& saver = SaveLargeMap(play, state.range(0));
     play.Frames(3);
     FrameTimes frames;
+    double total = 0;
     for (auto _ : state) {
         // Within a frame, as a button does it: the old objects are then gone before the physics meets the new.
         saver.After(0, [&] { Require(saver.LoadFileWithExactName("Large")); });
-        for (int frame = 0; frame < 3; ++frame) frames.Measure([&] { play.game().Step(); });
+        const auto start = std::chrono::steady_clock::now();
+        for (int after = 0; after < kFramesToStart;) {
+            frames.Measure([&] { play.game().Step(); });
+            if (!saver.rebuilding()) ++after;
+        }
+        total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     ReportFrames(state, frames);
+    state.counters["total_ms"] = total / static_cast<double>(state.iterations());
 }
-BENCHMARK(RebuildMap)->Arg(1000)->Arg(4000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(RebuildMap)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 /// What each map's first frame pays for that many assets, whose icons are as large as those of a 1280 by 720 screen.
 void OpenAssetLibrary(benchmark::State& state) {

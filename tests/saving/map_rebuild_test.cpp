@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
+#include "sandbox/saving/save_window.h"
 #include "sandbox/saving/saveable.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/weapons/placement.h"
@@ -108,6 +109,47 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
         EXPECT_EQ(portals[i]->Get<Portal>()->_relatedPortal, portals[i ^ 1]->Get<Portal>());
     for (const Ref<Object>& prop : play.registry().buildings)
         EXPECT_FALSE(prop->Has<PropTemplateScript>()) << prop->name();
+    EXPECT_TRUE(saver._staticObjects.empty());
+}
+
+TEST(MapRebuild, ALargeSlotComesBackOverFramesBehindThePanelAsItWouldInOne) {
+    PlayedSandbox play;
+    JsonSaveLoadController& saver = SaverOf(play);
+    const int count = JsonSaveLoadController::kRecordsPerFrame * 2 + 10;
+    MapRecord record{._opened_scene_name = std::string(PlayedSandbox::kSceneName)};
+    for (int i = 0; i < count; ++i) {
+        const Vec3 spot(i % 20 * 9 - 90, 0, i / 20 * 9 - 60);
+        const std::string& block = saver.build_blocks.at(i % saver.build_blocks.size())->name();
+        if (i % 3 == 0) record.build_blocks.push_back({block, spot + kUp * 2.0f, {0, 90, 0}, Vec3(4)});
+        if (i % 3 == 1) record.buildings.push_back({"Barrel", spot, {0, 30, 0}});
+        if (i % 3 == 2) record.enemies.push_back({saver.mobs_for_spawn_script->enemies.at(0)->name(), spot});
+    }
+    Furnish(play, record);
+    play.Frames(2);
+    play.Tap("Saves");
+    play.Tap("SaveMap");
+    SubmitName(play, "Large");
+    const MapRecord saved = *saver.item;
+    ASSERT_EQ(MapRecord(saved).positions().size(), static_cast<std::size_t>(count));
+
+    play.Tap("Slot Large");
+    play.Tap("LoadSlot");
+    const Object& panel = *play.game().Find<SaverWindowManager>()->_loading_panel;
+    int frames = 0;
+    while (saver.rebuilding()) {
+        EXPECT_TRUE(panel.active());
+        // The panel covers everything: a finger or a key can no more fire than open the saves again.
+        EXPECT_FALSE(play.CanReach("Saves"));
+        EXPECT_FALSE(play.CanReach("Fire"));
+        EXPECT_EQ(play.game().clock().timeScale, 0);
+        play.Frames(1);
+        ASSERT_LT(++frames, 100);
+    }
+    EXPECT_GE(frames, 3);
+    EXPECT_EQ(Comparable(Captured(play)), Comparable(saved));
+    EXPECT_EQ(play.game().clock().timeScale, 1);
+    EXPECT_FALSE(saver.hasUnsavedWork());
+    EXPECT_TRUE(play.WaitUntil([&] { return !panel.active(); }, 1));
     EXPECT_TRUE(saver._staticObjects.empty());
 }
 

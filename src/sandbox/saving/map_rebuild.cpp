@@ -1,4 +1,5 @@
 // The half of the map saver that turns records back into objects.
+#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -54,11 +55,11 @@ List Named(const List& templates, std::string_view name) {
 /// One pass over a record. It lives in the frame of the controller's routine, and so ends with the scene.
 class JsonSaveLoadController::Rebuild {
 public:
-    Rebuild(JsonSaveLoadController& saver, bool spread, Vec3 offset)
+    Rebuild(JsonSaveLoadController& saver, int perFrame, Vec3 offset)
         : saver_(saver),
           catalogue_(*saver.mobs_for_spawn_script),
           registry_(*saver.mob_contr),
-          spread_(spread),
+          perFrame_(perFrame),
           offset_(offset) {}
 
     /// A fault in one record costs only that record.
@@ -70,7 +71,8 @@ public:
             } catch (const std::exception& failure) {
                 saver_.game().log().Error("A saved object could not be rebuilt: {}", failure.what());
             }
-            if (spread_) co_await NextFrame();
+            // The count runs on across the kinds, so that each frame has as much to do.
+            if (perFrame_ > 0 && ++made_ % perFrame_ == 0) co_await NextFrame();
         }
     }
 
@@ -164,17 +166,40 @@ private:
     JsonSaveLoadController& saver_;
     const MobsForSpawnScript& catalogue_;
     MobsController& registry_;
-    bool spread_;
+    int perFrame_;
+    int made_ = 0;
     Vec3 offset_;
     Ref<Portal> lastPortal_;
 };
 
 RoutineHandle JsonSaveLoadController::SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset) {
-    return Run(RebuildRecords(std::move(record), async, offset));
+    return Run(RebuildRecords(std::move(record), async ? 1 : 0, offset));
 }
 
-Routine JsonSaveLoadController::RebuildRecords(std::shared_ptr<const Item> record, bool async, Vec3 offset) {
-    Rebuild rebuild(*this, async, offset);
+Routine JsonSaveLoadController::RebuildSlot(std::shared_ptr<const Item> record, std::vector<Ref<Object>> doomed) {
+    // The world waits for the whole map. Its frozen bodies would only keep the physics busy with one another.
+    Clock& clock = game().clock();
+    if (!heldTimeScale_) heldTimeScale_ = clock.timeScale;
+    clock.timeScale = 0;
+    // The old objects go first, so that nothing new ever meets them.
+    for (std::size_t next = 0; next < doomed.size();) {
+        const std::size_t end = std::min(doomed.size(), next + kErasedPerFrame);
+        for (; next < end; ++next) {
+            if (doomed[next]) doomed[next]->Destroy();
+        }
+        if (next < doomed.size() || std::ssize(doomed) > kErasedPerFrame) co_await NextFrame();
+    }
+    co_await RebuildRecords(std::move(record), kRecordsPerFrame, {});
+    ReleaseTime();
+    MarkAsSaved();
+}
+
+void JsonSaveLoadController::ReleaseTime() {
+    if (heldTimeScale_) game().clock().timeScale = *std::exchange(heldTimeScale_, std::nullopt);
+}
+
+Routine JsonSaveLoadController::RebuildRecords(std::shared_ptr<const Item> record, int perFrame, Vec3 offset) {
+    Rebuild rebuild(*this, perFrame, offset);
     co_await rebuild.Each(&record->nextbots, &Rebuild::MakeNextbot);
     co_await rebuild.Each(&record->enemies, &Rebuild::MakeEnemy);
     co_await rebuild.Each(&record->allies, &Rebuild::MakeAlly);

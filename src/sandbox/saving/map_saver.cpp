@@ -113,9 +113,11 @@ Status JsonSaveLoadController::LoadDataWithouSceneReload(const std::string& slot
     const Result<fs::path> path = PathOf(slot);
     const Status read = path ? Read(*path) : path.failure();
     if (!read || !itemIsOfThisScene()) return read;
-    ClearAllSpawnedObjs();
-    SpawnAndSetUpObjs(item, false, {});
-    MarkAsSaved();
+    // Half of the last map must not join the next.
+    slotLoad_.Stop();
+    std::vector<Ref<Object>> doomed;
+    ClearAllSpawnedObjs(&doomed);
+    slotLoad_ = Run(RebuildSlot(item, std::move(doomed)));
     return {};
 }
 
@@ -134,10 +136,10 @@ Status JsonSaveLoadController::LoadFile() {
     return read;
 }
 
-void JsonSaveLoadController::ClearAllSpawnedObjs() {
+void JsonSaveLoadController::ClearAllSpawnedObjs(std::vector<Ref<Object>>* doomed) {
     // A driver is a child of the vehicle, and would be erased with it.
     if (const auto driver = _player->Get<VehicleDriving>()) driver->GetOutCar();
-    mob_contr->EraseAllObjects();
+    mob_contr->EraseAllObjects(doomed);
 }
 
 void UnsavedWorkQuestion::Ask() {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ class JsonSaveLoadController : public Component {
 public:
     using Item = MapRecord;
 
+    /// How many saved records a slot load rebuilds in a frame. A larger map takes several frames, which the window
+    /// spends behind its loading panel.
+    static constexpr int kRecordsPerFrame = 100;
+    /// How many objects of the last map it destroys in a frame, before it begins.
+    static constexpr int kErasedPerFrame = 200;
+
     /// The record last captured or read.
     std::shared_ptr<const Item> item;
     Ref<Object> _player;
@@ -87,6 +94,8 @@ public:
 
     /// Makes the objects of `record`, moved by `offset`: all within this call, or with `async` a record a frame.
     RoutineHandle SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset);
+    /// Whether a slot load is still making the objects of its map.
+    bool rebuilding() const { return slotLoad_.running(); }
 
     /// Whether the map holds something that was placed or built after it was opened, loaded or marked as saved.
     bool hasUnsavedWork() const;
@@ -101,20 +110,29 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
+    void OnDestroy() override { ReleaseTime(); }
 
     Result<std::filesystem::path> PathOf(const std::string& slot) const;
     Status Write(const std::filesystem::path& path);
     Status Read(const std::filesystem::path& path);
     bool itemIsOfThisScene() const;
-    void ClearAllSpawnedObjs();
+    /// With `doomed`, the objects are handed over to be destroyed later.
+    void ClearAllSpawnedObjs(std::vector<Ref<Object>>* doomed = nullptr);
 
-    Routine RebuildRecords(std::shared_ptr<const Item> record, bool async, Vec3 offset);
+    /// `perFrame` records a frame, or all at once if it is 0.
+    Routine RebuildRecords(std::shared_ptr<const Item> record, int perFrame, Vec3 offset);
+    /// Destroys what was on the map, then makes the slot's objects, while the clock stands still.
+    Routine RebuildSlot(std::shared_ptr<const Item> record, std::vector<Ref<Object>> doomed);
+    /// Lets the clock run again as it did before a slot load stopped it.
+    void ReleaseTime();
     Object& Create(const Object& original, const Pose& pose);
     void MakeAllObjectsMovable();
     static void MakeStatic(Body& body);
     static void MakeMovable(Body& body);
 
     Container* _container = nullptr;
+    RoutineHandle slotLoad_;
+    std::optional<float> heldTimeScale_;
     /// The id of the youngest object that is in a slot or came with the map.
     std::uint64_t newestSaved_ = 0;
 };

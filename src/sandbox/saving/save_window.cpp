@@ -143,7 +143,9 @@ void SaverWindowManager::LoadNeededSaver() {
 void SaverWindowManager::LoadNeededSaverAfterReload() {
     if (name_of_choosed_save.empty()) return;
     if (!json_saver_loader) return LoadFromMenu();
-    if (Loaded(json_saver_loader->LoadDataWithouSceneReload(name_of_choosed_save))) OpenCloseProgressSaverPanel(false);
+    if (!Loaded(json_saver_loader->LoadDataWithouSceneReload(name_of_choosed_save))) return;
+    OpenCloseProgressSaverPanel(false);
+    if (json_saver_loader->rebuilding()) LingerOnLoadingPanel();
 }
 
 void SaverWindowManager::LoadFromMenu() {
@@ -172,6 +174,8 @@ void SaverWindowManager::LingerOnLoadingPanel() {
 Routine SaverWindowManager::TurnOffLoadingPanel() {
     // Real time, or a window that stops the clock would be left behind the panel for good.
     co_await RealSeconds(kLoadingPanelSeconds);
+    // Nobody may play on a map that is half rebuilt.
+    while (json_saver_loader && json_saver_loader->rebuilding()) co_await NextFrame();
     if (!load_new_saver) OpenCloseLoadingPanel(false);
 }
 

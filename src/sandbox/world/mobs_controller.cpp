@@ -55,10 +55,11 @@ void MobsController::OnFrame() {
     for (const auto list : kCreatureLists) PruneDead(this->*list);
 }
 
-void MobsController::EraseAllObjects() {
+void MobsController::EraseAllObjects(std::vector<Ref<Object>>* doomed) {
     for (const auto list : kAllLists) {
         for (const Ref<Object>& entry : this->*list) {
-            if (entry && !(list == &MobsController::vehicles && BelongsToMap(*entry))) entry->Destroy();
+            if (!entry || (list == &MobsController::vehicles && BelongsToMap(*entry))) continue;
+            doomed ? doomed->push_back(entry) : entry->Destroy();
         }
     }
     if (_builder_mech_controller) _builder_mech_controller->spawned_cubes_coordiates.clear();
