@@ -36,9 +36,9 @@ void VoxelIsolation(benchmark::State& state) {
 }
 
 BENCHMARK(VoxelQuadsPlain)->Arg(128)->Unit(benchmark::kMillisecond);
-BENCHMARK(VoxelQuads)->Arg(128)->Unit(benchmark::kMillisecond);
-BENCHMARK(VoxelShape)->Arg(128)->Unit(benchmark::kMillisecond);
-BENCHMARK(VoxelIsolation)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond);
+BENCHMARK(VoxelQuads)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(VoxelShape)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
+BENCHMARK(VoxelIsolation)->Arg(64)->Arg(128)->Arg(256)->Unit(benchmark::kMillisecond);
 
 /// Unlike wall time, this does not count the turns that other programs take.
 double ThreadMilliseconds() {
@@ -80,7 +80,7 @@ void DynamicVoxelHits(benchmark::State& state) {
     state.counters["max_cpu_ms"] = costliest;
 }
 
-BENCHMARK(DynamicVoxelHits)->ArgsProduct({{32, 128}, {3, 6}})->Iterations(360)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DynamicVoxelHits)->ArgsProduct({{32, 128, 256}, {3, 6}})->Iterations(360)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rubble

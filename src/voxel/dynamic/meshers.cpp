@@ -34,13 +34,13 @@ SharedMesh MesherBase::MeshJob::operator()() const {
 
 std::vector<MesherBase::GreedyMesherJob> GreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
     std::vector<GreedyMesherJob> started;
-    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels); }));
+    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }));
     return started;
 }
 
 std::vector<MesherBase::GreedyMesherJob> TripleGreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
     std::vector<GreedyMesherJob> started;
-    for (int axis = 0; axis < 3; ++axis) started.push_back(jobs.Run([=] { return GreedyQuads(voxels, axis); }));
+    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }));
     return started;
 }
 

@@ -69,7 +69,7 @@ private:
     Job<SharedMesh> meshJob;
 };
 
-/// One job sweeps all three axes.
+/// One job sweeps all three axes, cut into batches of slices that the workers take side by side.
 class GreedyMesher final : public MesherBase {
 public:
     using MesherBase::MesherBase;
@@ -78,7 +78,7 @@ private:
     std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const override;
 };
 
-/// Three jobs sweep an axis each, side by side.
+/// Like `GreedyMesher`, which an axis a job would leave to the worker across x, the slowest.
 class TripleGreedyMesher final : public MesherBase {
 public:
     using MesherBase::MesherBase;
