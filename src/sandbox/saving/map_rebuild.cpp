@@ -182,14 +182,18 @@ Routine JsonSaveLoadController::RebuildSlot(std::shared_ptr<const Item> record, 
     if (!heldTimeScale_) heldTimeScale_ = clock.timeScale;
     clock.timeScale = 0;
     // The old objects go first, so that nothing new ever meets them.
+    const std::size_t erasedPerFrame = std::max<std::size_t>(kErasedPerFrame, doomed.size() / kMostEraseFrames);
     for (std::size_t next = 0; next < doomed.size();) {
-        const std::size_t end = std::min(doomed.size(), next + kErasedPerFrame);
+        const std::size_t end = std::min(doomed.size(), next + erasedPerFrame);
         for (; next < end; ++next) {
             if (doomed[next]) doomed[next]->Destroy();
         }
-        if (next < doomed.size() || std::ssize(doomed) > kErasedPerFrame) co_await NextFrame();
+        if (next < doomed.size() || doomed.size() > erasedPerFrame) co_await NextFrame();
     }
-    co_await RebuildRecords(std::move(record), kRecordsPerFrame, {});
+    const auto records = static_cast<int>(record->nextbots.size() + record->enemies.size() + record->allies.size() +
+                                          record->vehicles.size() + record->buildings.size() +
+                                          record->build_blocks.size() + record->portals.size());
+    co_await RebuildRecords(std::move(record), std::max(kRecordsPerFrame, records / kMostRebuildFrames), {});
     ReleaseTime();
     MarkAsSaved();
 }

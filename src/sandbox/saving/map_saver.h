@@ -55,11 +55,15 @@ class JsonSaveLoadController : public Component {
 public:
     using Item = MapRecord;
 
-    /// How many saved records a slot load rebuilds in a frame. A larger map takes several frames, which the window
-    /// spends behind its loading panel.
+    /// How many saved records a slot load rebuilds in a frame at least. A larger map takes several frames, which the
+    /// window spends behind its loading panel.
     static constexpr int kRecordsPerFrame = 100;
-    /// How many objects of the last map it destroys in a frame, before it begins.
+    /// How many objects of the last map it destroys in a frame at least, before it begins.
     static constexpr int kErasedPerFrame = 200;
+    /// Beyond these, a frame takes more. Every frame costs what the objects already there cost, so a fixed share a
+    /// frame would make the time of a rebuild grow with the square of the map.
+    static constexpr int kMostRebuildFrames = 40;
+    static constexpr int kMostEraseFrames = 20;
 
     /// The record last captured or read.
     std::shared_ptr<const Item> item;
