@@ -47,27 +47,31 @@ void SaveMap(benchmark::State& state) {
 }
 BENCHMARK(SaveMap)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Over the same map, every frame from the load to the one after the last objects have started. The whole rebuild's
-/// time is "total_ms".
+/// Over the same map, every frame from the load to the one after the last objects have started: "build_max_ms" is
+/// the worst while the objects are made, and "max_ms" includes the frame in which their bodies are let go. The
+/// whole rebuild's time is "total_ms".
 void RebuildMap(benchmark::State& state) {
     // The last objects are made in a frame, and start in the next.
     constexpr int kFramesToStart = 2;
     PlayedSandbox play;
     JsonSaveLoadController& saver = SaveLargeMap(play, state.range(0));
     play.Frames(3);
-    FrameTimes frames;
+    FrameTimes frames, building;
     double total = 0;
     for (auto _ : state) {
-        // Within a frame, as a button does it: the old objects are then gone before the physics meets the new.
-        saver.After(0, [&] { Require(saver.LoadFileWithExactName("Large")); });
         const auto start = std::chrono::steady_clock::now();
-        for (int after = 0; after < kFramesToStart;) {
-            frames.Measure([&] { play.game().Step(); });
-            if (!saver.rebuilding()) ++after;
-        }
+        // As a button does it, at the start of a frame.
+        building.Measure([&] {
+            Require(saver.LoadFileWithExactName("Large"));
+            play.game().Step();
+        });
+        while (saver.rebuilding()) building.Measure([&] { play.game().Step(); });
+        for (int after = 0; after < kFramesToStart; ++after) frames.Measure([&] { play.game().Step(); });
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     ReportFrames(state, frames);
+    state.counters["max_ms"] = std::max(building.Percentile(100), frames.Percentile(100));
+    state.counters["build_max_ms"] = building.Percentile(100);
     state.counters["total_ms"] = total / static_cast<double>(state.iterations());
 }
 BENCHMARK(RebuildMap)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(3)->Unit(benchmark::kMillisecond);
