@@ -1,6 +1,7 @@
 #include "voxel/dynamic/collider_baker.h"
 
 #include "engine/physics/collider.h"
+#include "voxel/dynamic/job_frames.h"
 #include "voxel/jobs/grid_shape.h"
 
 namespace rubble::dynamic {
@@ -20,7 +21,7 @@ void ColliderBaker::BakeCollider(Jobs& jobs, Ref<MeshCollider> collider, std::sh
     collider_ = collider;
     model_ = std::move(model);
     if (model_->shape) return;
-    bakeJob = jobs.Run(ColliderBakeJob{model_->cells, model_->edge});
+    bakeJob = jobs.Run(ColliderBakeJob{model_->cells, model_->edge}, FramesFor(model_->cells));
 }
 
 std::shared_ptr<BuiltModel> ColliderBaker::FinishBaking() {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "voxel/dynamic/job_frames.h"
+
 namespace rubble::dynamic {
 namespace {
 
@@ -79,12 +81,14 @@ std::vector<Fragment> IsolationProcessorJob(const VoxelData& data, const Isolati
 }
 
 void CCL_Isolator::Begin(const VoxelData& data) {
-    cclJob = jobs_->Run([voxels = data.voxels(), origin = origin_] { return CCL_Job(voxels, origin); });
+    cclJob = jobs_->Run([voxels = data.voxels(), origin = origin_] { return CCL_Job(voxels, origin); },
+                        FramesFor(data.voxels()));
 }
 
 void IsolationProcessor::ProcessIsolationData(const VoxelData& data, Isolation isolation) {
     processorJob =
-        jobs_->Run([data, isolation = std::move(isolation)] { return IsolationProcessorJob(data, isolation); });
+        jobs_->Run([data, isolation = std::move(isolation)] { return IsolationProcessorJob(data, isolation); },
+                   FramesFor(data.voxels()));
 }
 
 }  // namespace rubble::dynamic

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "voxel/dynamic/job_frames.h"
 #include "voxel/jobs/quad_mesh.h"
 
 namespace rubble::dynamic {
@@ -34,13 +35,13 @@ SharedMesh MesherBase::MeshJob::operator()() const {
 
 std::vector<MesherBase::GreedyMesherJob> GreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
     std::vector<GreedyMesherJob> started;
-    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }));
+    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }, FramesFor(voxels)));
     return started;
 }
 
 std::vector<MesherBase::GreedyMesherJob> TripleGreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
     std::vector<GreedyMesherJob> started;
-    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }));
+    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }, FramesFor(voxels)));
     return started;
 }
 
