@@ -259,16 +259,22 @@ TEST(ShippedModels, EveryFileIsWellWithinTheCellsThatAFileMayFill) {
 }
 
 TEST_F(CraftedAssets, AFragmentListOfMoreEntriesThanTheModelHasVoxelsMakesNoFragments) {
-    Put("bar.vox", EncodeVox({.models = {{.size{3, 1, 1}, .voxels = {{0, 0, 0, 1}, {1, 0, 0, 1}, {2, 0, 0, 1}}}}}));
-    for (const auto& [list, fragments] : {std::pair("0;1;2", 3), {"0,1;;; ;2\n", 2}, {"0;1;2;0", 0}, {"x;x;x;x", 0}}) {
+    const std::pair<const char*, int> cases[] = {{"0;1;2", 3}, {"0,1;;; ;2\n", 2}, {"0;1;2;0", 0}, {"x;x;x;x", 0}};
+    int file = 0;
+    for (const auto& [list, fragments] : cases) {
         SCOPED_TRACE(list);
-        Put("bar_0.txt", list);
+        // A file of its own for each list, since copies of one model share what its list gave.
+        const std::string name = fmt::format("bar{}", ++file);
+        Put(name + ".vox",
+            EncodeVox({.models = {{.size{3, 1, 1}, .voxels = {{0, 0, 0, 1}, {1, 0, 0, 1}, {2, 0, 0, 1}}}}}));
+        Put(name + "_0.txt", list);
         VoxelObject& model = AddBareModel(game.Create("Bar"));
-        model.path = "bar.vox";
+        model.path = name + ".vox";
         model.destructionType = VoxelObject::DestructionType::PreCalculatedFragments;
         Frames(2);
         EXPECT_EQ(std::ssize(game.FindAll<VoxelFragment>(Search::Everything)), fragments);
-        EXPECT_EQ(surroundings.Logged("The fragments of bar.vox outnumber its 3 voxels"), fragments == 0);
+        EXPECT_EQ(surroundings.Logged(fmt::format("The fragments of {}.vox outnumber its 3 voxels", name)),
+                  fragments == 0);
         model.object().DestroyNow();
         surroundings.lines.clear();
     }
