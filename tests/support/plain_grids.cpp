@@ -1,6 +1,7 @@
 #include "support/plain_grids.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace rubble {
 namespace {
@@ -27,9 +28,9 @@ void MergeFaces(std::vector<Face>& mask, IVec3 size, int d, int plane, std::vect
                 if (std::count(row, row + quad.width, face) != quad.width) break;
             }
             for (int h = 0; h < quad.height; ++h) std::fill_n(corner + h * size[u], quad.width, Face{});
-            quad.origin[d] = plane;
-            quad.origin[u] = i;
-            quad.origin[v] = j;
+            quad.corner[d] = static_cast<std::uint16_t>(plane);
+            quad.corner[u] = static_cast<std::uint16_t>(i);
+            quad.corner[v] = static_cast<std::uint16_t>(j);
             quads.push_back(quad);
         }
     }
@@ -61,6 +62,38 @@ CellGrid BuildingGrid(int side) {
             grid.Set(p, CellOfColor(Partition));
         }
     });
+    return grid;
+}
+
+CellGrid SpongeGrid(int side) {
+    constexpr int kColors = 256;
+    const auto hollow = [&](IVec3 p) {
+        for (int step = 1; step < side; step *= 3) {
+            const IVec3 digit = p / step % 3;
+            if ((digit.x == 1) + (digit.y == 1) + (digit.z == 1) >= 2) return true;
+        }
+        return false;
+    };
+    CellGrid grid{IVec3(side)};
+    grid.box().ForEach([&](IVec3 p) {
+        if (hollow(p)) return;
+        const std::uint32_t hash = (p.x * 73856093u) ^ (p.y * 19349663u) ^ (p.z * 83492791u);
+        grid.Set(p, CellOfColor(static_cast<int>(hash * 2654435761u >> 24) % kColors));
+    });
+    return grid;
+}
+
+CellGrid TerrainGrid(IVec3 size, int colors, Random& random) {
+    constexpr float kRoughness = 3;
+    CellGrid grid(size);
+    for (int z = 0; z < size.z; ++z) {
+        for (int x = 0; x < size.x; ++x) {
+            const float hills = std::sin(x * 0.11f) * std::cos(z * 0.07f) + 0.5f * std::sin((x + z) * 0.05f);
+            const float height = size.y * (0.45f + 0.3f * hills) + random.Float(-kRoughness, kRoughness);
+            const int top = std::clamp(static_cast<int>(height), 1, size.y);
+            for (int y = 0; y < top; ++y) grid.Set({x, y, z}, CellOfColor(random.Int(0, colors)));
+        }
+    }
     return grid;
 }
 

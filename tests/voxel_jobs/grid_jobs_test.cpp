@@ -11,7 +11,7 @@ namespace {
 std::vector<CellGrid> SampleGrids() {
     const IVec3 sizes[] = {{0, 0, 0}, {1, 1, 1}, {5, 7, 6}, {64, 3, 2}, {130, 4, 3}, {3, 129, 4}, {2, 5, 128}};
     Random random;
-    std::vector<CellGrid> grids{BuildingGrid(66)};
+    std::vector<CellGrid> grids{BuildingGrid(66), SpongeGrid(27), TerrainGrid({70, 20, 40}, 200, random)};
     for (const IVec3& size : sizes) {
         for (const float fill : {0.0f, 0.3f, 0.6f, 0.97f, 1.0f}) {
             for (const int colors : {1, 3}) grids.push_back(NoiseGrid(size, fill, colors, random));
@@ -35,12 +35,27 @@ TEST(CellGrid, CopiesDoNotSeeEachOthersWrites) {
 }
 
 TEST(GreedyQuads, AreThoseOfThePlainSweep) {
+    // One list for every sweep, as a worker keeps it: nothing of a larger or busier grid may be left in it.
+    std::vector<MeshQuad> reused;
     for (const CellGrid& grid : SampleGrids()) {
         const std::vector<MeshQuad> expected = PlainQuads(grid);
         EXPECT_TRUE(GreedyQuads(grid) == expected);
-        EXPECT_TRUE(GreedyQuads(grid, SweepSplit::Axes) == expected);
-        EXPECT_TRUE(GreedyQuads(grid, SweepSplit::Slices) == expected);
+        for (const SweepSplit split : {SweepSplit::None, SweepSplit::Axes, SweepSplit::Slices}) {
+            GreedyQuads(grid, reused, split);
+            EXPECT_TRUE(reused == expected);
+        }
+        std::vector<MeshQuad> byAxis;
+        for (int axis = 0; axis < 3; ++axis) {
+            GreedyQuads(grid, axis, reused);
+            byAxis.insert(byAxis.end(), reused.begin(), reused.end());
+        }
+        EXPECT_TRUE(byAxis == expected);
     }
+}
+
+TEST(GreedyQuads, RefuseAGridTooLongForTheirSides) {
+    EXPECT_THROW(GreedyQuads(CellGrid({kLargestSweptSide + 1, 1, 1}, CellOfColor(0))), std::length_error);
+    EXPECT_EQ(GreedyQuads(CellGrid({kLargestSweptSide, 1, 1}, CellOfColor(0))).size(), 6u);
 }
 
 TEST(CellGroups, AreThoseOfAFloodFill) {

@@ -7,7 +7,7 @@ namespace rubble::classic {
 namespace {
 
 SharedMesh BuildMesh(const VoxelData& grid, SweepSplit split) {
-    return MeshOfQuads(GreedyQuads(grid.GetVoxels(), split), grid.Blocks.colors());
+    return MeshOfGrid(grid.GetVoxels(), grid.Blocks.colors(), {}, split);
 }
 
 }  // namespace

@@ -77,14 +77,22 @@ void ForEachRun(ConstRow row, Visit visit) {
 /// Planes of rows, all clear at first.
 class Volume {
 public:
-    Volume(int rowBits, int rows, int planes) : words_(WordsFor(rowBits)), rows_(rows), data_(words_ * rows * planes) {}
+    Volume() = default;
+    Volume(int rowBits, int rows, int planes) { Reshape(rowBits, rows, planes); }
+
+    /// Clears it to the new shape, keeping its room.
+    void Reshape(int rowBits, int rows, int planes) {
+        words_ = WordsFor(rowBits);
+        rows_ = rows;
+        data_.assign(words_ * rows * planes, 0);
+    }
 
     Row At(int row, int plane) { return {data_.data() + (row + rows_ * plane) * words_, words_}; }
     ConstRow At(int row, int plane) const { return {data_.data() + (row + rows_ * plane) * words_, words_}; }
 
 private:
-    std::size_t words_;
-    int rows_;
+    std::size_t words_ = 0;
+    int rows_ = 0;
     std::vector<Word> data_;
 };
 

@@ -1,7 +1,9 @@
 #include "voxel/jobs/greedy_quads.h"
 
 #include <array>
+#include <cstring>
 #include <functional>
+#include <stdexcept>
 
 #include "engine/core/jobs.h"
 #include "voxel/jobs/bit_rows.h"
@@ -52,9 +54,9 @@ void TransposeRows(int count, int width, Source source, Target target) {
 /// Which cells are solid, as planes across axis D with an empty one on either side. Within a plane, bits run along
 /// the next axis and rows along the one after.
 template <int D>
-bits::Volume SolidPlanes(const CellGrid& grid) {
+void SolidPlanes(const CellGrid& grid, bits::Volume& planes) {
     const IVec3 size = grid.size();
-    bits::Volume planes(size[(D + 1) % 3], size[(D + 2) % 3], size[D] + 2);
+    planes.Reshape(size[(D + 1) % 3], size[(D + 2) % 3], size[D] + 2);
     if constexpr (D == 0) {
         for (int z = 0; z < size.z; ++z) {
             TransposeRows(
@@ -72,43 +74,58 @@ bits::Volume SolidPlanes(const CellGrid& grid) {
             for (int y = 0; y < size.y; ++y) std::ranges::copy(grid.SolidBits(y, z), planes.At(y, z + 1).begin());
         }
     }
-    return planes;
+}
+
+/// What a sweep writes as it goes, kept by each thread from one sweep to the next so that its pages stay mapped.
+struct PlaneScratch {
+    /// Which cells of the plane have a face looking towards the negative and the positive end.
+    bits::Volume faces;
+    /// For the faces that look towards the negative and the positive end: where there is one, the cell on its solid
+    /// side; elsewhere whatever was there before.
+    std::array<std::vector<Cell>, 2> cells;
+    std::vector<const Cell*> layers;
+};
+
+/// Only work that calls no other job may use it, so that no job of another sweep can take a turn on this thread.
+PlaneScratch& ThreadPlaneScratch() {
+    thread_local PlaneScratch scratch;
+    return scratch;
 }
 
 /// The sweep across axis D. Within a plane, bits run along U and rows along V.
 template <int D>
 class Sweep {
 public:
-    Sweep(const CellGrid& grid, const bits::Volume& solidPlanes)
-        : size_(grid.size()), solid_(solidPlanes), faces_(size_[U], size_[V], 2) {
-        for (int z = 0; z < size_.z; ++z) layers_.push_back(grid.LayerCells(z).data());
+    Sweep(const CellGrid& grid, const bits::Volume& solidPlanes, std::vector<MeshQuad>& quads)
+        : size_(grid.size()), solid_(solidPlanes), scratch_(ThreadPlaneScratch()), quads_(quads) {
+        scratch_.faces.Reshape(size_[U], size_[V], 2);
+        for (std::vector<Cell>& cells : scratch_.cells) cells.resize(static_cast<std::size_t>(size_[U]) * size_[V]);
+        scratch_.layers.clear();
+        for (int z = 0; z < size_.z; ++z) scratch_.layers.push_back(grid.LayerCells(z).data());
+        layers_ = scratch_.layers.data();
+        cells_ = {scratch_.cells[0].data(), scratch_.cells[1].data()};
     }
 
-    std::vector<MeshQuad> Run(int firstPlane, int endPlane) {
+    void Run(int firstPlane, int endPlane) {
         for (int plane = firstPlane; plane < endPlane; ++plane) {
             if (!MarkFaces(plane)) continue;
+            for (int v = 0; v < size_[V]; ++v) GatherRow(plane, v);
             for (int v = 0; v < size_[V]; ++v) MergeRow(plane, v);
         }
-        return std::move(quads_);
     }
 
 private:
     static constexpr int U = (D + 1) % 3;
     static constexpr int V = (D + 2) % 3;
 
-    static IVec3 Position(int d, int u, int v) {
-        IVec3 p;
-        p[D] = d;
-        p[U] = u;
-        p[V] = v;
-        return p;
-    }
     Cell At(int d, int u, int v) const {
-        const IVec3 p = Position(d, u, v);
-        return layers_[p.z][p.x + size_.x * p.y];
+        if constexpr (D == 0) return layers_[v][d + size_.x * u];
+        if constexpr (D == 1) return layers_[u][v + size_.x * d];
+        return layers_[d][u + size_.x * v];
     }
     bits::ConstRow Solid(int d, int v) const { return solid_.At(v, d + 1); }
-    bits::Row Faces(bool positive, int v) { return faces_.At(v, positive); }
+    bits::Row Faces(bool positive, int v) { return scratch_.faces.At(v, positive); }
+    Cell* CellRow(bool positive, int v) const { return cells_[positive] + static_cast<std::ptrdiff_t>(size_[U]) * v; }
 
     /// Marks the faces between layer `plane` and the one before it, and tells whether there are any.
     bool MarkFaces(int plane) {
@@ -125,79 +142,155 @@ private:
         return true;
     }
 
+    /// Copies the cells behind a row's faces side by side, so that colours are compared along a row of memory.
+    void GatherRow(int plane, int v) {
+        // Copying every cell from the first face of a word to its last costs less than finding each face, and
+        // the cells between them are in the grid too.
+        const auto gather = [&](bool positive, int d) {
+            const bits::ConstRow faces = Faces(positive, v);
+            Cell* const row = CellRow(positive, v);
+            for (int word = 0; word < std::ssize(faces); ++word) {
+                if (!faces[word]) continue;
+                const int first = word * kWordBits + std::countr_zero(faces[word]);
+                const int end = (word + 1) * kWordBits - std::countl_zero(faces[word]);
+                for (int u = first; u < end; ++u) row[u] = At(d, u, v);
+            }
+        };
+        gather(true, plane - 1);
+        gather(false, plane);
+    }
+
     void MergeRow(int plane, int v) {
         const bits::Row positive = Faces(true, v);
         const bits::Row negative = Faces(false, v);
         for (int word = 0; word < std::ssize(positive); ++word) {
             while (const Word open = positive[word] | negative[word]) {
                 const int u = word * kWordBits + std::countr_zero(open);
-                TakeQuad(plane, u, v, bits::Test(positive, u));
+                TakeQuad(plane, u, v, positive[word] >> (u % kWordBits) & 1);
             }
         }
     }
 
-    /// Where the cells from `u` on stop being `cell`, at `end` at the latest.
-    int EndOfColor(int d, int u, int end, int v, Cell cell) const {
-        while (u < end && At(d, u, v) == cell) ++u;
-        return u;
+    /// Whether the cells behind the faces of row `v` from `u` up to `end` are all `cell`.
+    bool AllOfColor(bool positive, int v, int u, int end, Cell cell) const {
+        static_assert(sizeof(Cell) == 2);
+        constexpr int kCellsInWord = sizeof(Word) / sizeof(Cell);
+        const Cell* const row = CellRow(positive, v);
+        // Four cells to a word: the rows of a floor are long, and every cell of them is compared.
+        const Word cells = Word{cell} * 0x0001'0001'0001'0001;
+        Word differences = 0;
+        int i = u;
+        for (; i + kCellsInWord <= end; i += kCellsInWord) {
+            Word four;
+            std::memcpy(&four, row + i, sizeof(four));
+            differences |= four ^ cells;
+        }
+        for (; i < end; ++i) differences |= row[i] ^ cell;
+        return differences == 0;
     }
 
     void TakeQuad(int plane, int u, int v, bool positive) {
-        const int d = positive ? plane - 1 : plane;
-        const Cell cell = At(d, u, v);
-        const int end = EndOfColor(d, u + 1, bits::Find(Faces(positive, v), u, false), v, cell);
+        const Cell* const row = CellRow(positive, v);
+        const Cell cell = row[u];
+        const int runEnd = bits::Find(Faces(positive, v), u, false);
+        int end = u + 1;
+        while (end < runEnd && row[end] == cell) ++end;
         int top = v;
         do {
             bits::Clear(Faces(positive, top++), u, end);
         } while (top < size_[V] && bits::AllSet(Faces(positive, top), u, end) &&
-                 EndOfColor(d, u, end, top, cell) == end);
-        quads_.push_back({Position(plane, u, v), end - u, top - v, cell, D, positive});
+                 AllOfColor(positive, top, u, end, cell));
+        MeshQuad& quad = quads_.emplace_back();
+        quad.corner[D] = static_cast<std::uint16_t>(plane);
+        quad.corner[U] = static_cast<std::uint16_t>(u);
+        quad.corner[V] = static_cast<std::uint16_t>(v);
+        quad.width = static_cast<std::uint16_t>(end - u);
+        quad.height = static_cast<std::uint16_t>(top - v);
+        quad.cell = cell;
+        quad.axis = D;
+        quad.positive = positive;
     }
 
     IVec3 size_;
-    std::vector<const Cell*> layers_;
     const bits::Volume& solid_;
-    bits::Volume faces_;
-    std::vector<MeshQuad> quads_;
+    PlaneScratch& scratch_;
+    const Cell* const* layers_ = nullptr;
+    std::array<Cell*, 2> cells_{};
+    std::vector<MeshQuad>& quads_;
 };
 
-/// The quads of `count` work items, one list after another.
-std::vector<MeshQuad> Gather(int count, bool sideBySide, const std::function<std::vector<MeshQuad>(int)>& item) {
-    std::vector<std::vector<MeshQuad>> parts(count);
-    const auto run = [&](int index) { parts[index] = item(index); };
-    if (sideBySide && count > 1) {
-        ParallelFor(count, run);
-    } else {
-        for (int index = 0; index < count; ++index) run(index);
-    }
-    std::vector<MeshQuad> quads = std::move(parts.front());
-    for (const auto& part : std::span(parts).subspan(1)) quads.insert(quads.end(), part.begin(), part.end());
-    return quads;
+/// The solid planes of a sweep that runs on one thread, kept for the next.
+bits::Volume& ThreadSolidPlanes() {
+    thread_local bits::Volume planes;
+    return planes;
 }
 
 template <int D>
-std::vector<MeshQuad> SweepAxis(const CellGrid& grid, bool bySlices) {
-    const bits::Volume solidPlanes = SolidPlanes<D>(grid);
+void SweepAxis(const CellGrid& grid, std::vector<MeshQuad>& quads) {
+    bits::Volume& solidPlanes = ThreadSolidPlanes();
+    SolidPlanes<D>(grid, solidPlanes);
+    Sweep<D>(grid, solidPlanes, quads).Run(0, grid.size()[D] + 1);
+}
+
+void SweepAxis(const CellGrid& grid, int axis, std::vector<MeshQuad>& quads) {
+    if (grid.solidCount() == 0) return;
+    if (axis == 0) return SweepAxis<0>(grid, quads);
+    return axis == 1 ? SweepAxis<1>(grid, quads) : SweepAxis<2>(grid, quads);
+}
+
+/// Runs `count` work items side by side, each into a list of its own, and puts their quads one list after another.
+void Gather(int count, std::vector<MeshQuad>& quads, const std::function<void(int, std::vector<MeshQuad>&)>& item) {
+    std::vector<std::vector<MeshQuad>> parts(count);
+    ParallelFor(count, [&](int index) { item(index, parts[index]); });
+    for (const auto& part : parts) quads.insert(quads.end(), part.begin(), part.end());
+}
+
+/// The slices of one axis, a batch to a work item.
+template <int D>
+void SweepSlices(const CellGrid& grid, std::vector<MeshQuad>& quads) {
+    // The work items share these, and another sweep's items could run on this thread while it waits for them.
+    bits::Volume solidPlanes;
+    SolidPlanes<D>(grid, solidPlanes);
     const int planes = grid.size()[D] + 1;
-    const int batch = bySlices ? kSlicesInBatch : planes;
-    return Gather((planes + batch - 1) / batch, bySlices, [&](int index) {
-        return Sweep<D>(grid, solidPlanes).Run(index * batch, std::min((index + 1) * batch, planes));
+    Gather((planes + kSlicesInBatch - 1) / kSlicesInBatch, quads, [&](int index, std::vector<MeshQuad>& part) {
+        Sweep<D>(grid, solidPlanes, part).Run(index * kSlicesInBatch, std::min((index + 1) * kSlicesInBatch, planes));
     });
 }
 
-std::vector<MeshQuad> SweepAxis(const CellGrid& grid, int axis, bool bySlices) {
-    if (grid.solidCount() == 0) return {};
-    if (axis == 0) return SweepAxis<0>(grid, bySlices);
-    return axis == 1 ? SweepAxis<1>(grid, bySlices) : SweepAxis<2>(grid, bySlices);
+void SweepSlices(const CellGrid& grid, int axis, std::vector<MeshQuad>& quads) {
+    if (grid.solidCount() == 0) return;
+    if (axis == 0) return SweepSlices<0>(grid, quads);
+    return axis == 1 ? SweepSlices<1>(grid, quads) : SweepSlices<2>(grid, quads);
+}
+
+void RequireSweptSides(const CellGrid& grid) {
+    if (glm::any(glm::greaterThan(grid.size(), IVec3(kLargestSweptSide)))) {
+        throw std::length_error("A grid is too long for its quads");
+    }
 }
 
 }  // namespace
 
-std::vector<MeshQuad> GreedyQuads(const CellGrid& grid, int axis) { return SweepAxis(grid, axis, false); }
+void GreedyQuads(const CellGrid& grid, int axis, std::vector<MeshQuad>& quads) {
+    RequireSweptSides(grid);
+    quads.clear();
+    SweepAxis(grid, axis, quads);
+}
 
-std::vector<MeshQuad> GreedyQuads(const CellGrid& grid, SweepSplit split) {
-    return Gather(kAxes, split != SweepSplit::None,
-                  [&](int axis) { return SweepAxis(grid, axis, split == SweepSplit::Slices); });
+void GreedyQuads(const CellGrid& grid, std::vector<MeshQuad>& quads, SweepSplit split) {
+    RequireSweptSides(grid);
+    quads.clear();
+    switch (split) {
+        case SweepSplit::None:
+            for (int axis = 0; axis < kAxes; ++axis) SweepAxis(grid, axis, quads);
+            break;
+        case SweepSplit::Axes:
+            Gather(kAxes, quads, [&](int axis, std::vector<MeshQuad>& part) { SweepAxis(grid, axis, part); });
+            break;
+        case SweepSplit::Slices:
+            Gather(kAxes, quads, [&](int axis, std::vector<MeshQuad>& part) { SweepSlices(grid, axis, part); });
+            break;
+    }
 }
 
 }  // namespace rubble

@@ -14,7 +14,7 @@ void AddToMesh(MeshData& mesh, const MeshQuad& quad, Color color, CellSpacing sp
     second[(quad.axis + 2) % 3] = quad.height;
     normal[quad.axis] = quad.positive ? 1 : -1;
     if (!quad.positive) std::swap(first, second);
-    const auto corner = [&](IVec3 offset) { return PlaceCorner(quad.origin + offset, spacing); };
+    const auto corner = [&](IVec3 offset) { return PlaceCorner(quad.origin() + offset, spacing); };
     mesh.AddQuad({corner({}), corner(first), corner(first + second), corner(second)}, normal, color.ToBytes());
 }
 
@@ -26,6 +26,15 @@ SharedMesh MeshOfQuads(std::span<const MeshQuad> quads, std::span<const Color> p
     mesh.indices.reserve(quads.size() * 6);
     for (const MeshQuad& quad : quads) AddToMesh(mesh, quad, ColorIn(palette, quad.cell), spacing);
     return Mesh::Make(std::move(mesh));
+}
+
+SharedMesh MeshOfGrid(const CellGrid& grid, std::span<const Color> palette, CellSpacing spacing, SweepSplit split) {
+    if (split != SweepSplit::None) return MeshOfQuads(GreedyQuads(grid, split), palette, spacing);
+    // A split sweep waits for its work items, and this thread may take a turn at another mesh's meanwhile, so only
+    // a sweep on this thread alone may use its list.
+    thread_local std::vector<MeshQuad> quads;
+    GreedyQuads(grid, quads);
+    return MeshOfQuads(quads, palette, spacing);
 }
 
 Color ColorIn(std::span<const Color> palette, Cell cell) {

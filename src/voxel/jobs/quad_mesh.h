@@ -19,9 +19,9 @@ struct CellSpacing {
 /// Four vertices and two triangles for each quad, in order.
 SharedMesh MeshOfQuads(std::span<const MeshQuad> quads, std::span<const Color> palette, CellSpacing spacing = {});
 
-inline SharedMesh MeshOfGrid(const CellGrid& grid, std::span<const Color> palette, CellSpacing spacing = {}) {
-    return MeshOfQuads(GreedyQuads(grid), palette, spacing);
-}
+/// The same from a sweep of the grid, whose quads a thread keeps room for from one mesh to the next.
+SharedMesh MeshOfGrid(const CellGrid& grid, std::span<const Color> palette, CellSpacing spacing = {},
+                      SweepSplit split = SweepSplit::None);
 
 /// The colour of a solid cell; white if the palette is empty.
 Color ColorIn(std::span<const Color> palette, Cell cell);

@@ -1,0 +1,53 @@
+// The plain forms that bench times our jobs against must do the same work, or the comparison says nothing.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <tuple>
+
+#include "rivals/binary_mesher.h"
+#include "support/plain_grids.h"
+
+namespace rubble {
+namespace {
+
+/// Every single face that a list of rectangles covers: axis, direction, plane, place along the next two axes, cell.
+using Face = std::tuple<int, bool, int, int, int, Cell>;
+
+template <class Quads>
+std::vector<Face> FacesOf(const Quads& quads) {
+    std::vector<Face> faces;
+    for (const auto& quad : quads) {
+        const int u = (quad.axis + 1) % 3;
+        const int v = (quad.axis + 2) % 3;
+        IVec3 corner;
+        for (int axis = 0; axis < 3; ++axis) corner[axis] = quad.corner[axis];
+        for (int j = 0; j < quad.height; ++j) {
+            for (int i = 0; i < quad.width; ++i) {
+                faces.emplace_back(quad.axis, quad.positive, corner[quad.axis], corner[u] + i, corner[v] + j,
+                                   quad.cell);
+            }
+        }
+    }
+    std::ranges::sort(faces);
+    return faces;
+}
+
+TEST(BinaryMesher, CoversTheFacesOfThePlainSweep) {
+    Random random;
+    std::vector<CellGrid> grids{SpongeGrid(27), BuildingGrid(66), TerrainGrid({70, 20, 65}, 5, random)};
+    for (const IVec3 size : {IVec3(1, 1, 1), IVec3(62, 3, 2), IVec3(63, 64, 5), IVec3(3, 125, 70)}) {
+        for (const float fill : {0.3f, 0.97f, 1.0f}) grids.push_back(NoiseGrid(size, fill, 3, random));
+    }
+    rivals::BinaryMesher mesher;
+    std::vector<rivals::BinaryQuad> quads;
+    for (const CellGrid& grid : grids) {
+        mesher.Mesh(rivals::ChunksOf(grid), quads);
+        const std::vector<Face> expected = FacesOf(PlainQuads(grid));
+        EXPECT_EQ(expected.empty(), grid.solidCount() == 0);
+        EXPECT_TRUE(FacesOf(quads) == expected)
+            << "a grid of " << grid.size().x << "x" << grid.size().y << "x" << grid.size().z;
+    }
+}
+
+}  // namespace
+}  // namespace rubble
