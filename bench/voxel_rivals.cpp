@@ -1,11 +1,17 @@
-// Our greedy sweep against a plain binary greedy mesher, on blocky models and on models of many small faces. Run
-// both on one core, interleaved, and compare their times within the one run:
-//   taskset -c 3 build/bin/bench --benchmark_filter='QuadsOf' --benchmark_enable_random_interleaving=true
+// Our greedy sweep against a plain binary greedy mesher, on blocky models and on models of many small faces, and our
+// reading of a .vox file into grids against a plain reader that fills flat arrays. Run each pair on one core,
+// interleaved, and compare their times within the one run:
+//   taskset -c 3 build/bin/bench --benchmark_filter='QuadsOf|VoxOf' --benchmark_enable_random_interleaving=true
 //     --benchmark_repetitions=8
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "rivals/binary_mesher.h"
+#include "rivals/plain_vox.h"
 #include "support/plain_grids.h"
+#include "voxel/format/vox.h"
 
 namespace rubble {
 namespace {
@@ -49,6 +55,99 @@ BENCHMARK_CAPTURE(OurQuadsOf, sponge81, Model::Sponge)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(RivalQuadsOf, sponge81, Model::Sponge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OurQuadsOf, terrain120, Model::Terrain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RivalQuadsOf, terrain120, Model::Terrain)->Unit(benchmark::kMillisecond);
+
+enum class File { Scan, ScanInLayers, Cube64 };
+
+/// Files as an editor or a scanner leaves them. The scan is hills of 850,000 voxels (3.4 MB), listed in no order;
+/// the cube is 64 cells a side and half full.
+const std::string& BytesOf(File which) {
+    static const auto make = [](File kind) {
+        Random random;
+        VoxModel model;
+        if (kind == File::Cube64) {
+            model.size = IVec3(64);
+            CellBox{{}, model.size}.ForEach([&](IVec3 p) {
+                if (random.Chance(0.5f)) {
+                    model.voxels.push_back({static_cast<std::uint8_t>(p.x), static_cast<std::uint8_t>(p.y),
+                                            static_cast<std::uint8_t>(p.z),
+                                            static_cast<std::uint8_t>(random.Int(1, 256))});
+                }
+            });
+        } else {
+            model.size = {200, 200, 40};
+            for (int y = 0; y < model.size.y; ++y) {
+                for (int x = 0; x < model.size.x; ++x) {
+                    const float hills = std::sin(x * 0.05f) * std::cos(y * 0.04f);
+                    const int top = static_cast<int>(21 + 12 * hills + random.Float(-3, 3));
+                    for (int z = 0; z < top; ++z) {
+                        model.voxels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                                static_cast<std::uint8_t>(z),
+                                                static_cast<std::uint8_t>(random.Int(1, 256))});
+                    }
+                }
+            }
+            for (std::size_t i = model.voxels.size(); i > 1; --i) {
+                std::swap(model.voxels[i - 1], model.voxels[random.Int(0, static_cast<int>(i))]);
+            }
+            if (kind == File::ScanInLayers) std::ranges::stable_sort(model.voxels, {}, &VoxVoxel::z);
+        }
+        VoxFile file;
+        file.models.push_back(std::move(model));
+        return EncodeVox(file);
+    };
+    static const std::string scan = make(File::Scan);
+    static const std::string scanInLayers = make(File::ScanInLayers);
+    static const std::string cube = make(File::Cube64);
+    return which == File::Scan ? scan : which == File::ScanInLayers ? scanInLayers : cube;
+}
+
+/// As the game reads its models: the file, then a grid for each model.
+void OurVoxOf(benchmark::State& state, File which) {
+    const std::string& bytes = BytesOf(which);
+    for (auto _ : state) {
+        const VoxFile file = ParseVox(bytes, "bench");
+        for (const VoxModel& model : file.models) {
+            benchmark::DoNotOptimize(CellGrid::Filled(model.size, std::span(model.voxels),
+                                                      [](VoxVoxel voxel) { return CellOfColor(voxel.colorIndex); }));
+        }
+    }
+    state.counters["voxels"] = static_cast<double>(ParseVox(bytes, "bench").models.front().voxels.size());
+}
+
+/// The reading alone, which is the larger part of what is left.
+void ParseOnlyVoxOf(benchmark::State& state, File which) {
+    const std::string& bytes = BytesOf(which);
+    for (auto _ : state) benchmark::DoNotOptimize(ParseVox(bytes, "bench"));
+}
+
+/// The same, setting one cell after another in the file's order.
+void CellByCellVoxOf(benchmark::State& state, File which) {
+    const std::string& bytes = BytesOf(which);
+    for (auto _ : state) {
+        const VoxFile file = ParseVox(bytes, "bench");
+        for (const VoxModel& model : file.models) {
+            CellGrid grid(model.size);
+            for (const VoxVoxel voxel : model.voxels) grid.Set(voxel.position(), CellOfColor(voxel.colorIndex));
+            benchmark::DoNotOptimize(grid);
+        }
+    }
+}
+
+void RivalVoxOf(benchmark::State& state, File which) {
+    const std::string& bytes = BytesOf(which);
+    for (auto _ : state) benchmark::DoNotOptimize(rivals::ReadPlainVox(bytes));
+}
+
+BENCHMARK_CAPTURE(OurVoxOf, scan, File::Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseOnlyVoxOf, scan, File::Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CellByCellVoxOf, scan, File::Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RivalVoxOf, scan, File::Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurVoxOf, scanInLayers, File::ScanInLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RivalVoxOf, scanInLayers, File::ScanInLayers)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurVoxOf, cube64, File::Cube64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ParseOnlyVoxOf, cube64, File::Cube64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CellByCellVoxOf, cube64, File::Cube64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RivalVoxOf, cube64, File::Cube64)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rubble

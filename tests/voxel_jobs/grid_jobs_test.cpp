@@ -34,6 +34,79 @@ TEST(CellGrid, CopiesDoNotSeeEachOthersWrites) {
     EXPECT_EQ(copy.At({0, 1, 0}), CellOfColor(4));
 }
 
+/// A voxel as a model file lists it.
+struct ListedVoxel {
+    int x, y, z;
+    Cell cell;
+};
+
+/// The grid that setting each voxel in turn gives.
+CellGrid SetOneByOne(IVec3 size, std::span<const ListedVoxel> voxels) {
+    CellGrid grid(size);
+    for (const ListedVoxel& voxel : voxels) grid.Set({voxel.x, voxel.y, voxel.z}, voxel.cell);
+    return grid;
+}
+
+TEST(CellGrid, FilledFromAListIsTheGridOfSettingEachVoxel) {
+    Random random;
+    const auto list = [&](IVec3 size, int count, bool inLayerOrder) {
+        std::vector<ListedVoxel> voxels;
+        for (int i = 0; i < count; ++i) {
+            voxels.push_back(
+                {random.Int(0, size.x), random.Int(0, size.y), random.Int(0, size.z), CellOfColor(random.Int(0, 5))});
+        }
+        if (inLayerOrder) std::ranges::stable_sort(voxels, {}, &ListedVoxel::z);
+        return voxels;
+    };
+    // Lists in and out of layer order, with many voxels that share a place, and grids that end inside a word.
+    const std::vector<std::pair<IVec3, std::vector<ListedVoxel>>> cases{
+        {{0, 0, 0}, {}},
+        {{3, 4, 5}, {}},
+        {{1, 1, 1}, {{0, 0, 0, CellOfColor(2)}, {0, 0, 0, CellOfColor(7)}}},
+        {{70, 3, 4}, list({70, 3, 4}, 600, false)},
+        {{70, 3, 4}, list({70, 3, 4}, 600, true)},
+        {{5, 130, 9}, list({5, 130, 9}, 3000, false)},
+        {{64, 64, 64}, list({64, 64, 64}, 40000, true)},
+    };
+    for (const auto& [size, voxels] : cases) {
+        std::vector<Cell> asked;
+        const CellGrid grid = CellGrid::Filled(size, std::span(voxels), [&](const ListedVoxel& voxel) {
+            asked.push_back(voxel.cell);
+            return voxel.cell;
+        });
+        const CellGrid expected = SetOneByOne(size, voxels);
+        EXPECT_EQ(grid, expected);
+        EXPECT_EQ(grid.solidCount(), expected.solidCount());
+        for (int z = 0; z < size.z; ++z) {
+            for (int y = 0; y < size.y; ++y)
+                EXPECT_TRUE(std::ranges::equal(grid.SolidBits(y, z), expected.SolidBits(y, z)));
+        }
+        std::vector<Cell> listed;
+        for (const ListedVoxel& voxel : voxels) listed.push_back(voxel.cell);
+        EXPECT_EQ(asked, listed);
+    }
+}
+
+TEST(CellGrid, FilledLayersAreCopiedOnWrite) {
+    const std::vector<ListedVoxel> voxels{{1, 1, 0, CellOfColor(0)}, {2, 0, 2, CellOfColor(1)}};
+    const CellGrid original = CellGrid::Filled({3, 2, 3}, std::span(voxels), [](auto voxel) { return voxel.cell; });
+    CellGrid copy = original;
+    copy.Set({1, 1, 0}, kEmptyCell);
+    copy.Set({0, 0, 1}, CellOfColor(3));
+    EXPECT_EQ(original, SetOneByOne({3, 2, 3}, voxels));
+    EXPECT_EQ(copy.solidCount(), 2);
+    EXPECT_EQ(original.At({0, 0, 1}), kEmptyCell);
+}
+
+TEST(CellGrid, FilledRefusesAVoxelOutsideIt) {
+    for (const ListedVoxel outside :
+         {ListedVoxel{3, 0, 0}, ListedVoxel{0, 2, 0}, ListedVoxel{0, 0, 4}, ListedVoxel{-1, 0, 0}}) {
+        const std::vector<ListedVoxel> voxels{{0, 0, 0, CellOfColor(0)}, outside};
+        EXPECT_THROW(CellGrid::Filled({3, 2, 4}, std::span(voxels), [](auto) { return CellOfColor(0); }),
+                     std::out_of_range);
+    }
+}
+
 TEST(GreedyQuads, AreThoseOfThePlainSweep) {
     // One list for every sweep, as a worker keeps it: nothing of a larger or busier grid may be left in it.
     std::vector<MeshQuad> reused;

@@ -5,7 +5,9 @@
 #include <tuple>
 
 #include "rivals/binary_mesher.h"
+#include "rivals/plain_vox.h"
 #include "support/plain_grids.h"
+#include "voxel/format/vox.h"
 
 namespace rubble {
 namespace {
@@ -47,6 +49,23 @@ TEST(BinaryMesher, CoversTheFacesOfThePlainSweep) {
         EXPECT_TRUE(FacesOf(quads) == expected)
             << "a grid of " << grid.size().x << "x" << grid.size().y << "x" << grid.size().z;
     }
+}
+
+TEST(PlainVox, ReadsEveryModelOfAFileIntoItsCells) {
+    VoxFile file;
+    file.models = {{{3, 2, 4}, {{0, 0, 0, 5}, {2, 1, 3, 9}, {1, 1, 2, 255}}}, {{1, 1, 1}, {{0, 0, 0, 1}}}};
+    const std::vector<rivals::PlainModel> models = rivals::ReadPlainVox(EncodeVox(file));
+    ASSERT_EQ(models.size(), file.models.size());
+    for (std::size_t m = 0; m < models.size(); ++m) {
+        const VoxModel& expected = file.models[m];
+        ASSERT_EQ(models[m].size, expected.size);
+        std::vector<std::uint8_t> cells(expected.size.x * expected.size.y * expected.size.z);
+        for (const VoxVoxel voxel : expected.voxels) {
+            cells[voxel.x + expected.size.x * (voxel.y + expected.size.y * voxel.z)] = voxel.colorIndex;
+        }
+        EXPECT_TRUE(std::equal(cells.begin(), cells.end(), models[m].cells.get()));
+    }
+    EXPECT_TRUE(rivals::ReadPlainVox("not a model").empty());
 }
 
 }  // namespace

@@ -21,9 +21,8 @@ struct UprightFile {
 };
 
 CellGrid GridOf(const VoxModel& model) {
-    CellGrid grid(model.size);
-    for (const VoxVoxel voxel : model.voxels) grid.Set(voxel.position(), CellOfColor(voxel.colorIndex));
-    return grid;
+    return CellGrid::Filled(model.size, std::span(model.voxels),
+                            [](VoxVoxel voxel) { return CellOfColor(voxel.colorIndex); });
 }
 
 UprightFile ReadUpright(Game& game, std::string_view path) {

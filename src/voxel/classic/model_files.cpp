@@ -10,14 +10,14 @@ namespace rubble::classic {
 
 VoxelData VoxToVoxelData::GenerateVoxelData(const VoxModel& model, const VoxPalette& palette) {
     RequireVoxelsInside(model);
-    VoxelData grid(model.size);
+    VoxelBlocks blocks;
     std::array<Cell, std::tuple_size_v<VoxPalette>> cellOfIndex{};
-    for (const VoxVoxel& voxel : model.voxels) {
+    CellGrid cells = CellGrid::Filled(model.size, std::span(model.voxels), [&](VoxVoxel voxel) {
         Cell& cell = cellOfIndex[voxel.colorIndex];
-        if (cell == kEmptyCell) cell = grid.Blocks.CellOf(Color::FromBytes(palette[voxel.colorIndex]).WithAlpha(1));
-        grid.Blocks.Set(voxel.position(), cell);
-    }
-    return grid;
+        if (cell == kEmptyCell) cell = blocks.CellOf(Color::FromBytes(palette[voxel.colorIndex]).WithAlpha(1));
+        return cell;
+    });
+    return VoxelData(VoxelBlocks(std::move(cells), blocks.colors()));
 }
 
 std::vector<ModelFiles::Entry>& ModelFiles::Load(Game& game, const std::string& path) {

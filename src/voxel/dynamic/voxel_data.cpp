@@ -19,19 +19,19 @@ VoxelData::VoxelData(std::span<const Voxel> voxels, std::vector<Color> palette, 
     }
 }
 
-VoxelData::VoxelData(const VoxModel& model, const VoxFile& file) : voxels_(model.size) {
+VoxelData::VoxelData(const VoxModel& model, const VoxFile& file) {
     RequireVoxelsInside(model);
     std::vector<Color32> used;
     std::array<Cell, std::tuple_size_v<VoxPalette>> cellOfFileColor{};
-    for (const VoxVoxel voxel : model.voxels) {
+    voxels_ = CellGrid::Filled(model.size, std::span(model.voxels), [&](VoxVoxel voxel) {
         Cell& cell = cellOfFileColor[voxel.colorIndex];
         if (cell == kEmptyCell) {
             const auto known = std::ranges::find(used, file.ColorOf(voxel));
             cell = CellOfColor(static_cast<int>(known - used.begin()));
             if (known == used.end()) used.push_back(file.ColorOf(voxel));
         }
-        voxels_.Set(voxel.position(), cell);
-    }
+        return cell;
+    });
     std::vector<Color> palette;
     for (const Color32 color : used) palette.push_back(Color::FromBytes(color).WithAlpha(1));
     SetPalette(std::move(palette));

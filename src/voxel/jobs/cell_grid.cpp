@@ -1,6 +1,7 @@
 #include "voxel/jobs/cell_grid.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "voxel/jobs/bit_rows.h"
 
@@ -50,6 +51,21 @@ void CellGrid::Erase(const CellRun& run) {
 bool CellGrid::operator==(const CellGrid& other) const {
     const auto same = [](const auto& a, const auto& b) { return a == b || a->cells == b->cells; };
     return size_ == other.size_ && std::ranges::equal(layers_, other.layers_, same);
+}
+
+CellGrid::LayerStart CellGrid::MakeLayer(int z) {
+    const auto layer = std::make_shared<Layer>();
+    layer->cells.resize(size_.x * size_.y);
+    layer->solid.resize(wordsPerRow_ * size_.y);
+    layers_[z] = layer;
+    return {layer->cells.data(), layer->solid.data()};
+}
+
+void CellGrid::CountSolid() {
+    solidCount_ = 0;
+    for (const auto& layer : layers_) {
+        for (const std::uint64_t word : layer->solid) solidCount_ += std::popcount(word);
+    }
 }
 
 CellGrid::Layer& CellGrid::OwnLayer(int z) {
