@@ -87,6 +87,28 @@ TEST(DynamicMeshers, AgreeAndFaceOutwards) {
     EXPECT_NEAR(volume, data.GetActiveVoxelCount() / 8.0f, 1e-3f);
 }
 
+TEST(DynamicMeshers, BuildAgainAsIfNew) {
+    Clock clock;
+    Jobs jobs(clock, JobTiming::Free);
+    Random random;
+    // A busy grid first, so that the lists kept from it are longer than the later builds need.
+    const std::vector<VoxelData> builds{VoxelData(NoiseGrid({20, 9, 14}, 0.5f, 3, random), kPalette),
+                                        VoxelData(NoiseGrid({6, 5, 4}, 0.3f, 3, random), kPalette),
+                                        VoxelData(NoiseGrid({7, 3, 9}, 0.9f, 2, random), kPalette)};
+    GreedyMesher simple(jobs, 1);
+    TripleGreedyMesher triple(jobs, 1);
+    for (const VoxelData& data : builds) {
+        GreedyMesher fresh(jobs, 1);
+        fresh.Prepare(data);
+        const SharedMesh expected = fresh.CreateMeshInstantly();
+        simple.Prepare(data);
+        triple.Prepare(data);
+        triple.StartBuildMesh();
+        EXPECT_TRUE(std::ranges::equal(simple.CreateMeshInstantly()->vertices(), expected->vertices()));
+        EXPECT_TRUE(std::ranges::equal(triple.CompleteMeshBuilding()->vertices(), expected->vertices()));
+    }
+}
+
 TEST(CoveredCells, AreThoseOfAFullScan) {
     const CellGrid grid({9, 8, 7});
     Random random;

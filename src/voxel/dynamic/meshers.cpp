@@ -11,12 +11,13 @@ void MesherBase::Prepare(const VoxelData& data) {
     isEmpty = data.length() == IVec3(0);
     if (isEmpty) return;
     palette_.assign(data.palette().begin(), data.palette().end());
-    greedyJobs_ = PrepareMesher(jobs_, data.voxels());
+    greedyJobs_ = PrepareMesher(jobs_, data.voxels(), std::move(spareLists_));
+    spareLists_.clear();
 }
 
 bool MesherBase::IsGreedyJobFinished() const { return std::ranges::all_of(greedyJobs_, &GreedyMesherJob::done); }
 
-SharedMesh MesherBase::CreateMeshInstantly() { return TakeFaces()(); }
+SharedMesh MesherBase::CreateMeshInstantly() { return Keep(TakeFaces()()); }
 
 void MesherBase::StartBuildMesh() { meshJob = jobs_.Run(TakeFaces()); }
 
@@ -27,22 +28,45 @@ MesherBase::MeshJob MesherBase::TakeFaces() {
     return job;
 }
 
-SharedMesh MesherBase::MeshJob::operator()() const {
-    std::vector<MeshQuad> quads;
-    for (const std::vector<MeshQuad>& part : faces) quads.insert(quads.end(), part.begin(), part.end());
-    return MeshOfQuads(quads, palette, {.edge = edge});
+SharedMesh MesherBase::Keep(Built built) {
+    spareLists_ = std::move(built.faces);
+    return std::move(built.mesh);
 }
 
-std::vector<MesherBase::GreedyMesherJob> GreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
-    std::vector<GreedyMesherJob> started;
-    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }, FramesFor(voxels)));
+MesherBase::Built MesherBase::MeshJob::operator()() {
+    return {MeshOfQuads(faces, palette, {.edge = edge}), std::move(faces)};
+}
+
+namespace {
+
+/// The list of the last build's job `index`, or a new one.
+std::vector<MeshQuad> TakeList(std::vector<std::vector<MeshQuad>>& lists, std::size_t index) {
+    return index < lists.size() ? std::move(lists[index]) : std::vector<MeshQuad>{};
+}
+
+/// One job that sweeps the whole grid in slices across the workers, into the list of the last build.
+std::vector<Job<std::vector<MeshQuad>>> SlicedSweep(Jobs& jobs, const CellGrid& voxels,
+                                                    std::vector<std::vector<MeshQuad>> lists) {
+    std::vector<Job<std::vector<MeshQuad>>> started;
+    started.push_back(jobs.Run(
+        [voxels, quads = TakeList(lists, 0)]() mutable {
+            GreedyQuads(voxels, quads, SweepSplit::Slices);
+            return std::move(quads);
+        },
+        FramesFor(voxels)));
     return started;
 }
 
-std::vector<MesherBase::GreedyMesherJob> TripleGreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels) const {
-    std::vector<GreedyMesherJob> started;
-    started.push_back(jobs.Run([voxels] { return GreedyQuads(voxels, SweepSplit::Slices); }, FramesFor(voxels)));
-    return started;
+}  // namespace
+
+std::vector<MesherBase::GreedyMesherJob> GreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels,
+                                                                     std::vector<QuadList> lists) const {
+    return SlicedSweep(jobs, voxels, std::move(lists));
+}
+
+std::vector<MesherBase::GreedyMesherJob> TripleGreedyMesher::PrepareMesher(Jobs& jobs, const CellGrid& voxels,
+                                                                           std::vector<QuadList> lists) const {
+    return SlicedSweep(jobs, voxels, std::move(lists));
 }
 
 }  // namespace rubble::dynamic

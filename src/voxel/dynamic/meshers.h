@@ -42,23 +42,33 @@ public:
     SharedMesh CompleteMeshBuilding() override { return isEmpty ? nullptr : GetMeshFromJob(); }
 
 protected:
-    using GreedyMesherJob = Job<std::vector<MeshQuad>>;
+    using QuadList = std::vector<MeshQuad>;
+    using GreedyMesherJob = Job<QuadList>;
 
-    /// Starts the jobs whose quads, one list after another, make the mesh.
-    virtual std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const = 0;
+    /// Starts the jobs whose quads, one list after another, make the mesh. Each job fills one of `lists`, which
+    /// are as many as the mesher has jobs, or fewer on the first build.
+    virtual std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels,
+                                                       std::vector<QuadList> lists) const = 0;
 
 private:
+    /// The mesh, and the lists that its quads came in, to be filled again by the next build.
+    struct Built {
+        SharedMesh mesh;
+        std::vector<QuadList> faces;
+    };
+
     /// What is left to do once the faces are found.
     struct MeshJob {
-        std::vector<std::vector<MeshQuad>> faces;
+        std::vector<QuadList> faces;
         std::vector<Color> palette;
         float edge;
 
-        SharedMesh operator()() const;
+        Built operator()();
     };
 
     MeshJob TakeFaces();
-    SharedMesh GetMeshFromJob() { return meshJob.Take(); }
+    SharedMesh Keep(Built built);
+    SharedMesh GetMeshFromJob() { return Keep(meshJob.Take()); }
 
     Jobs& jobs_;
     float edge_;
@@ -66,7 +76,9 @@ private:
     bool isEmpty = false;
     std::vector<Color> palette_;
     std::vector<GreedyMesherJob> greedyJobs_;
-    Job<SharedMesh> meshJob;
+    Job<Built> meshJob;
+    /// The lists of the last build, kept so that a worker writes its quads into pages that are already mapped.
+    std::vector<QuadList> spareLists_;
 };
 
 /// One job sweeps all three axes, cut into batches of slices that the workers take side by side.
@@ -75,7 +87,8 @@ public:
     using MesherBase::MesherBase;
 
 private:
-    std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const override;
+    std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels,
+                                               std::vector<QuadList> lists) const override;
 };
 
 /// Like `GreedyMesher`, which an axis a job would leave to the worker across x, the slowest.
@@ -84,7 +97,8 @@ public:
     using MesherBase::MesherBase;
 
 private:
-    std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels) const override;
+    std::vector<GreedyMesherJob> PrepareMesher(Jobs& jobs, const CellGrid& voxels,
+                                               std::vector<QuadList> lists) const override;
 };
 
 }  // namespace rubble::dynamic

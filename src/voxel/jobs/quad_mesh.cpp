@@ -1,5 +1,7 @@
 #include "voxel/jobs/quad_mesh.h"
 
+#include <array>
+
 namespace rubble {
 namespace {
 
@@ -18,14 +20,28 @@ void AddToMesh(MeshData& mesh, const MeshQuad& quad, Color color, CellSpacing sp
     mesh.AddQuad({corner({}), corner(first), corner(first + second), corner(second)}, normal, color.ToBytes());
 }
 
+template <class Lists>
+SharedMesh MeshOfLists(const Lists& lists, std::span<const Color> palette, CellSpacing spacing) {
+    std::size_t count = 0;
+    for (const auto& quads : lists) count += quads.size();
+    MeshData mesh{.voxelSize = spacing.edge, .voxelOrigin = PlaceCorner({}, spacing)};
+    mesh.vertices.reserve(count * 4);
+    mesh.indices.reserve(count * 6);
+    for (const auto& quads : lists) {
+        for (const MeshQuad& quad : quads) AddToMesh(mesh, quad, ColorIn(palette, quad.cell), spacing);
+    }
+    return Mesh::Make(std::move(mesh));
+}
+
 }  // namespace
 
 SharedMesh MeshOfQuads(std::span<const MeshQuad> quads, std::span<const Color> palette, CellSpacing spacing) {
-    MeshData mesh{.voxelSize = spacing.edge, .voxelOrigin = PlaceCorner({}, spacing)};
-    mesh.vertices.reserve(quads.size() * 4);
-    mesh.indices.reserve(quads.size() * 6);
-    for (const MeshQuad& quad : quads) AddToMesh(mesh, quad, ColorIn(palette, quad.cell), spacing);
-    return Mesh::Make(std::move(mesh));
+    return MeshOfLists(std::array{quads}, palette, spacing);
+}
+
+SharedMesh MeshOfQuads(std::span<const std::vector<MeshQuad>> lists, std::span<const Color> palette,
+                       CellSpacing spacing) {
+    return MeshOfLists(lists, palette, spacing);
 }
 
 SharedMesh MeshOfGrid(const CellGrid& grid, std::span<const Color> palette, CellSpacing spacing, SweepSplit split) {

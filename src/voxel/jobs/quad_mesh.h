@@ -18,6 +18,9 @@ struct CellSpacing {
 
 /// Four vertices and two triangles for each quad, in order.
 SharedMesh MeshOfQuads(std::span<const MeshQuad> quads, std::span<const Color> palette, CellSpacing spacing = {});
+/// The same for lists of quads, one after another.
+SharedMesh MeshOfQuads(std::span<const std::vector<MeshQuad>> lists, std::span<const Color> palette,
+                       CellSpacing spacing = {});
 
 /// The same from a sweep of the grid, whose quads a thread keeps room for from one mesh to the next.
 SharedMesh MeshOfGrid(const CellGrid& grid, std::span<const Color> palette, CellSpacing spacing = {},
