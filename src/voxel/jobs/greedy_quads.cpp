@@ -109,7 +109,12 @@ public:
     void Run(int firstPlane, int endPlane) {
         for (int plane = firstPlane; plane < endPlane; ++plane) {
             if (!MarkFaces(plane)) continue;
-            for (int v = 0; v < size_[V]; ++v) GatherRow(plane, v);
+            if constexpr (D == 2) {
+                // Rows across z lie along x, as the cells do, so the cells behind the faces are read in place.
+                solidLayers_ = {layers_[std::min(plane, size_.z - 1)], layers_[std::max(plane - 1, 0)]};
+            } else {
+                for (int v = 0; v < size_[V]; ++v) GatherRow(plane, v);
+            }
             for (int v = 0; v < size_[V]; ++v) MergeRow(plane, v);
         }
     }
@@ -125,7 +130,11 @@ private:
     }
     bits::ConstRow Solid(int d, int v) const { return solid_.At(v, d + 1); }
     bits::Row Faces(bool positive, int v) { return scratch_.faces.At(v, positive); }
-    Cell* CellRow(bool positive, int v) const { return cells_[positive] + static_cast<std::ptrdiff_t>(size_[U]) * v; }
+    const Cell* CellRow(bool positive, int v) const {
+        const std::ptrdiff_t start = static_cast<std::ptrdiff_t>(size_[U]) * v;
+        if constexpr (D == 2) return solidLayers_[positive] + start;
+        return cells_[positive] + start;
+    }
 
     /// Marks the faces between layer `plane` and the one before it, and tells whether there are any.
     bool MarkFaces(int plane) {
@@ -148,7 +157,7 @@ private:
         // the cells between them are in the grid too.
         const auto gather = [&](bool positive, int d) {
             const bits::ConstRow faces = Faces(positive, v);
-            Cell* const row = CellRow(positive, v);
+            Cell* const row = cells_[positive] + static_cast<std::ptrdiff_t>(size_[U]) * v;
             for (int word = 0; word < std::ssize(faces); ++word) {
                 if (!faces[word]) continue;
                 const int first = word * kWordBits + std::countr_zero(faces[word]);
@@ -216,6 +225,8 @@ private:
     PlaneScratch& scratch_;
     const Cell* const* layers_ = nullptr;
     std::array<Cell*, 2> cells_{};
+    /// Across z: the layers behind the faces of the plane that looks towards the negative and the positive end.
+    std::array<const Cell*, 2> solidLayers_{};
     std::vector<MeshQuad>& quads_;
 };
 
