@@ -3,7 +3,6 @@
 // Cell (x, y, z) has the index x + X·(y + Y·z). It is centred on the point (x, y, z) and is one unit wide.
 #pragma once
 
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -110,14 +109,14 @@ private:
         std::vector<std::uint64_t> solid;
     };
 
-    Layer& OwnLayer(int z);
-    std::span<std::uint64_t> SolidBits(Layer& layer, int y) const;
     /// Where a layer's cells and its solid bits begin.
     struct LayerStart {
         Cell* cells = nullptr;
         std::uint64_t* solid = nullptr;
     };
 
+    Layer& OwnLayer(int z);
+    std::span<std::uint64_t> SolidBits(Layer& layer, int y) const;
     /// Gives layer `z` an empty layer of its own.
     LayerStart MakeLayer(int z);
     /// Counts the solid cells once the layers are written.
