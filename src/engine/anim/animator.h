@@ -30,7 +30,6 @@ public:
 
     /// Stays set until a state takes it, even if the animator has not run yet.
     void SetTrigger(std::string_view name);
-    void ResetTrigger(std::string_view name) { SetBool(name, false); }
     void SetBool(std::string_view name, bool value) { SetFloat(name, value); }
     void SetFloat(std::string_view name, float value);
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }

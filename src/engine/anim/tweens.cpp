@@ -147,18 +147,8 @@ Tween Tweens::Move(Object& target, Vec3 position, float seconds, TweenOptions op
     return Start(target, seconds, options, Towards(target, &Object::position, &Object::SetPosition, position));
 }
 
-Tween Tweens::MoveLocal(Object& target, Vec3 localPosition, float seconds, TweenOptions options) {
-    return Start(target, seconds, options,
-                 Towards(target, &Object::localPosition, &Object::SetLocalPosition, localPosition));
-}
-
 Tween Tweens::Rotate(Object& target, Quat rotation, float seconds, TweenOptions options) {
     return Start(target, seconds, options, Towards(target, &Object::rotation, &Object::SetRotation, rotation));
-}
-
-Tween Tweens::RotateLocal(Object& target, Quat localRotation, float seconds, TweenOptions options) {
-    return Start(target, seconds, options,
-                 Towards(target, &Object::localRotation, &Object::SetLocalRotation, localRotation));
 }
 
 Tween Tweens::LookAt(Object& target, Vec3 point, float seconds, TweenOptions options) {

@@ -71,10 +71,8 @@ public:
     Tweens(const Clock& clock, Log& log) : clock_(clock), log_(log) {}
 
     Tween Move(Object& target, Vec3 position, float seconds, TweenOptions options = {});
-    Tween MoveLocal(Object& target, Vec3 localPosition, float seconds, TweenOptions options = {});
     /// Turns the short way round.
     Tween Rotate(Object& target, Quat rotation, float seconds, TweenOptions options = {});
-    Tween RotateLocal(Object& target, Quat localRotation, float seconds, TweenOptions options = {});
     /// Turns its z axis to `point`; keeps its rotation if it stands there.
     Tween LookAt(Object& target, Vec3 point, float seconds, TweenOptions options = {});
     Tween Scale(Object& target, Vec3 localScale, float seconds, TweenOptions options = {});

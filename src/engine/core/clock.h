@@ -24,7 +24,6 @@ public:
     double preciseUnscaledTime() const { return unscaledTime_; }
     float timeSinceSceneLoad() const { return static_cast<float>(time_ - sceneLoadTime_); }
     std::uint64_t frame() const { return frame_; }
-    bool inFixedStep() const { return inFixedStep_; }
     /// How far this frame is between the last fixed step and the next, in 0..1.
     float fixedStepFraction() const { return static_cast<float>(unsimulated_ / kFixedStep); }
 

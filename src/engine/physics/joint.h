@@ -20,7 +20,6 @@ public:
     /// Where it holds, in its object's space.
     Vec3 anchor;
 
-    Ref<Body> connectedBody() const { return connected_; }
     /// Ties it to `body` from now on; none means the world.
     void Connect(Ref<Body> body);
 

@@ -23,8 +23,6 @@ public:
     float value() const { return value_; }
     /// Held to the range. Raises `onChange` if that is a change.
     void SetValue(float value);
-    float minValue() const { return min_; }
-    float maxValue() const { return max_; }
     void SetRange(float min, float max);
 
     void OnEnable() override { Show(); }
