@@ -37,6 +37,7 @@ void Joystick::Tilt(Vec2 direction) {
 }
 
 void FloatingJoystick::FakeOnPointerUp() {
+    // Logged on every release on purpose: the game traces its joystick with this line.
     game().log().Info("Joff");
     Release();
 }

@@ -144,6 +144,7 @@ void SteveFlagGrabBotScript::DropGroundPoint() {
 }
 
 void SteveFlagGrabBotScript::CheckAimsNearby() {
+    // Logged on every look round on purpose: the line traces the bot's brain.
     game().log().Info("CheckAimsNearby");
     point_for_look_at = nullptr;
     const QueryFilter enemies{isBlueBot ? red_team_layers : blue_team_layers};

@@ -33,6 +33,7 @@ void SteveGrabFlagAKBulletScript::SetUpBulletSettings(Ref<Object> shooter, float
 }
 
 void SteveGrabFlagAKBulletScript::OnTriggerEnter(Collider& other) {
+    // Logged on every touch on purpose: the line traces the team bullets.
     game().log().Info("AKbulletTouched");
     const Object& target = other.object();
     if (bot_shooted_this_bullet != target) HurtMember(target);

@@ -16,6 +16,7 @@
 namespace rubble::merge_fight {
 namespace {
 
+// Garbled on purpose: players' preference files hold the mini game's board under these keys.
 constexpr std::string_view kBoardStartedKey = "isdfwwy";
 constexpr const char* kPlaceKeyPrefix = "plqwddddawcwd2y";
 constexpr int kEmptyPlace = -1;

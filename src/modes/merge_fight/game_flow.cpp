@@ -15,6 +15,7 @@
 namespace rubble::merge_fight {
 namespace {
 
+// Garbled on purpose: players' preference files hold the mini game's levels under these keys.
 constexpr std::string_view kNextLevelKey = "Currentlevefeedwqq";
 constexpr std::string_view kWinsKey = "LevelsfefweCqq";
 

@@ -13,6 +13,7 @@
 namespace rubble::merge_fight {
 namespace {
 
+// Garbled on purpose: players' preference files hold the mini game's money under these keys.
 constexpr std::string_view kBalanceKey = "cascqq";
 constexpr std::string_view kStartMoneyGivenKey = "isFicceqq";
 constexpr std::string_view kMeleeBoughtKey = "Giww";

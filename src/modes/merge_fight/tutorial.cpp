@@ -8,6 +8,7 @@
 namespace rubble::merge_fight {
 namespace {
 
+// Garbled on purpose: players' preference files hold the mini game's progress under these keys.
 constexpr std::string_view kPhaseDoneKeys[] = {"f32wsdaxcdsd", "wdsdsqqqd", "wdsddddddddsqqqd"};
 constexpr std::string_view kFreeGirlGivenKey = "wdsdsqqqqqqd";
 

@@ -13,7 +13,7 @@ class FloatingJoystick;
 
 namespace rubble::speed_cliff {
 
-/// Set for good once the player has boarded a boat.
+/// Set for good once the player has boarded a boat. Misspelt on purpose: players' preference files hold this key.
 inline constexpr std::string_view kArrowsShownKey = "ArrowsShowed";
 
 /// The arrows that lead a newcomer to a dock, and then into a boat. They lie below its object.

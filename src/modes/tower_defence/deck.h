@@ -103,6 +103,7 @@ public:
 
     void StartHeroCardDragging(bool dragging);
     void LoadCurrentChoosedCards();
+    /// Writes the deck file. Misspelt on purpose: the deck's windows call it by this name.
     void RewriteChoosedCardJcon();
     /// The list's card of a hero, or none.
     Ref<DraggableHeroCardUIMenu> CardOf(Heroes hero) const;

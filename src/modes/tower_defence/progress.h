@@ -19,6 +19,7 @@ namespace rubble::tower_defence {
 /// The mode's currency. Changes start from the balance in memory, which the menu has read by then.
 class CrystalManager {
 public:
+    /// Misspelt on purpose: players' preference files hold the balance under this key.
     static constexpr std::string_view kKey = "crystalls";
 
     explicit CrystalManager(Preferences& prefs) : prefs_(prefs) {}

@@ -60,6 +60,7 @@ void CatObjectHolderScript::Hold(Object& load) {
 void CatObjectHolderScript::FreeAllTheHoldedObjects() {
     for (const Ref<Object>& load : std::exchange(objects_in_spoon, {})) {
         if (!load || load->parent() != object()) continue;
+        // Logged for each load thrown, on purpose: the line traces the catapult.
         game().log().Info("free");
         Unseat(*load);
         if (const Ref<Body> body = BodyOf(*load)) body->SetVelocity(object().up() * shoot_speed);

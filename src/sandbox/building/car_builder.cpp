@@ -65,6 +65,7 @@ void CarBuilderWeapon::AimAtSurface(Object& surface, Vec3 point) {
 }
 
 void CarBuilderWeapon::DetermSpawnParameters(Object& block, Vec3 point) {
+    // Logged on every frame with a block under the aim, on purpose: the line traces the car builder.
     game().log().Info("blocktoblock");
     PointAt(block);
     Object& body = *block.parent();

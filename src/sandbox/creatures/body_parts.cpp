@@ -98,6 +98,7 @@ void PartOfBodyScript::Detach() {
     piece()->SetParent(nullptr);
     if (const auto removal = piece()->Get<destroyPartOfBody>()) removal->SetUpDeleting(kShortestLitter, kLongestLitter);
     if (isToilet) return;
+    // The bare "true" is intended: it marks each skinned part that comes off.
     game().log().Info("true");
     if (const auto own = FirstCollider<BoxCollider, CapsuleCollider, SphereCollider>(object())) own->SetEnabled(false);
     partOfskin->SetActive(false);

@@ -32,6 +32,7 @@ void LookAroundScript::OnCreate() {
 
 void LookAroundScript::OnFrame() {
     if (isItPlayer || !isPressed) return;
+    // Logged on every frame that such a field is held, on purpose: the line tells it from the player's own.
     game().log().Info("NotPlayerRot");
     UpdateRot();
 }

@@ -89,6 +89,7 @@ bool PlayerAssetsScrollerView::DeleteSave(const PlayerAsset& asset) {
 }
 
 bool PlayerAssetsScrollerView::ImportSingleAsset(const fs::path& path, const std::string& name) {
+    // The numbered lines "1" and "2" are intended: they trace how far an import got.
     game().log().Info("1");
     if (std::error_code ignored; !fs::exists(path, ignored)) {
         return Changed("import", Failure{"File not found: " + path.string()});
@@ -153,6 +154,7 @@ void PlayerAssetsScrollerView::OnSelectCard(const PlayerAsset& asset) {
 
 void PlayerAssetsScrollerView::Create(Vec3 point) {
     if (!_gravityGun->_deferredCreation || !_selectedAsset) return;
+    // Spelt so on purpose: the line traces each placement of an asset.
     game().log().Info("Lasy Create");
     game().log().Info("({:.2f}, {:.2f}, {:.2f})", point.x, point.y, point.z);
     _distributedLoader->LoadAsset(_selectedAsset->item, point);

@@ -55,6 +55,7 @@ class AssetSaveView : public AssetTile {
 public:
     Event<Ref<AssetSaveView>> OnSelect;
     Ref<Picture> _image;
+    /// Misspelt on purpose: the save panel's entries set it by this name.
     Color _defauldColor;
     Color _selectColor;
 
@@ -99,6 +100,7 @@ public:
     PlayerAsset GetSelectedAsset() const { return _selectedAsset; }
     const std::vector<PlayerAsset>& GetAssets() const { return _assetsList.assets(); }
     bool HasAssets() const { return !GetAssets().empty(); }
+    /// Misspelt on purpose: the save window and the import know it by this name.
     bool ContaiseAsset(std::string_view name) const { return _assetsList.Find(name) != nullptr; }
     std::filesystem::path GetSaveFilePath() const;
     /// Of an asset in the library.

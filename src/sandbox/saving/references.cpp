@@ -15,6 +15,7 @@ struct Reference {
 }  // namespace
 
 std::string TemplateNameOf(const Object& copy) {
+    // Cuts the suffix's length whatever the name ends in: saved maps, assets and bot vehicles hold names cut so.
     return copy.name().substr(0, copy.name().size() - Object::kCopySuffix.size());
 }
 

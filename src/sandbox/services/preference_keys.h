@@ -6,6 +6,8 @@
 
 namespace rubble::keys {
 
+// Odd spellings are intended: renaming a key would lose what players' preference files hold under it.
+
 // The player
 inline constexpr std::string_view kThirdPerson = "isTPS";
 inline constexpr std::string_view kLookFinger = "LookTouchID";
@@ -15,7 +17,7 @@ inline constexpr std::string_view kToolSlot = "CurNonWeaponName";
 
 // Settings
 inline constexpr std::string_view kLookSensitivity = "CamRotSensitivity";
-/// Despite its text, 1 means that the sound is off.
+/// Despite its text, 1 means that the sound is off, as players' preference files have it.
 inline constexpr std::string_view kMuted = "isSoundOn";
 inline constexpr std::string_view kVehicleControls = "CurVehicleControllers";
 inline constexpr std::string_view kNavigationCountdown = "isReBuildNavMesh";

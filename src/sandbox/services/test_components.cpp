@@ -26,6 +26,7 @@ void CheckIsWheelInCubeArea::OnFrame() {
     const Object& box = object();
     for (const Ref<Collider>& found :
          game().physics().OverlapBox(box.position(), box.localScale() / 2.0f, box.rotation())) {
+        // Logged for each wheel on every frame, on purpose: the test bench reads the log to see that the probe works.
         if (IsWheel(*found)) game().log().Info("Wheel In Gizmos");
     }
 }

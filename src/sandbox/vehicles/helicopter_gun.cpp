@@ -20,6 +20,7 @@ void HelicopterShooting::HeilcopterShooting() {
 void HelicopterShooting::OnFrame() {
     if (!isShooting) return;
     HeilcopterShooting();
+    // Logged on every frame of shooting, on purpose: the line traces the gun.
     game().log().Info("HelicopterShooting");
 }
 

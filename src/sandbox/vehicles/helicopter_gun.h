@@ -17,7 +17,7 @@ public:
 
     void StartHelicopterShooting() { isShooting = true; }
     void StopHelicopterShooting() { isShooting = false; }
-    /// One shot, if one is due.
+    /// One shot, if one is due. Misspelt on purpose: the evil helicopter and the bots call it by this name.
     void HeilcopterShooting();
 
     void OnFrame() override;

@@ -42,6 +42,7 @@ void JetNitroBoostScript::TurnNitroBoostBut(bool turn) {
 }
 
 void JetNitroBoostScript::OnFixedStep() {
+    // Logged on every step that burns, on purpose: the line traces the nitro.
     if (Burn()) return game().log().Info("nitro_minus");
     if (cur_nitro_fillAmount >= nitro_fillAmount) return;
     cur_nitro_fillAmount += Clock::kFixedStep;

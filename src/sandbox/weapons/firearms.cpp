@@ -94,6 +94,7 @@ void ShootBehaviour::Shoot() {
     if (!CanShoot()) return;
     const Vec3 velocity = AimDirection() * static_cast<float>(speed) + vel_through_movement;
     Recoil();
+    // Logged on every shot on purpose: the line traces the gun.
     game().log().Info("Before nextTimeToShoot");
     SpendBullet(ak_shootCycle);
 

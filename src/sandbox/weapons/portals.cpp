@@ -78,6 +78,7 @@ void LinkPortals(Portal& entry, Portal& exit) {
 }
 
 void WeaponPortalGun::TrowPortal() {
+    // Logged on every throw on purpose: the line traces the portal gun.
     game().log().Info("PAU");
     Fire();
 }

@@ -92,7 +92,7 @@ public:
     /// A portal has been placed.
     Event<> onShot;
 
-    /// The fire press.
+    /// The fire press. Misspelt on purpose: the weapon selector calls it by this name.
     void TrowPortal();
     void Fire(float spreadFactor = 0);
     /// Starts a new pair.

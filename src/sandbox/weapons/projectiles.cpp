@@ -30,6 +30,7 @@ bool FindsOnlyAir(const Object& projectile, const VoxelTarget& target) {
         return target.dynamicModel && !target.dynamicModel->CheckIsVoxelsInArea(point, point, kProbeRadius);
     }
     if (target.classicModel->VoxelInArea(kBulletStrength, point, DebrisDirection(projectile))) return false;
+    // Logged on every probe that finds nothing, on purpose: the line tells why a projectile flew on.
     projectile.game().log().Info("0 voxels detected!");
     return true;
 }

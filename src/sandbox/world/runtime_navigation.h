@@ -36,7 +36,8 @@ public:
     Vec3 m_Size{80, 20, 80};
     bool shouldItUpdate = false;
 
-    /// Updates the box after a moment, and ends when that is done.
+    /// Updates the box after a moment, and ends when that is done. Misspelt on purpose, like `groundBuider`: the
+    /// navigation controller knows them by these names.
     Routine UodateIt();
     void UpdateNavMesh(bool asynchronously);
     bool updating() const { return *m_NavMesh && (*m_NavMesh)->updating(); }

@@ -38,6 +38,7 @@ bool DynamicVoxelObj::AddDestruction_Line(Vec3 start, Vec3 end, float radius, Fr
 
 void DynamicVoxelObj::ChangeColor(Color color) {
     if (voxelData()) data().SetPalette({color});
+    // Logged on every recolouring on purpose: the line traces the colour tools.
     game().log().Info("ChangeBlockColor");
     // A mesh that is being built still has the old colour.
     RequestMesh();
