@@ -17,6 +17,7 @@ public:
     explicit PlayedGame(const DriveOptions& options = {});
 
     using TestSurroundings::Logged;
+    using TestSurroundings::LoggedLine;
     using TestSurroundings::TakeErrors;
 };
 

@@ -37,4 +37,6 @@ bool TestSurroundings::Logged(std::string_view text) const {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+bool TestSurroundings::LoggedLine(std::string_view line) const { return std::ranges::find(lines, line) != lines.end(); }
+
 }  // namespace rubble

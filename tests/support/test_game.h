@@ -17,6 +17,8 @@ struct TestSurroundings {
 
     /// Whether any line of the log contains `text`.
     bool Logged(std::string_view text) const;
+    /// Whether a line of the log is exactly `line`.
+    bool LoggedLine(std::string_view line) const;
     /// The errors logged so far, which then no longer fail the test.
     std::vector<std::string> TakeErrors() { return std::exchange(errors, {}); }
 
@@ -37,6 +39,7 @@ public:
     bool PlayUntil(const std::function<bool()>& condition, float seconds = 10);
 
     using TestSurroundings::Logged;
+    using TestSurroundings::LoggedLine;
     using TestSurroundings::TakeErrors;
 };
 
