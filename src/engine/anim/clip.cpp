@@ -76,10 +76,6 @@ Clip& Clip::Spin(std::string part, Vec3 angles) {
     return *this;
 }
 
-Clip& Clip::MoveTo(std::string part, const Keyframes<Vec3>& positions) {
-    return SetKeys({std::move(part), Kind::Position}, false, Widened<Vec3>(positions));
-}
-
 Clip& Clip::TurnTo(std::string part, const Keyframes<Vec3>& angles) {
     return SetKeys({std::move(part), Kind::Rotation}, false, Widened<Vec3>(angles));
 }

@@ -99,7 +99,6 @@ public:
 
     // The local pose itself, whatever the rest pose is.
 
-    Clip& MoveTo(std::string part, const Keyframes<Vec3>& positions);
     Clip& TurnTo(std::string part, const Keyframes<Vec3>& angles);
 
     /// Switches a part, which is not the animator's own object, on and off.

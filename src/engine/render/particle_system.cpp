@@ -36,12 +36,6 @@ void ParticleSystem::Clear() {
     for (const auto& layer : layers()) layer->state_->particles.clear();
 }
 
-void ParticleSystem::Restart() {
-    Stop();
-    Clear();
-    Play();
-}
-
 void ParticleSystem::SetStartColor(Color color) {
     for (const auto& layer : layers()) layer->settings.startColor = color;
 }

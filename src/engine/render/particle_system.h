@@ -115,7 +115,6 @@ public:
     void Stop();
     /// Removes the particles.
     void Clear();
-    void Restart();
     void SetStartColor(Color color);
     /// Whether it is emitting or has particles left.
     bool isPlaying() const;
