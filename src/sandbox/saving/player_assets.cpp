@@ -260,6 +260,7 @@ void PlayerAssetsImporterExporter::ImportFileButtonClick() {
 }
 
 void PlayerAssetsImporterExporter::Import(const std::optional<fs::path>& path) {
+    // The asset files' lines are in Russian on purpose, as they have always been; so is the export's below.
     if (!path) return game().log().Info("Операция отменена");
     playerAssetsScrollerView->ImportSingleAsset(*path, path->stem().string());
 }

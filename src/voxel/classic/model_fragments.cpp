@@ -9,6 +9,7 @@
 namespace rubble::classic {
 namespace {
 
+// Spelt so on purpose: it is the warning's long-standing text, which readers of the log look for.
 constexpr std::string_view kNoListWarning = "No Fragment File found, consider precaulculating Fragments in the Editor";
 constexpr std::string_view kOverflowError = "Calculating fragments caused Stackoverflow, make sure values are correct!";
 

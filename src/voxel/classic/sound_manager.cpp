@@ -62,6 +62,7 @@ bool SoundManager::IsPlayingArray(std::span<const std::string> names) {
 Sound* SoundManager::Find(std::string_view name) {
     const auto found = std::ranges::find(sounds, name, &Sound::name);
     if (found == sounds.end()) {
+        // Spelt so on purpose: it is the warning's long-standing text, which readers of the log look for.
         game().log().Warning("Sound whit name {} not found!", name);
         return nullptr;
     }
