@@ -34,6 +34,9 @@ struct GameSetup {
     std::uint64_t seed = 1;
     JobTiming jobTiming = JobTiming::Fixed;
     Log::Sink logSink;
+    /// Whether each reference that a component needs and lacks is logged as an error as it starts. For `drive` and
+    /// tests, so that a builder that forgets a field is caught at once.
+    bool checkNeeds = false;
 };
 
 /// One running game: it owns every scene, system and service. It needs no window and no sound device.
@@ -56,6 +59,7 @@ public:
     /// In pixels.
     IVec2 screenSize() const { return setup_.screenSize; }
     void SetScreenSize(IVec2 size) { setup_.screenSize = size; }
+    bool checksNeeds() const { return setup_.checkNeeds; }
 
     Clock& clock() { return clock_; }
     float deltaTime() const { return clock_.deltaTime(); }

@@ -31,6 +31,15 @@ void BuildDesk(Scene& scene) {
     AddPanel(screen, "Cover", Sized(size * 1.5f));
 }
 
+/// A sign that its builder must give a board.
+class Sign : public Component {
+public:
+    Ref<Object> board;
+
+private:
+    void Needs(References& needs) const override { needs("board", board); }
+};
+
 DriveOptions Desk(std::uint64_t seed = 1) {
     return {.seed = seed, .install = [](Game& game) { game.scenes().Register("Desk", BuildDesk); }};
 }
@@ -75,6 +84,13 @@ TEST(Drive, ACommandThatCannotBeCarriedOutFailsWithItsLineAndReason) {
         EXPECT_THAT([&] { Play(play, "\n" + command); },
                     ThrowsMessage<DriveError>(testing::AllOf(HasSubstr("line 2"), HasSubstr(reason))));
     }
+}
+
+TEST(Drive, AComponentThatStartsWithoutWhatItNeedsIsAnError) {
+    PlayedGame play({.install = [](Game& game) {
+        game.scenes().Register("Street", [](Scene& scene) { scene.Add("Corner").Add<Sign>(); });
+    }});
+    EXPECT_THAT(play.TakeErrors(), ElementsAre("Sign on Corner starts without its board (Ref<Object>)"));
 }
 
 TEST(Drive, TheSameSeedGivesTheSameRun) {

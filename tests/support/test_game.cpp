@@ -16,10 +16,12 @@ GameSetup TestSurroundings::Setup(std::uint64_t seed) {
     return {.dataFolder = folder.path(),
             .assetsFolder = DefaultAssetsFolder(),
             .seed = seed,
-            .logSink = [this](Severity severity, std::string_view line) {
-                lines.emplace_back(line);
-                if (severity == Severity::Error) errors.emplace_back(line);
-            }};
+            .logSink =
+                [this](Severity severity, std::string_view line) {
+                    lines.emplace_back(line);
+                    if (severity == Severity::Error) errors.emplace_back(line);
+                },
+            .checkNeeds = true};
 }
 
 void TestGame::Frames(int count) {

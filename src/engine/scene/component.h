@@ -6,6 +6,7 @@
 #include "engine/scene/method_key.h"
 #include "engine/scene/native.h"
 #include "engine/scene/object.h"
+#include "engine/scene/references.h"
 #include "engine/scene/routine.h"
 
 namespace rubble {
@@ -103,6 +104,11 @@ public:
     virtual void OnPause(bool /*paused*/) {}
     virtual void OnQuit() {}
 
+    /// Lists, by name, the references that it cannot do without, which its builder fills in. An empty one that is
+    /// followed is then named, and under `drive` and in tests every empty one is an error as it starts. A reference
+    /// that may be none stays off the list. It only lists, and follows nothing.
+    virtual void Needs(References& /*needs*/) const {}
+
     // For the engine's own components, while they are live. They take note and must not change the scene.
     /// The local pose of `origin`, which is this object or an ancestor, was set.
     virtual void OnMoved(const Object& /*origin*/) {}
@@ -144,10 +150,13 @@ const ComponentType& TypeOf() {
                                         RUBBLE_WANTS(ContactStay, const Contact&) |
                                         RUBBLE_WANTS(TriggerStay, Collider&);
 #undef RUBBLE_WANTS
+    constexpr bool listsNeeds = !requires {
+        requires std::same_as<decltype(&T::Needs), void (Component::*)(References&) const>;
+    };
     static const ComponentType type(
         typeid(T),
         [](const Component& original) { return std::unique_ptr<Component>(new T(static_cast<const T&>(original))); },
-        callbacks, T::kOrder);
+        {.callbacks = callbacks, .order = T::kOrder, .size = sizeof(T), .listsNeeds = listsNeeds});
     return type;
 }
 

@@ -21,8 +21,8 @@ std::size_t NextId() {
 
 TypeQuery::TypeQuery(Cast cast) : cast_(cast), id_(NextId<TypeQuery>()) {}
 
-ComponentType::ComponentType(const std::type_info& type, Copier copier, std::uint32_t callbacks, int order)
-    : name_(PlainName(type)), id_(NextId<ComponentType>()), copier_(copier), callbacks_(callbacks), order_(order) {}
+ComponentType::ComponentType(const std::type_info& type, Copier copier, Traits traits)
+    : name_(PlainName(type)), id_(NextId<ComponentType>()), copier_(copier), traits_(traits) {}
 
 std::unique_ptr<Component> ComponentType::Copy(const Component& original) const { return copier_(original); }
 

@@ -40,14 +40,27 @@ class ComponentType {
 public:
     using Copier = std::unique_ptr<Component> (*)(const Component&);
 
-    ComponentType(const std::type_info& type, Copier copier, std::uint32_t callbacks, int order);
+    struct Traits {
+        /// A bit for each `Callback` that the class overrides.
+        std::uint32_t callbacks = 0;
+        int order = 0;
+        /// Of the whole component.
+        std::size_t size = 0;
+        /// Whether it overrides `Component::Needs`.
+        bool listsNeeds = false;
+    };
+
+    ComponentType(const std::type_info& type, Copier copier, Traits traits);
 
     /// The class's name without its namespaces.
     const std::string& name() const { return name_; }
     /// A small number that no other class has.
     std::size_t id() const { return id_; }
-    int order() const { return order_; }
-    bool Wants(Callback callback) const { return callbacks_ >> static_cast<int>(callback) & 1; }
+    int order() const { return traits_.order; }
+    bool Wants(Callback callback) const { return traits_.callbacks >> static_cast<int>(callback) & 1; }
+    /// The bytes that a component of this class takes, from its start.
+    std::size_t size() const { return traits_.size; }
+    bool listsNeeds() const { return traits_.listsNeeds; }
     std::unique_ptr<Component> Copy(const Component& original) const;
 
     /// `component`, which is of this class, as the type asked for, or null. The answer is remembered.
@@ -66,8 +79,7 @@ private:
     std::string name_;
     std::size_t id_;
     Copier copier_;
-    std::uint32_t callbacks_;
-    int order_;
+    Traits traits_;
     mutable std::vector<int> offsets_;
 };
 

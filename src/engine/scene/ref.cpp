@@ -35,6 +35,9 @@ void Slot::Release() {
     Pool().unused.push_back(this);
 }
 
-void DeadRef::Throw(const std::type_info& handle) { throw DeadRef("followed an empty " + PlainName(handle)); }
+DeadRef::DeadRef(const std::type_info& type, const void* handle)
+    : logic_error("followed an empty " + PlainName(type)), type_(&type), handle_(handle) {}
+
+void DeadRef::Throw(const std::type_info& type, const void* handle) { throw DeadRef(type, handle); }
 
 }  // namespace rubble

@@ -28,8 +28,18 @@ struct Slot {
 /// Thrown when a handle to nothing is followed.
 class DeadRef : public std::logic_error {
 public:
-    using logic_error::logic_error;
-    [[noreturn]] static void Throw(const std::type_info& handle);
+    /// `handle` is the handle that was followed, if there was one, by which the engine names the field it is.
+    DeadRef(const std::type_info& type, const void* handle);
+    [[noreturn]] static void Throw(const std::type_info& type, const void* handle = nullptr);
+
+    /// The type of the handle, as in `Ref<Text>`.
+    const std::type_info& type() const { return *type_; }
+    /// Where the handle lies, or null. It may be gone: compare it, never follow it.
+    const void* handle() const { return handle_; }
+
+private:
+    const std::type_info* type_;
+    const void* handle_;
 };
 
 /// Something that a `Ref` can point at: an object or a component.
@@ -91,7 +101,7 @@ public:
     /// The target, or null. The pointer must not be kept beyond the current call.
     T* get() const { return *this ? reinterpret_cast<T*>(reinterpret_cast<char*>(slot_->target) + offset_) : nullptr; }
     T* operator->() const {
-        if (!*this) DeadRef::Throw(typeid(Ref));
+        if (!*this) DeadRef::Throw(typeid(Ref), this);
         return get();
     }
     T& operator*() const { return *operator->(); }

@@ -1,6 +1,9 @@
 #include "engine/scene/world.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/game.h"
 #include "engine/scene/scene.h"
@@ -19,10 +22,55 @@ bool StartsOrSteps(const ComponentType& type) {
 
 constexpr auto kOrderOf = [](const auto& component) { return component->type().order(); };
 
+std::uintptr_t Address(const void* place) { return reinterpret_cast<std::uintptr_t>(place); }
+
 }  // namespace
 
 void World::Report(const Component& component, const std::exception& failure) {
-    game_.log().Error("{} on {}: {}", component.type().name(), component.object().path(), failure.what());
+    const auto* const dead = dynamic_cast<const DeadRef*>(&failure);
+    game_.log().Error("{} on {}: {}", component.type().name(), component.object().path(),
+                      dead && dead->handle() ? Followed(component, *dead) : failure.what());
+}
+
+std::string World::Followed(const Component& component, const DeadRef& failure) const {
+    const std::string type = PlainName(failure.type());
+    const Component* const owner = OwnerOf(failure.handle(), component);
+    if (!owner) return "followed an empty " + type;
+
+    References needs;
+    owner->Needs(needs);
+    const References::Need* const need = needs.Find(failure.handle());
+    const std::string field = need ? fmt::format("{} ({})", need->name, type)
+                                   : fmt::format("{} at byte {}", type,
+                                                 Address(failure.handle()) - Address(dynamic_cast<const void*>(owner)));
+    if (owner == &component) return fmt::format("followed its empty {}", field);
+    return fmt::format("followed the empty {} of {} on {}", field, owner->type().name(), owner->object().path());
+}
+
+/// The component that `handle` lies inside, `near` or another, or null.
+const Component* World::OwnerOf(const void* handle, const Component& near) const {
+    const auto within = [place = Address(handle)](const Component& component) {
+        const std::uintptr_t start = Address(dynamic_cast<const void*>(&component));
+        return place >= start && place - start < component.type().size();
+    };
+    if (within(near)) return &near;
+    // Only a failure gets here, so a walk over every component costs nothing that matters.
+    for (const Components& list : instances_) {
+        for (const Component* other : list) {
+            if (within(*other)) return other;
+        }
+    }
+    return nullptr;
+}
+
+void World::CheckNeeds(const Component& component) {
+    References needs;
+    component.Needs(needs);
+    for (const References::Need& need : needs.list()) {
+        if (need.set) continue;
+        game_.log().Error("{} on {} starts without its {} ({})", component.type().name(), component.object().path(),
+                          need.name, PlainName(*need.type));
+    }
 }
 
 // The frame
@@ -36,7 +84,9 @@ void World::StartPending() {
             Component* const component = ref.get();
             if (!component || !component->live_) continue;
             Admit(*component);
-            if (!std::exchange(component->started_, true)) Guard(*component, [&] { component->OnStart(); });
+            if (std::exchange(component->started_, true)) continue;
+            if (game_.checksNeeds()) CheckNeeds(*component);
+            Guard(*component, [&] { component->OnStart(); });
         }
     }
 }
@@ -214,7 +264,8 @@ void World::Create(Component& component) {
 void World::UpdateLiveness(Component& component) {
     const bool live = component.created_ && component.enabled_ && !component.dying_ && component.object().active_;
     if (std::exchange(component.live_, live) == live) return;
-    if (live && StartsOrSteps(component.type())) pending_.emplace_back(component);
+    const ComponentType& type = component.type();
+    if (live && (StartsOrSteps(type) || (type.listsNeeds() && game_.checksNeeds()))) pending_.emplace_back(component);
     Guard(component, [&] { live ? component.OnEnable() : component.OnDisable(); });
 }
 

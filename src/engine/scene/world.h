@@ -4,6 +4,7 @@
 #include <exception>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "engine/scene/component.h"
@@ -69,6 +70,10 @@ private:
     using Components = std::vector<Component*>;
 
     void Report(const Component& component, const std::exception& failure);
+    /// What `component` followed, by the name of the field where the handle lies in a component that lists it.
+    std::string Followed(const Component& component, const DeadRef& failure) const;
+    const Component* OwnerOf(const void* handle, const Component& near) const;
+    void CheckNeeds(const Component& component);
     void Bind(Entity& entity, Slot& slot);
     void Register(Component& component, Slot& slot);
     void Unregister(Component& component);

@@ -39,7 +39,8 @@ void Driver::Launch() {
                                              .screenSize = options_.screenSize,
                                              .seed = options_.seed,
                                              .jobTiming = options_.jobTiming,
-                                             .logSink = options_.logSink});
+                                             .logSink = options_.logSink,
+                                             .checkNeeds = true});
     if (context_) game_->graphics().UseCurrentContext();
     if (!options_.tutorials) {
         for (const std::string_view key : kTutorialKeys) game_->prefs().JotInt(key, 1);
