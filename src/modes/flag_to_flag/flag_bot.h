@@ -89,6 +89,12 @@ public:
     void SentInfoToDeadPool(const std::string&) {}
 
 private:
+    void Needs(References& needs) const override {
+        needs("flag_to_flag", flag_to_flag)("agent", agent)("steve_anim", steve_anim)(
+            "steve_bot_name_text", steve_bot_name_text)("steve_bot_body", steve_bot_body)(
+            "steve_shooting_script", steve_shooting_script)("flag_on_back", flag_on_back)(
+            "bots_face_cam", bots_face_cam)("deathSound", deathSound)("flag_to_throw", flag_to_throw)("grave", grave);
+    }
     void OnFrame() override;
     void OnDestroy() override { DropGroundPoint(); }
     void SetRunning(bool running);

@@ -86,6 +86,16 @@ public:
     void TurnPreviousBotsCam() { StepCamera(-1); }
 
 private:
+    void Needs(References& needs) const override {
+        needs("BlueBotInit", BlueBotInit)("RedBotInit", RedBotInit)("player_flagToFlag", player_flagToFlag)(
+            "ftf_player_spawn_manager", ftf_player_spawn_manager)("blue_flag_init", blue_flag_init)(
+            "red_flag_init", red_flag_init)("blue_base", blue_base)("red_base", red_base)(
+            "blue_points_text", blue_points_text)("red_points_text", red_points_text)(
+            "prematch_count_panel", prematch_count_panel)("PreMatchCountDown", PreMatchCountDown)(
+            "BlueWinsPanel", BlueWinsPanel)("RedWinsPanel", RedWinsPanel)("flag_stolen_panel", flag_stolen_panel)(
+            "blue_indicator_init", blue_indicator_init)("red_indicator_init", red_indicator_init)(
+            "blue_indicators_holder", blue_indicators_holder)("red_indicators_holder", red_indicators_holder);
+    }
     void OnStart() override;
     void OnFrame() override;
     void ChangeScore(bool blue, int points);

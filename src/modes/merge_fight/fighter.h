@@ -68,6 +68,11 @@ public:
 private:
     static constexpr int MAX_QUEUE_DEPTH = 10;
 
+    void Needs(References& needs) const override {
+        needs("ParticleTransform", ParticleTransform)("Hips", Hips);
+        if (IsRanged) needs("projectile", projectile)("projectileStart", projectileStart);
+    }
+
     void OnCreate() override;
     void SetRagdoll(bool on);
 

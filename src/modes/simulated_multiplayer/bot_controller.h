@@ -97,6 +97,14 @@ public:
     static SpawnKind SetNewObjForSpawn(Ref<Object> original);
 
 private:
+    void Needs(References& needs) const override {
+        needs("_agent", _agent)("anim", anim)("steve_rig_body", steve_rig_body)("steve_bot_cam", steve_bot_cam)(
+            "_mobs_controller", _mobs_controller)("death_sound", death_sound)("run_sound", run_sound)(
+            "gravity_gun_obj", gravity_gun_obj)("steve_bot_weap_contr", steve_bot_weap_contr)(
+            "_player_veh_driving", _player_veh_driving)("steve_bot_veh_controller", steve_bot_veh_controller)(
+            "steve_bot_building_manager", steve_bot_building_manager)("building_weapon", building_weapon)(
+            "steve_car_build", steve_car_build)("veh_building_weapon", veh_building_weapon);
+    }
     void OnStart() override;
     void OnFrame() override;
     void ChooseWhatToDo();

@@ -41,6 +41,10 @@ public:
     bool isBought() const;
 
 private:
+    void Needs(References& needs) const override {
+        needs("_cells_window_manager", _cells_window_manager)("canvasGroup", canvasGroup)(
+            "heroes_content", heroes_content)("_lock_panel", _lock_panel)("_price_text", _price_text);
+    }
     void OnStart() override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;

@@ -81,6 +81,10 @@ public:
     void FreeCell(Vec3 position);
 
 protected:
+    void Needs(References& needs) const override {
+        needs("player_cam", player_cam)("transparent_marker", transparent_marker)("anim", anim)(
+            "drop_sound", drop_sound)("break_sound", break_sound);
+    }
     explicit Builder(float blockSize) : side_size_of_block(blockSize) {}
 
     /// What is under the crosshair. If nothing is, the marker goes.

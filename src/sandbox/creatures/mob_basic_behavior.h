@@ -100,6 +100,9 @@ public:
     bool CheckIsFloorFarAway();
 
 protected:
+    void Needs(References& needs) const override {
+        needs("_mobs_controller_obj", _mobs_controller_obj)("_player", _player)("agent", agent)("anim", anim);
+    }
     void OnCreate() override;
     void OnFrame() override;
     void OnFixedStep() override;

@@ -69,6 +69,12 @@ public:
     void OffTheLoadingPanel();
 
 private:
+    void Needs(References& needs) const override {
+        needs("DeathPanel", DeathPanel)("Player", Player)("block_panel", block_panel)(
+            "PlayerInputField", PlayerInputField)("_player_manager", _player_manager)("utils_Buttons", utils_Buttons)(
+            "weapons_Buttons", weapons_Buttons)("LoadingPanel", LoadingPanel)("_nav_surface", _nav_surface)(
+            "_nav_meshBuilder_Controller", _nav_meshBuilder_Controller)("jump_button", jump_button);
+    }
     void OnStart() override;
     MobsController& registry() const;
     void TurnControlFields(bool turn);

@@ -54,6 +54,10 @@ public:
     void DeleteAllTheBonuses();
 
 private:
+    void Needs(References& needs) const override {
+        needs("jetpack", jetpack)("tnt", tnt)("ak", ak)("rocket_boosters", rocket_boosters)(
+            "boxing_gloves", boxing_gloves)("shooting_hand", shooting_hand)("stinger", stinger)("_player", _player);
+    }
     void OnStart() override;
     void Scatter(int count, Ref<Object> original);
 };

@@ -152,6 +152,16 @@ public:
     std::vector<Ref<Button>> entryButtons;
 
 private:
+    void Needs(References& needs) const override {
+        needs("_playerAssetsScrollerView", _playerAssetsScrollerView)("_camera", _camera)(
+            "_openPanelButton", _openPanelButton)("_closePanelButton", _closePanelButton)(
+            "_assetsSavePanel", _assetsSavePanel)("_openSavePanelButton", _openSavePanelButton)(
+            "_closeSavePanelButton", _closeSavePanelButton)("_savePanel", _savePanel)(
+            "_nameInputField", _nameInputField)("_saveButton", _saveButton)("_replaceSaveButton", _replaceSaveButton)(
+            "_closeReplaceSavePanelButton", _closeReplaceSavePanelButton)("_replaceSavePanel", _replaceSavePanel)(
+            "_deleteButton", _deleteButton)("_assetsPanel", _assetsPanel)("_assetSaveView", _assetSaveView)("emptyHint",
+                                                                                                            emptyHint);
+    }
     void OnCreate() override;
     void OpenPanel();
     void OpenForm();

@@ -81,6 +81,13 @@ public:
     void OpenCloseLoadingPanel(bool open) { _loading_panel->SetActive(open); }
 
 private:
+    void Needs(References& needs) const override {
+        needs("_progress_saver_panel", _progress_saver_panel)("inputField", inputField)(
+            "panel_with_inputField", panel_with_inputField)("panel_with_replaceAsk", panel_with_replaceAsk)(
+            "saver_card_ui_template", saver_card_ui_template)("_save_button", _save_button)(
+            "_loading_panel", _loading_panel)("_load_button", _load_button)("replaceQuestion", replaceQuestion)(
+            "emptyHint", emptyHint)("notice", notice);
+    }
     struct NewSlot {
         std::string name;
         std::string text;

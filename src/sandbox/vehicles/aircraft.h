@@ -71,6 +71,14 @@ public:
     void TurnJoistickControl(bool turn) { isItJoistickMoving = turn; }
 
 private:
+    void Needs(References& needs) const override {
+        needs("joystick", joystick)("controller", controller)("_vehicle_contr_panel", _vehicle_contr_panel)(
+            "_shoot_Button", _shoot_Button)("helicopter_crosshair", helicopter_crosshair)(
+            "joystick_controller", joystick_controller)("_car_camera", _car_camera)("hand_breaker", hand_breaker)(
+            "vehicle_controller", vehicle_controller)("forwardGoBut", forwardGoBut)("backGoBut", backGoBut)(
+            "protect_panel", protect_panel)("panel_of_car_cam_rotation", panel_of_car_cam_rotation)(
+            "_helicopter_body", _helicopter_body)("helicopter_engine_sound", helicopter_engine_sound);
+    }
     void OnFixedStep() override;
     void OnFrame() override;
     void Bank();

@@ -75,6 +75,15 @@ public:
     void FrictionToZero();
 
 protected:
+    void Needs(References& needs) const override {
+        needs("_vehicle_contr_panel", _vehicle_contr_panel)("_car_camera", _car_camera)(
+            "panel_of_car_cam_rotation", panel_of_car_cam_rotation)("frontLeftWheelCollider", frontLeftWheelCollider)(
+            "frontRightWheelCollider", frontRightWheelCollider)("rearLeftWheelCollider", rearLeftWheelCollider)(
+            "rearRightWheelCollider", rearRightWheelCollider)("frontLeftWheelTransform", frontLeftWheelTransform)(
+            "frontRightWheelTransform", frontRightWheelTransform)("rearLeftWheelTransform", rearLeftWheelTransform)(
+            "rearRightWheelTransform", rearRightWheelTransform)("engineStart", engineStart)(
+            "engineWorking", engineWorking)("engine_smoke", engine_smoke)("wheelsCopy", wheelsCopy);
+    }
     struct Wheel {
         WheelCollider& collider;
         Object& model;
@@ -104,6 +113,11 @@ public:
     Ref<Object> thirdRightWheelTransform;
 
 private:
+    void Needs(References& needs) const override {
+        CarController::Needs(needs);
+        needs("thirdLeftWheel", thirdLeftWheel)("thirdRightWheel", thirdRightWheel)(
+            "thirdLeftWheelTransform", thirdLeftWheelTransform)("thirdRightWheelTransform", thirdRightWheelTransform);
+    }
     void OnLateFrame() override;
 };
 

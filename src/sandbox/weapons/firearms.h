@@ -51,6 +51,7 @@ public:
     void OnDisable() override;
 
 protected:
+    void Needs(References& needs) const override { needs("projectile", projectile)("bulletExit", bulletExit); }
     /// Whether the cycle is over, the magazine is not empty and no reload is under way.
     bool CanShoot() const;
     /// Takes a bullet from the magazine and waits `seconds` before the next.

@@ -86,6 +86,11 @@ public:
     void TurnOffGravity();
 
 private:
+    // A bot's gun has no take button and no icon.
+    void Needs(References& needs) const override {
+        needs("cam", cam)("objectHolder", objectHolder)("_laser_trail", _laser_trail)("laserSound", laserSound)(
+            "_mobs_controller", _mobs_controller);
+    }
     void OnCreate() override;
     void OnStart() override;
     void OnFrame() override;

@@ -63,6 +63,11 @@ public:
     void SetActiveDelay() {}
 
 private:
+    void Needs(References& needs) const override {
+        needs("_ringRenderer", _ringRenderer)("_dustRenderer", _dustRenderer)("_deepRenderer", _deepRenderer)(
+            "_previewRenderer", _previewRenderer)("_previewCamera", _previewCamera)(
+            "_portalDefaultPoint", _portalDefaultPoint)("_portalSidePoint", _portalSidePoint)("frame", frame);
+    }
     void OnStart() override;
     void OnTriggerEnter(Collider& other) override;
 };

@@ -59,6 +59,10 @@ public:
     void MadeEvilCar();
 
 private:
+    void Needs(References& needs) const override {
+        needs("anim", anim)("syringeTrigger_anim", syringeTrigger_anim)("syringer_sound", syringer_sound)(
+            "player_cam", player_cam)("matrix", matrix)("trigger", trigger)("acid_part_syst", acid_part_syst);
+    }
     void OnFrame() override;
     std::optional<RayHit> Aim() const;
     void Inject(Object& target) const;
