@@ -77,7 +77,7 @@ bool PlayedFlagMatch::PlaySeries(bool active, float seconds) {
 
 void PlayedFlagMatch::Act() {
     const flag_to_flag::PlayerFlagToFlagScript& member = *match().player_flagToFlag;
-    if (!match().isGameStarted || member.isDead || !player().active()) {
+    if (!Playing()) {
         Walk(false);
         return HoldFire(false);
     }
@@ -91,8 +91,12 @@ void PlayedFlagMatch::Act() {
     if (enemy && now - sightedAt_ >= kReactionSeconds) {
         std::uniform_real_distribution<float> wavering(-kWavering, kWavering);
         const Vec3 miss{wavering(aimDraws_), wavering(aimDraws_), wavering(aimDraws_)};
+        // Letting go of a key lets a frame pass, in which the bot may fall to another's shot, the player fall too,
+        // or the match end and hide the fire button.
+        const Vec3 aim = flag_to_flag::FeetOf(*enemy) + kUp * kChest + miss;
         Walk(false);
-        player().LookAt(flag_to_flag::FeetOf(*enemy) + kUp * kChest + miss);
+        if (!Playing()) return HoldFire(false);
+        player().LookAt(aim);
         return HoldFire(true);
     }
     HoldFire(false);
@@ -123,6 +127,10 @@ void PlayedFlagMatch::Act() {
     player().LookAt(WithY(next, eyes.y));
     Walk(true);
     Unstick(now);
+}
+
+bool PlayedFlagMatch::Playing() {
+    return match().isGameStarted && !match().player_flagToFlag->isDead && player().active();
 }
 
 Ref<Object> PlayedFlagMatch::Target() {

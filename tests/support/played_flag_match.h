@@ -35,6 +35,8 @@ public:
 private:
     /// One step of the active player, which holds the keys and the fire button for the frames that follow.
     void Act();
+    /// Whether the match runs and the player is in it, alive.
+    bool Playing();
     /// The nearest red bot in reach and in sight, if any.
     Ref<Object> Target();
     void Walk(bool held);
