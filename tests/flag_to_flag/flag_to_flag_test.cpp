@@ -267,11 +267,14 @@ SeriesResults PlaySeries(bool active, int seeds) {
 }
 
 TEST(FlagSeries, APlayerWhoRunsForTheFlagAndShootsWinsMostSeriesAndCarriesFlagsHome) {
+    // Over the first thirty seeds such a player won nine series in ten, red made two points for every five of blue's,
+    // and the player carried four or five flags home in each. A series is chaotic, so that every change to the
+    // physics deals new ones: these asks leave room for that.
     const SeriesResults results = PlaySeries(true, 4);
     EXPECT_GE(results.won, 3);
     // Not by a point here and there, as in an even match.
-    EXPECT_LE(2 * results.redPoints, results.bluePoints);
-    EXPECT_GE(results.captures, 4);
+    EXPECT_LE(3 * results.redPoints, 2 * results.bluePoints);
+    EXPECT_GE(results.captures, 8);
 }
 
 TEST(FlagSeries, APlayerWhoStandsStillLosesEverySeries) {

@@ -1,4 +1,6 @@
 // What each team has: a flag, a base, bots and their rifles; and the same kit for the player.
+#include <iterator>
+
 #include "content/kit/effects.h"
 #include "content/kit/models.h"
 #include "content/kit/screen.h"
@@ -35,13 +37,19 @@ namespace {
 using namespace flag_to_flag;
 
 constexpr float kVoxelSize = 0.125f;
-/// A little slower than the player, who can then catch a thief.
-constexpr float kBotSpeed = 13;
+/// Well below the player's pace, so that the player catches a thief and outruns whoever chases it home.
+constexpr float kBotSpeed = 11;
 /// Far enough for a muzzle to stay in front of whom it chases, and near enough to touch a flag.
 constexpr float kStoppingDistance = 3;
 constexpr float kFlagReach = 3;
 const Vec3 kOnTheBack{0, 1.6f, -1};
 const Vec2 kSpawnPoints[] = {{-10, -77}, {12, -77}, {3.5f, -92}};
+/// Blue's last place is the player's: at the gate, ahead of its bots, where it meets red's thieves on the road.
+const Vec2 kPlayerSpawn{3.5f, -62};
+/// Red has a bot more, and blue the player, its best shot: blue's bots hit softer, so that without the player's help
+/// two of them cannot hold off three.
+constexpr float kBlueBotDamage = 5;
+constexpr float kRedBotDamage = 10;
 
 /// The templates that a team's members leave behind or shoot.
 struct Kit {
@@ -105,11 +113,12 @@ Object& AddCarriedFlag(Object& carrier, const Team& owner, Vec3 position) {
     return carried;
 }
 
-void ArmBot(Object& bot, const BotFigure& parts, const Kit& kit) {
+void ArmBot(Object& bot, const BotFigure& parts, const Kit& kit, float damage) {
     ShootBehaviour& rifle = BuildRifle(parts.figure.grip.AddChild("Rifle").SetLocalScale(1.3f));
     rifle.numberOfBullets = kEndlessAmmunition;
     rifle.ak_shootCycle = 0.3f;
     rifle.speed = 120;
+    rifle._damage = damage;
     // Shots go where the body faces, however the arm swings.
     rifle.bulletExit = parts.body.AddChild("Sights", {0.3f, 2.6f, 1.4f});
     LoadWithTeamBullets(rifle, bot, kit);
@@ -137,7 +146,7 @@ Object& AddBot(const Sandbox& sandbox, const Team& team, const Kit& kit) {
     parts.agent.stoppingDistance = kStoppingDistance;
     // Bots are placed unturned, and red ones should not wait with their backs to the field.
     parts.body.SetLocalEulerAngles({0, team.Heading(kNorth), 0});
-    ArmBot(bot, parts, kit);
+    ArmBot(bot, parts, kit, team.isBlue ? kBlueBotDamage : kRedBotDamage);
 
     SteveFlagGrabBotScript& brain = bot.Add<SteveFlagGrabBotScript>();
     brain.isBlueBot = team.isBlue;
@@ -175,14 +184,17 @@ Object& AddBase(const Sandbox& sandbox, const Team& team) {
 
 FlagToFlagGameController::List AddSpawnPoints(Object& base, const Team& team) {
     FlagToFlagGameController::List points;
-    for (const Vec2 spot : kSpawnPoints) points.emplace_back(base.AddChild("Spawn").SetPosition(team.Ground(spot)));
+    for (const Vec2 spot : kSpawnPoints) {
+        const bool players = team.isBlue && points.size() + 1 == std::size(kSpawnPoints);
+        points.emplace_back(base.AddChild("Spawn").SetPosition(team.Ground(players ? kPlayerSpawn : spot)));
+    }
     return points;
 }
 
 /// Every match begins with a full rifle in hand.
 void ArmPlayer(const Sandbox& sandbox, const Kit& kit) {
-    // Three hits bring a bot down. Red has a bot more than blue, so the player's shots have to tell.
-    constexpr float kDamage = 34;
+    // Two hits bring a bot down. Red has a bot more than blue, so the player's shots have to tell.
+    constexpr float kDamage = 50;
     ShootBehaviour& rifle = *sandbox.Weapon(weapon_names::kRifle).Get<ShootBehaviour>();
     rifle._damage = kDamage;
     rifle.ak_shootCycle = 0.15f;
