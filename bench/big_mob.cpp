@@ -1,8 +1,8 @@
 // The giant arena at its busiest: under attack while the beams fire, and as a monster comes down and is replaced.
 #include "frames.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_arena.h"
 
 namespace rubble {

@@ -1,7 +1,7 @@
 #include "driver/driver.h"
 #include "frames.h"
 #include "modes/flag_to_flag/match.h"
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 namespace rubble {
 namespace {

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "sandbox/building/blocks.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_sandbox.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"

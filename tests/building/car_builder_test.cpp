@@ -11,9 +11,9 @@
 #include "sandbox/building/blocks.h"
 #include "sandbox/building/build_controls.h"
 #include "sandbox/building/color_blocks.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/saving/map_saver.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/built_car.h"
 #include "voxel/classic/voxel_object.h"
 

@@ -4,9 +4,9 @@
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/build_controls.h"
 #include "sandbox/hud/hud_hub.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/pickups.h"
 #include "sandbox/vehicles/evil_vehicles.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

@@ -3,10 +3,10 @@
 #include "content/kit/breakable_body.h"
 #include "content/kit/models.h"
 #include "creature_test.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/mine.h"
 #include "sandbox/creatures/setup_tools.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/mine.h"
 #include "support/proving_ground.h"
 
 namespace rubble {

@@ -8,10 +8,10 @@
 #include "modes/flag_to_flag/flag_player.h"
 #include "modes/flag_to_flag/match.h"
 #include "modes/flag_to_flag/team_bullets.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/firearms.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/choosing_weapon.h"
-#include "sandbox/weapons/firearms.h"
 #include "sandbox/weapons/stinger.h"
 #include "support/played_flag_match.h"
 

@@ -4,10 +4,10 @@
 #include "engine/audio/audio.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/mine.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/mine.h"
 #include "sandbox/world/mode_hooks.h"
 #include "support/shooting_range.h"
 

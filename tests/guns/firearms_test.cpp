@@ -1,4 +1,4 @@
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 #include <gtest/gtest.h>
 
@@ -6,11 +6,11 @@
 #include "engine/physics/collider.h"
 #include "engine/platform/input.h"
 #include "engine/ui/text.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/projectiles.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/weapons/item_selector.h"
-#include "sandbox/weapons/projectiles.h"
 #include "support/shooting_range.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"

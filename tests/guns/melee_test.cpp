@@ -5,7 +5,7 @@
 #include "engine/audio/audio.h"
 #include "engine/render/mesh_renderer.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "support/shooting_range.h"
 #include "voxel/classic/voxel_object.h"
 

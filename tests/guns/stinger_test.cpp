@@ -6,8 +6,8 @@
 #include "engine/render/graphics.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/shooting_range.h"
 
 namespace rubble {

@@ -5,7 +5,7 @@
 #include "engine/anim/animator.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/picture.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

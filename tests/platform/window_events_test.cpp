@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/ui.h"
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 #include "support/shooting_range.h"
 
 namespace rubble {

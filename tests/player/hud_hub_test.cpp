@@ -4,11 +4,11 @@
 #include "engine/core/preferences.h"
 #include "engine/ui/picture.h"
 #include "engine/ui/widget.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/pickups.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/vehicle_driving.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

@@ -2,10 +2,10 @@
 
 #include "engine/core/preferences.h"
 #include "engine/ui/text.h"
+#include "sandbox/combat/firearms.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/weapons/choosing_weapon.h"
-#include "sandbox/weapons/firearms.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

@@ -2,8 +2,8 @@
 
 #include "engine/core/preferences.h"
 #include "engine/ui/ui.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

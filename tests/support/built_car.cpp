@@ -3,7 +3,7 @@
 #include "content/sandbox/building/building.h"
 #include "content/sandbox/vehicles/vehicles.h"
 #include "sandbox/building/car_builder.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 
 namespace rubble {
 

@@ -5,9 +5,9 @@
 #include "content/modes/big_mob/big_mob.h"
 #include "content/sandbox/vehicles/vehicle_kit.h"
 #include "modes/big_mob/monster.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_driving.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
 #include "voxel/classic/voxel_object.h"
 

@@ -8,9 +8,9 @@
 #include "engine/ui/text.h"
 #include "modes/flag_to_flag/flag_bot.h"
 #include "modes/flag_to_flag/flag_player.h"
+#include "sandbox/combat/firearms.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/choosing_weapon.h"
-#include "sandbox/weapons/firearms.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {

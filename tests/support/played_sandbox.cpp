@@ -4,9 +4,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/scenes.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/saving/map_record.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {

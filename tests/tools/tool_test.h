@@ -7,7 +7,7 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/world/tags.h"
 #include "support/played_sandbox.h"
 

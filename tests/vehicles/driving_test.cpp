@@ -4,13 +4,13 @@
 #include "engine/core/preferences.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_system.h"
+#include "sandbox/combat/firearms.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/vehicles/nitro.h"
 #include "sandbox/vehicles/tank.h"
-#include "sandbox/weapons/choosing_weapon.h"
-#include "sandbox/weapons/firearms.h"
 
 namespace rubble {
 namespace {

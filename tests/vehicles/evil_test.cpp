@@ -5,9 +5,9 @@
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "sandbox/hud/hud_hub.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/vehicles/helicopter_gun.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/weapons/syringe.h"
 
 namespace rubble {

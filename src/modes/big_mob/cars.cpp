@@ -7,10 +7,10 @@
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble::big_mob {

@@ -4,7 +4,7 @@
 #include "engine/game.h"
 #include "engine/physics/physics.h"
 #include "engine/render/particle_system.h"
-#include "sandbox/weapons/damage.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/weapons/laser.h"
 #include "sandbox/world/curved_line.h"
 #include "voxel/classic/voxel_object.h"

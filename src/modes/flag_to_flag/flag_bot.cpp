@@ -12,7 +12,7 @@
 #include "modes/flag_to_flag/flag_player.h"
 #include "modes/flag_to_flag/match.h"
 #include "modes/simulated_multiplayer/bot_senses.h"
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 namespace rubble::flag_to_flag {
 namespace {

@@ -4,9 +4,9 @@
 #include "modes/flag_to_flag/match.h"
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/control_fields.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/choosing_weapon.h"
 
 namespace rubble::flag_to_flag {
 namespace {

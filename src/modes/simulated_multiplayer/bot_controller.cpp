@@ -11,10 +11,10 @@
 #include "modes/simulated_multiplayer/bot_weapons.h"
 #include "modes/simulated_multiplayer/house_building.h"
 #include "modes/simulated_multiplayer/vehicle_building.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/combination/entety_factory.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/weapons/placement.h"
 #include "sandbox/world/markers.h"
 

@@ -2,9 +2,9 @@
 
 #include "engine/game.h"
 #include "engine/physics/collider.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
 

@@ -8,9 +8,9 @@
 #include "engine/physics/character_controller.h"
 #include "modes/speed_cliff/boat.h"
 #include "modes/speed_cliff/docks.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/car_controller.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble::speed_cliff {

@@ -1,9 +1,9 @@
 #include "modes/traps/damage_volumes.h"
 
 #include "engine/physics/collider.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_object.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "sandbox/weapons/damage.h"
+#include "sandbox/combat/damage.h"
 
 namespace rubble {
 class Body;

@@ -8,8 +8,8 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/weapons/choosing_weapon.h"
 
 namespace rubble {
 

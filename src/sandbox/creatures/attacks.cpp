@@ -4,9 +4,9 @@
 #include "engine/game.h"
 #include "engine/physics/body.h"
 #include "engine/render/particle_system.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/damage.h"
 
 namespace rubble {
 namespace {

@@ -5,8 +5,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble {

@@ -6,10 +6,10 @@
 #include "engine/physics/body.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/bombs.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/bombs.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/passing_effects.h"
 

@@ -7,6 +7,7 @@
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/build_controls.h"
 #include "sandbox/menus/spawn_menu.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/pickups.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
@@ -15,7 +16,6 @@
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/vehicles/vehicle_driving.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble {

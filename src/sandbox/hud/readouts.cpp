@@ -6,9 +6,9 @@
 #include "engine/ui/picture.h"
 #include "engine/ui/text.h"
 #include "sandbox/hud/hud_hub.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/views.h"
-#include "sandbox/weapons/choosing_weapon.h"
 
 namespace rubble {
 

@@ -4,8 +4,8 @@
 #include "engine/game.h"
 #include "engine/ui/video.h"
 #include "sandbox/building/build_controls.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/world/mobs_controller.h"
 

@@ -6,8 +6,8 @@
 #include "engine/core/preferences.h"
 #include "engine/game.h"
 #include "engine/ui/picture.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/world/mobs_controller.h"
 

@@ -3,8 +3,8 @@
 #include "engine/audio/audio_source.h"
 #include "engine/game.h"
 #include "engine/ui/picture.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/pickups.h"
-#include "sandbox/weapons/choosing_weapon.h"
 
 namespace rubble {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 namespace rubble {
 

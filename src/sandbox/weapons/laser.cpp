@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/picture.h"
-#include "sandbox/weapons/damage.h"
+#include "sandbox/combat/damage.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/gradient.h"
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 namespace rubble {
 

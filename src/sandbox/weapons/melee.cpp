@@ -7,8 +7,8 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "engine/render/mesh_renderer.h"
-#include "sandbox/weapons/damage.h"
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/damage.h"
+#include "sandbox/combat/firearms.h"
 #include "voxel/classic/voxel_object.h"
 
 namespace rubble {

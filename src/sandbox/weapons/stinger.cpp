@@ -7,10 +7,10 @@
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
 #include "engine/ui/text.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/player/control_fields.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/damage.h"
 
 namespace rubble {
 namespace {

@@ -1,8 +1,8 @@
 #include "sandbox/weapons/trigger.h"
 
 #include "sandbox/building/builder.h"
+#include "sandbox/combat/firearms.h"
 #include "sandbox/weapons/balloons.h"
-#include "sandbox/weapons/firearms.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/weapons/laser.h"
 #include "sandbox/weapons/melee.h"

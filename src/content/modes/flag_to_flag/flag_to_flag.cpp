@@ -9,7 +9,7 @@
 #include "engine/physics/collider.h"
 #include "engine/render/camera.h"
 #include "modes/flag_to_flag/match.h"
-#include "sandbox/weapons/bombs.h"
+#include "sandbox/combat/bombs.h"
 #include "sandbox/weapons/stinger.h"
 
 namespace rubble::content {

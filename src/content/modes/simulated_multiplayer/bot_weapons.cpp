@@ -12,7 +12,7 @@
 #include "engine/render/camera.h"
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/car_builder.h"
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/weapons/laser.h"
 #include "sandbox/weapons/stinger.h"

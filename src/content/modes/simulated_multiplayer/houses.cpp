@@ -4,7 +4,7 @@
 #include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "modes/simulated_multiplayer/house_building.h"
 #include "sandbox/building/block_builder.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 
 namespace rubble::content {
 namespace {

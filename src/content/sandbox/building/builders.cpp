@@ -11,7 +11,7 @@
 #include "sandbox/building/car_builder.h"
 #include "sandbox/building/color_blocks.h"
 #include "sandbox/hud/hud_hub.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 

@@ -11,8 +11,8 @@
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/menus/spawn_menu.h"
 #include "sandbox/menus/widgets.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/pickups.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 
 namespace rubble::content {

@@ -5,9 +5,9 @@
 #include "content/sandbox/guns/projectiles.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/props/props.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/tags.h"
 

@@ -1,5 +1,5 @@
 // The hand weapons that shoot or are thrown.
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 #include "content/kit/effects.h"
 #include "content/kit/models.h"
@@ -10,9 +10,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/mine.h"
-#include "sandbox/weapons/projectiles.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/mine.h"
+#include "sandbox/combat/projectiles.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble::content {

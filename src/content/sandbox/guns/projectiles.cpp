@@ -7,9 +7,9 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/projectiles.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/projectiles.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble::content {

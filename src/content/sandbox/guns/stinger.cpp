@@ -11,9 +11,9 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/body.h"
 #include "engine/render/camera.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/projectiles.h"
 #include "sandbox/player/control_fields.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/projectiles.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble::content {

@@ -10,7 +10,7 @@
 #include "sandbox/menus/reward_buttons.h"
 #include "sandbox/menus/spawn_menu.h"
 #include "sandbox/menus/widgets.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/world/mobs_controller.h"
 

@@ -9,9 +9,9 @@
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/hud/readouts.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
-#include "sandbox/weapons/choosing_weapon.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble::content {

@@ -3,8 +3,8 @@
 #include "content/kit/controls.h"
 #include "content/kit/models.h"
 #include "sandbox/hud/readouts.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/views.h"
-#include "sandbox/weapons/choosing_weapon.h"
 
 namespace rubble::content {
 namespace {

@@ -9,7 +9,7 @@
 #include "sandbox/building/build_controls.h"
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/world/mobs_controller.h"
 

@@ -12,12 +12,12 @@
 #include "engine/physics/joint.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
+#include "sandbox/combat/firearms.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/vehicles/fittings.h"
 #include "sandbox/vehicles/tank.h"
 #include "sandbox/vehicles/vehicle_cameras.h"
-#include "sandbox/weapons/firearms.h"
 
 namespace rubble::content {
 namespace {

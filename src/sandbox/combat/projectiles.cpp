@@ -1,4 +1,4 @@
-#include "sandbox/weapons/projectiles.h"
+#include "sandbox/combat/projectiles.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/game.h"
@@ -6,9 +6,9 @@
 #include "engine/physics/collider.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/damage.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/world/passing_effects.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"

@@ -1,4 +1,4 @@
-#include "sandbox/weapons/firearms.h"
+#include "sandbox/combat/firearms.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/ui/text.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/mine.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/mine.h"
 #include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/tags.h"
 

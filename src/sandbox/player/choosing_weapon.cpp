@@ -1,10 +1,10 @@
-#include "sandbox/weapons/choosing_weapon.h"
+#include "sandbox/player/choosing_weapon.h"
 
 #include "engine/core/preferences.h"
 #include "engine/game.h"
+#include "sandbox/combat/firearms.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/weapons/balloons.h"
-#include "sandbox/weapons/firearms.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/weapons/laser.h"
 #include "sandbox/weapons/melee.h"

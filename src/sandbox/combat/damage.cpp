@@ -1,4 +1,4 @@
-#include "sandbox/weapons/damage.h"
+#include "sandbox/combat/damage.h"
 
 #include <functional>
 #include <unordered_set>
@@ -6,11 +6,11 @@
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "sandbox/combat/bombs.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/weapons/bombs.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/tags.h"

@@ -1,10 +1,10 @@
-#include "sandbox/weapons/blast_volume.h"
+#include "sandbox/combat/blast_volume.h"
 
 #include "engine/physics/collider.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/mode_hooks.h"

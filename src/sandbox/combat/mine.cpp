@@ -1,4 +1,4 @@
-#include "sandbox/weapons/mine.h"
+#include "sandbox/combat/mine.h"
 
 #include <utility>
 
@@ -6,10 +6,10 @@
 #include "engine/game.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/weapons/blast_volume.h"
-#include "sandbox/weapons/bombs.h"
-#include "sandbox/weapons/damage.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/passing_effects.h"
