@@ -5,7 +5,7 @@
 #include "sandbox/building/build_controls.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/player/choosing_weapon.h"
-#include "sandbox/player/pickups.h"
+#include "sandbox/props/pickups.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "support/played_sandbox.h"
 

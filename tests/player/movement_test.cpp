@@ -7,10 +7,10 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
 #include "sandbox/services/preference_keys.h"
+#include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/world/mode_hooks.h"
 #include "support/played_sandbox.h"
 

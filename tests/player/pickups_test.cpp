@@ -1,4 +1,4 @@
-#include "sandbox/player/pickups.h"
+#include "sandbox/props/pickups.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // What fingers do to controls.
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
-#include "sandbox/hud/control_panels.h"
+#include "sandbox/player/button_dragging.h"
 #include "sandbox/player/control_fields.h"
 #include "screen_test.h"
 

@@ -2,8 +2,8 @@
 
 #include "engine/ui/joystick.h"
 #include "modes/flag_to_flag/match.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
+#include "sandbox/player/button_dragging.h"
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/control_fields.h"
 #include "sandbox/player/player_manager.h"

@@ -10,9 +10,9 @@
 #include "engine/physics/joint.h"
 #include "engine/render/particle_system.h"
 #include "modes/speed_cliff/docks.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
+#include "sandbox/vehicles/driving_controls.h"
 
 namespace rubble::speed_cliff {
 namespace {

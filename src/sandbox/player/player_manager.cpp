@@ -4,7 +4,6 @@
 #include "engine/game.h"
 #include "engine/ui/picture.h"
 #include "sandbox/player/choosing_weapon.h"
-#include "sandbox/player/pickups.h"
 
 namespace rubble {
 

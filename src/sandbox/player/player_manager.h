@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "engine/scene/component.h"
 
@@ -10,6 +11,17 @@ class AudioSource;
 class ChoosingWeapon;
 class Picture;
 class UImanagerScript;
+
+/// What a pickup can give. All but the jetpack are the names of weapons.
+namespace BonusesNames {
+inline constexpr std::string_view jetpack_name = "jetpack";
+inline constexpr std::string_view tnt_name = "tnt";
+inline constexpr std::string_view ak_name = "ak";
+inline constexpr std::string_view rocket_booster_name = "rocketBooster";
+inline constexpr std::string_view boxing_gloves_name = "boxing_gloves";
+inline constexpr std::string_view shooting_hand_name = "shooting_hand";
+inline constexpr std::string_view stinger_name = "stinger";
+}  // namespace BonusesNames
 
 /// The player's health and what pickups give. It also marks the player's object, which carries the collider.
 class PlayerManager : public Component {

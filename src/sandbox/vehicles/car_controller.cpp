@@ -4,8 +4,8 @@
 #include "engine/physics/body.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_system.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/player/control_fields.h"
+#include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {

@@ -1,14 +1,42 @@
 #include "sandbox/vehicles/driving_controls.h"
 
+#include <utility>
+
 #include "engine/core/preferences.h"
 #include "engine/game.h"
-#include "sandbox/hud/control_panels.h"
+#include "engine/ui/joystick.h"
+#include "sandbox/player/button_dragging.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/nitro.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
+
+void PlayerVehicleControllerPanelManagerScript::SetOffJoystic() {
+    if (float_joyst) float_joyst->FakeOnPointerUp();
+}
+
+void PlayerVehicleControllerPanelManagerScript::SetUpShootButtinInGetOut() {
+    if (veh_shoot_but_script) veh_shoot_but_script->TurnShooting(false);
+}
+
+void PanelSwitcher::PlayerToVehicle(bool turn) {
+    PlayerPanel->SetActive(!turn);
+    VehiclePanel->SetActive(turn);
+}
+
+void PanelSwitcher::PlayerToBoat(bool turn) {
+    PlayerPanel->SetActive(!turn);
+    BoatPanel->SetActive(turn);
+}
+
+void PanelSwitcher::OnFrame() {
+    const bool wasActive = std::exchange(wasPlayerPanelActive, PlayerPanel->active());
+    if (!wasActive || PlayerPanel->active()) return;
+    if (const auto manager = PlayerPanel->Get<PlayerVehicleControllerPanelManagerScript>()) manager->SetOffJoystic();
+}
+
 namespace {
 
 /// Within this many pixels of the hub a finger has no leverage.

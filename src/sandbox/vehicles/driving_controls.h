@@ -1,4 +1,5 @@
-// The controls of the vehicle panel that are more than a button.
+// The control panels for walking, driving and sailing, and the controls of the vehicle panel that are more than a
+// button.
 #pragma once
 
 #include <vector>
@@ -9,8 +10,36 @@
 namespace rubble {
 
 class ButtonDragging;
+class FloatingJoystick;
 class MobsController;
 class VehicleDriving;
+class VehicleShootButtonScript;
+
+/// Sits on every control panel, and lets go of its controls for the player.
+class PlayerVehicleControllerPanelManagerScript : public Component {
+public:
+    /// Either may be none.
+    Ref<FloatingJoystick> float_joyst;
+    Ref<VehicleShootButtonScript> veh_shoot_but_script;
+
+    void SetOffJoystic();
+    void SetUpShootButtinInGetOut();
+};
+
+/// Shows one control panel in place of another, and lets go of the walking stick whenever its panel goes.
+class PanelSwitcher : public Component {
+public:
+    Ref<Object> PlayerPanel;
+    Ref<Object> VehiclePanel;
+    Ref<Object> BoatPanel;
+    bool wasPlayerPanelActive = true;
+
+    void PlayerToVehicle(bool turn);
+    void PlayerToBoat(bool turn);
+
+private:
+    void OnFrame() override;
+};
 
 /// A wheel that a finger turns and that springs back. It steers in every frame in which it is live.
 class SteeringWheel : public Component {

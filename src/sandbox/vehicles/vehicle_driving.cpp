@@ -2,11 +2,11 @@
 
 #include "engine/game.h"
 #include "engine/physics/physics.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/aircraft.h"
 #include "sandbox/vehicles/car_controller.h"
+#include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/vehicles/helicopter_gun.h"
 #include "sandbox/vehicles/nitro.h"
 #include "sandbox/vehicles/tank.h"

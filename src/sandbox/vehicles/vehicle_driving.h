@@ -9,10 +9,18 @@ namespace rubble {
 
 class airbaloonflightscript;
 class CarController;
-class GravityMoveButtonScript;
 class HelicopterController;
 class MobsController;
 class PlayerVehicleControllerPanelManagerScript;
+
+/// The HUD's button that makes the gravity gun take what is aimed at. Getting in puts it down.
+class GravityTakeButton {
+public:
+    virtual void TakeMode(bool turn) = 0;
+
+protected:
+    ~GravityTakeButton() = default;
+};
 
 /// Offers the nearest vehicle to the player, on whose object it sits, and passes the panel's commands to it. For the
 /// whole ride that object is inactive below the vehicle's seat.
@@ -35,7 +43,7 @@ public:
     /// Where the player stood, as seen from the seat.
     Vec3 get_in_position_saved;
     bool isInCar = false;
-    Ref<GravityMoveButtonScript> gravity_move_but_script;
+    Ref<GravityTakeButton> gravity_move_but_script;
     Ref<PlayerVehicleControllerPanelManagerScript> veh_panel_contr;
 
     /// Does nothing unless `vehicle` is a car or an aircraft.

@@ -9,8 +9,8 @@
 #include "engine/ui/text.h"
 #include "sandbox/combat/bombs.h"
 #include "sandbox/combat/damage.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/player/control_fields.h"
+#include "sandbox/vehicles/driving_controls.h"
 
 namespace rubble {
 namespace {

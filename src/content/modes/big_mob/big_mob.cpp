@@ -4,7 +4,7 @@
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "engine/game.h"
-#include "sandbox/player/pickups.h"
+#include "sandbox/props/pickups.h"
 
 namespace rubble::content {
 namespace {

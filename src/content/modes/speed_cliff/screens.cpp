@@ -7,9 +7,9 @@
 #include "content/modes/speed_cliff/speed_cliff.h"
 #include "modes/speed_cliff/docks.h"
 #include "modes/speed_cliff/score.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/player/control_fields.h"
+#include "sandbox/vehicles/driving_controls.h"
 
 namespace rubble::content::cliff {
 namespace {

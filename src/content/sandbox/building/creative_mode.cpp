@@ -12,7 +12,7 @@
 #include "sandbox/menus/spawn_menu.h"
 #include "sandbox/menus/widgets.h"
 #include "sandbox/player/choosing_weapon.h"
-#include "sandbox/player/pickups.h"
+#include "sandbox/props/pickups.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 
 namespace rubble::content {

@@ -9,9 +9,11 @@
 #include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/hud/readouts.h"
+#include "sandbox/player/button_dragging.h"
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
+#include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble::content {

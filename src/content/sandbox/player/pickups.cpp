@@ -1,4 +1,4 @@
-#include "sandbox/player/pickups.h"
+#include "sandbox/props/pickups.h"
 
 #include "content/kit/effects.h"
 #include "content/kit/hud.h"

@@ -1,6 +1,7 @@
 #include "content/kit/hud.h"
 #include "content/sandbox/vehicles/vehicles.h"
 #include "sandbox/hud/control_panels.h"
+#include "sandbox/player/button_dragging.h"
 #include "sandbox/player/control_fields.h"
 #include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/vehicles/vehicle_driving.h"

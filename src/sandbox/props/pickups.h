@@ -6,23 +6,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "sandbox/player/player_manager.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {
 
 class LookAtScript;
-class PlayerManager;
-
-/// What a pickup can give. All but the jetpack are the names of weapons.
-namespace BonusesNames {
-inline constexpr std::string_view jetpack_name = "jetpack";
-inline constexpr std::string_view tnt_name = "tnt";
-inline constexpr std::string_view ak_name = "ak";
-inline constexpr std::string_view rocket_booster_name = "rocketBooster";
-inline constexpr std::string_view boxing_gloves_name = "boxing_gloves";
-inline constexpr std::string_view shooting_hand_name = "shooting_hand";
-inline constexpr std::string_view stinger_name = "stinger";
-}  // namespace BonusesNames
 
 /// Scatters the pickups over the ground, as its own children, shortly after the map starts.
 class BonuseSpawn : public Component {

@@ -1,10 +1,10 @@
-#include "sandbox/player/pickups.h"
+#include "sandbox/props/pickups.h"
 
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "sandbox/hud/control_panels.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/look_at.h"
 #include "sandbox/world/passing_effects.h"
