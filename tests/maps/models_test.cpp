@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "content/kit/scenery.h"
+#include "content/scenery/scenery.h"
 #include "content/voxel/classic_models.h"
 #include "engine/core/files.h"
 #include "engine/render/mesh_renderer.h"

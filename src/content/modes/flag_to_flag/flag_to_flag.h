@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "content/kit/scenery.h"
 #include "content/maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/scenery/scenery.h"
 
 namespace rubble::content {
 

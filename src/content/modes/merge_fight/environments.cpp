@@ -1,8 +1,8 @@
 #include "content/kit/models.h"
-#include "content/kit/scenery.h"
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "content/modes/merge_fight/merge_fight.h"
+#include "content/scenery/scenery.h"
 #include "modes/merge_fight/stage.h"
 
 namespace rubble::content::merge {

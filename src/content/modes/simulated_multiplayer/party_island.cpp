@@ -1,11 +1,11 @@
 // An island late in the afternoon: a wide green inside a race track, a promenade behind it and beaches all round.
 #include "content/kit/briefing.h"
-#include "content/kit/scenery.h"
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "content/modes/simulated_multiplayer/simulated_multiplayer.h"
 #include "content/sandbox/player/player_figure.h"
 #include "content/sandbox/vehicles/vehicles.h"
+#include "content/scenery/scenery.h"
 #include "engine/nav/nav_surface.h"
 #include "modes/simulated_multiplayer/bot_spawner.h"
 

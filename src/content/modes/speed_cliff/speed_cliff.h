@@ -6,9 +6,9 @@
 #include <string_view>
 #include <vector>
 
-#include "content/kit/scenery.h"
 #include "content/maps.h"
 #include "content/sandbox/sandbox.h"
+#include "content/scenery/scenery.h"
 
 namespace rubble::speed_cliff {
 class CliffContactsmanager;

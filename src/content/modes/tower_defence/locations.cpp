@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "content/kit/models.h"
-#include "content/kit/scenery.h"
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "content/modes/tower_defence/parts.h"
+#include "content/scenery/scenery.h"
 #include "engine/game.h"
 #include "engine/nav/nav_surface.h"
 #include "engine/physics/collider.h"

@@ -4,11 +4,11 @@
 #include <string>
 
 #include "content/kit/models.h"
-#include "content/kit/scenery.h"
 #include "content/kit/surroundings.h"
 #include "content/modes/traps/machines.h"
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/vehicles/vehicles.h"
+#include "content/scenery/scenery.h"
 #include "content/voxel/classic_models.h"
 #include "engine/anim/animator.h"
 #include "sandbox/creatures/mob_basic_behavior.h"

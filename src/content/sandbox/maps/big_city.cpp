@@ -1,9 +1,9 @@
 // A seaside town: a park in the middle, eight blocks around it, a ring road and a beach to the south.
-#include "content/kit/streets.h"
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/vehicles/vehicles.h"
+#include "content/scenery/streets.h"
 #include "engine/render/mesh_renderer.h"
 #include "sandbox/creatures/special_creatures.h"
 

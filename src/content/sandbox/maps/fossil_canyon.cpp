@@ -1,10 +1,10 @@
 // A desert valley whose ground can be dug down to the bedrock, with an excavation in its middle.
-#include "content/kit/scenery.h"
 #include "content/kit/skies.h"
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/vehicles/vehicles.h"
+#include "content/scenery/scenery.h"
 
 namespace rubble::content {
 namespace {

@@ -1,10 +1,10 @@
 // A meadow by a lake, with a farm and a castle along its far side and nothing in its middle.
-#include "content/kit/scenery.h"
 #include "content/kit/surroundings.h"
 #include "content/sandbox/maps/sandbox_maps.h"
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/tools/tools.h"
 #include "content/sandbox/vehicles/vehicles.h"
+#include "content/scenery/scenery.h"
 #include "sandbox/menus/scene_flow.h"
 
 namespace rubble::content {

@@ -1,6 +1,6 @@
-#include "content/kit/scenery.h"
 #include "content/sandbox/props/props.h"
 #include "content/sandbox/sandbox.h"
+#include "content/scenery/scenery.h"
 #include "engine/render/photo.h"
 #include "sandbox/world/markers.h"
 

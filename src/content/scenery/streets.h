@@ -4,7 +4,7 @@
 
 #include <span>
 
-#include "content/kit/scenery.h"
+#include "content/scenery/scenery.h"
 
 namespace rubble::content {
 

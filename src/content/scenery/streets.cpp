@@ -1,4 +1,4 @@
-#include "content/kit/streets.h"
+#include "content/scenery/streets.h"
 
 #include <algorithm>
 

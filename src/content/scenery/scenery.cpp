@@ -1,4 +1,4 @@
-#include "content/kit/scenery.h"
+#include "content/scenery/scenery.h"
 
 #include <algorithm>
 #include <string>
