@@ -24,7 +24,7 @@ void Install(Game& game) {
     // A scene's index is its place in this list.
     Scenes& scenes = game.scenes();
     scenes.Register("Boot", BuildBootScene);
-    scenes.Register(std::string(kMenuSceneName), BuildMenuScene);
+    scenes.Register(std::string(kMenuSceneName), [](Scene& scene) { BuildMenuScene(scene, Maps()); });
     for (const MapEntry& map : Maps()) {
         if (map.takesSaves) SavingMaps::Of(game).Add(map.name);
         scenes.Register(map.name, map.build);

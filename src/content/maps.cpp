@@ -11,11 +11,6 @@
 
 namespace rubble::content {
 
-Sprite Poster::Photograph(Game& game, IVec2 size) const {
-    return PhotoOf(game, build,
-                   {.size = size, .from = from, .target = target, .lens = {.fieldOfView = 45}, .sky = sky});
-}
-
 std::vector<MapEntry> Maps() {
     return {
         BigCityMap(),   OpenFieldMap(),  FossilCanyonMap(), TowerDefenceMap(), PartyIslandMap(),

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "content/content.h"
 #include "content/maps.h"
+#include "content/sandbox/services/services.h"
+#include "content/voxel/voxel_demo.h"
 #include "engine/audio/audio.h"
 #include "engine/core/preferences.h"
 #include "engine/render/camera.h"

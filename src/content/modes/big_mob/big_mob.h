@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 #include "content/sandbox/sandbox.h"
 #include "content/scenery/scenery.h"
 

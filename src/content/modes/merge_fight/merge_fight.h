@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 
 namespace rubble::merge_fight {
 class EnvironmentController;

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 #include "content/sandbox/sandbox.h"
 #include "engine/core/rect.h"
 

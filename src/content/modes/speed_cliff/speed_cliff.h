@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 #include "content/sandbox/sandbox.h"
 #include "content/scenery/scenery.h"
 

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "content/kit/effects.h"
+#include "content/kit/map_entry.h"
 #include "content/kit/screen.h"
-#include "content/maps.h"
 #include "engine/physics/physics.h"
 #include "modes/tower_defence/config.h"
 

@@ -1,7 +1,7 @@
 // Tower defence: heroes hold a gatehouse against runaway vegetables.
 #pragma once
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 
 namespace rubble::content {
 

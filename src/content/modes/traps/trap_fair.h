@@ -1,6 +1,6 @@
 #pragma once
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 
 namespace rubble::content {
 

@@ -1,7 +1,7 @@
 // The free-play maps.
 #pragma once
 
-#include "content/maps.h"
+#include "content/kit/map_entry.h"
 
 namespace rubble::content {
 

@@ -1,8 +1,8 @@
 #include "content/sandbox/menus/menu_scenes.h"
 
 #include "content/kit/hud.h"
+#include "content/kit/map_entry.h"
 #include "content/kit/windows.h"
-#include "content/maps.h"
 #include "content/sandbox/menus/village.h"
 #include "content/sandbox/saving/saving.h"
 #include "content/sandbox/services/services.h"
@@ -28,9 +28,9 @@ struct PicturedMap : MapEntry {
     Sprite picture;
 };
 
-std::vector<PicturedMap> PictureMaps(Game& game) {
+std::vector<PicturedMap> PictureMaps(Game& game, const std::vector<MapEntry>& entries) {
     std::vector<PicturedMap> maps;
-    for (const MapEntry& map : Maps()) maps.push_back({map, map.poster.Photograph(game, kPosterSize)});
+    for (const MapEntry& map : entries) maps.push_back({map, map.poster.Photograph(game, kPosterSize)});
     return maps;
 }
 
@@ -243,7 +243,7 @@ void BuildBootScene(Scene& scene) {
     AddTutorialHand(scene);
 }
 
-void BuildMenuScene(Scene& scene) {
+void BuildMenuScene(Scene& scene, const std::vector<MapEntry>& entries) {
     AddVillageView(scene);
     Object& screen = AddScreen(scene, "Menu");
     screen.Add<reviw_manager>();
@@ -253,7 +253,7 @@ void BuildMenuScene(Scene& scene) {
     StoryTellingScript& story = AddStory(screen);
     Object& loadingPanel = AddLoadingPanel(screen);
 
-    const std::vector<PicturedMap> maps = PictureMaps(scene.game());
+    const std::vector<PicturedMap> maps = PictureMaps(scene.game(), entries);
     AddTitlePage(*menu.MainScenePanel, menu, loadingPanel, maps);
     AddMapsPage(*menu.MapWindowsPanel, menu, loadingPanel, story, maps);
 }

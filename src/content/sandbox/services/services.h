@@ -1,6 +1,8 @@
 // What serves the player beside the game itself: settings, downloads, tutorials and the developers' tools.
 #pragma once
 
+#include <string_view>
+
 #include "content/kit/screen.h"
 
 namespace rubble::content {
@@ -19,7 +21,9 @@ void AddDownloads(Object& page, Object& buttons, const Anchoring& buttonAt);
 /// Comes last, as it copies controls of the finished HUD.
 void AddTutorials(const Sandbox& sandbox);
 
-/// A scene for the test components, which no menu leads to.
+/// A workbench for developers, with the test components, which no map card leads to: the debug console opens it.
+inline constexpr std::string_view kTestBenchScene = "TestBench";
+
 void BuildTestBench(Scene& scene);
 
 }  // namespace rubble::content

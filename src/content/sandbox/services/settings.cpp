@@ -1,10 +1,10 @@
 #include "sandbox/hud/settings.h"
 
-#include "content/content.h"
 #include "content/kit/hud.h"
 #include "content/kit/windows.h"
 #include "content/sandbox/sandbox.h"
 #include "content/sandbox/services/services.h"
+#include "content/voxel/voxel_demo.h"
 #include "engine/game.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/player/control_fields.h"
