@@ -66,8 +66,8 @@ Clip Recoil(float seconds, float kick, float share = 1);
 Object& AddHand(const Sandbox& sandbox, Object& part, Vec3 position = {}, bool left = false);
 
 /// The same for the right hand on a weapon's grip; returns the weapon, so that it can wrap the builder's call.
-template <class Weapon>
-Weapon& WithHand(const Sandbox& sandbox, Weapon& weapon) {
+template <class Kind>
+Kind& WithHand(const Sandbox& sandbox, Kind& weapon) {
     AddHand(sandbox, ModelOf(weapon));
     return weapon;
 }
