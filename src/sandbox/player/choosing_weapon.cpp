@@ -132,10 +132,8 @@ Ref<Object> ChoosingWeapon::WeaponNamed(std::string_view name) const {
 }
 
 WeaponPlace ChoosingWeapon::PlaceOf(const Object& weapon) const {
-    for (std::size_t each = 0; each < weapons.size() && each < places.size(); ++each) {
-        if (weapons[each] == weapon) return places[each];
-    }
-    return {};
+    const auto found = std::ranges::find_if(places, [&](const WeaponPlace& place) { return place.weapon == weapon; });
+    return found == places.end() ? WeaponPlace() : *found;
 }
 
 }  // namespace rubble

@@ -31,6 +31,7 @@ std::string LastChoice(const Preferences& prefs, WeaponSlot slot);
 
 /// Where the HUD keeps one of the selector's weapons, as the weapon's entry in the rig says.
 struct WeaponPlace {
+    Ref<Object> weapon;
     WeaponSlot slot = WeaponSlot::None;
     /// Its ammunition never runs out, so there is nothing to count.
     bool endlessAmmunition = false;
@@ -52,7 +53,7 @@ public:
     Ref<Object> cur_Weapon;
     std::string cur_NonWeapon_name{weapon_names::kShootingHand};
     List weapons;
-    /// Where each of `weapons` is kept, in the same order. One without is in no slot.
+    /// Where each of `weapons` is kept. One that is not listed is in no slot.
     std::vector<WeaponPlace> places;
     List weapons_images;
     List non_weapons_images;

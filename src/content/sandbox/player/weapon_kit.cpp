@@ -48,7 +48,7 @@ Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry) {
     Object& weapon = sandbox.Weapon(entry.name);
     ChoosingWeapon& selector = sandbox.Manager<ChoosingWeapon>();
     selector.weapons.emplace_back(weapon);
-    selector.places.push_back({.slot = entry.slot, .endlessAmmunition = entry.endlessAmmunition});
+    selector.places.push_back({.weapon = weapon, .slot = entry.slot, .endlessAmmunition = entry.endlessAmmunition});
     AddAnchors(sandbox, weapon, entry);
     if (!entry.caption.empty()) AddToHud(sandbox, weapon.name(), entry);
     return weapon;
