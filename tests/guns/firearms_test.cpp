@@ -7,6 +7,7 @@
 #include "engine/platform/input.h"
 #include "engine/ui/text.h"
 #include "sandbox/combat/blast_volume.h"
+#include "sandbox/combat/mine.h"
 #include "sandbox/combat/projectiles.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/choosing_weapon.h"
@@ -232,6 +233,34 @@ TEST_F(Firearms, NanitesGoOnEatingAHouseAndComeToNothingElsewhere) {
     const int left = house.data().GetVoxelCount();
     play.Wait(1);
     EXPECT_LT(house.data().GetVoxelCount(), left - 20);
+}
+
+TEST_F(Firearms, EachShotLeavesWithWhatItsProjectileNeeds) {
+    play.AimAt({0, 100, 100});
+    // Past the first cycle of the slowest of them.
+    const auto takeAndFire = [&](std::string_view name) -> ShootBehaviour& {
+        ShootBehaviour& gun = Take(name);
+        gun._damage = 33;
+        play.Wait(1);
+        play.Fire();
+        return gun;
+    };
+    // The damage of a bullet or a bundle of dynamite is the firearm's.
+    for (const std::string_view name : {"ak", "tnt"}) {
+        const std::size_t before = play.game().FindAll<BombSphereScript>().size();
+        takeAndFire(name);
+        const auto blasts = play.game().FindAll<BombSphereScript>();
+        ASSERT_EQ(blasts.size(), before + 1) << name;
+        EXPECT_EQ(blasts.back()->_damage, 33) << name;
+    }
+    // A flying mine keeps the damage of its own blast, and turns to face the gun.
+    const ShootBehaviour& thrower = takeAndFire("mine");
+    const auto mines = play.game().FindAll<MineScript>();
+    ASSERT_EQ(mines.size(), 1);
+    EXPECT_EQ(mines[0]->obj_to_look_at, thrower.object());
+    const float ownDamage = thrower.projectile->GetInChildren<BombSphereScript>(Search::Everything)->_damage;
+    EXPECT_NE(ownDamage, 33);
+    EXPECT_EQ(mines[0]->object().GetInChildren<BombSphereScript>()->_damage, ownDamage);
 }
 
 TEST_F(Firearms, TheWheelGoesRoundTheRiflesSights) {

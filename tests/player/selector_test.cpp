@@ -6,6 +6,7 @@
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/services/preference_keys.h"
+#include "sandbox/world/weapon.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {
@@ -97,6 +98,58 @@ TEST(Selector, OnlyAttacksWakeTheWorld) {
         play.Choose(weapon);
         play.Fire();
         EXPECT_EQ(play.registry().isSmthActive, wakes) << weapon;
+    }
+}
+
+TEST(Selector, EachWeaponOfTheRigIsOneWeaponThatKeepsItsSlotAndShowsTheCountersOfItsKind) {
+    // Under a counter: 's' it shows, 'h' it hides, 'k' it stays as it was.
+    struct Case {
+        std::string_view name;
+        WeaponSlot slot;
+        const char* weaponAndToolCounter;
+    };
+    const Case cases[] = {
+        {"hammer", WeaponSlot::Weapon, "hh"},
+        {"ak", WeaponSlot::Weapon, "sk"},
+        {"tnt", WeaponSlot::Weapon, "sk"},
+        {"shooting_hand", WeaponSlot::Tool, "kh"},
+        {"stinger", WeaponSlot::Tool, "hs"},
+        {"mine", WeaponSlot::Tool, "kh"},
+        {"boxing_gloves", WeaponSlot::Tool, "kk"},
+        {"drill", WeaponSlot::Tool, "kk"},
+        {"nanites", WeaponSlot::Tool, "kh"},
+        {"GravityGun", WeaponSlot::None, "kh"},
+        {"portal_gun", WeaponSlot::Tool, "hh"},
+        {"rocketBooster", WeaponSlot::Tool, "hh"},
+        {"balloon_gun", WeaponSlot::Tool, "hh"},
+        {"syringe", WeaponSlot::Tool, "hh"},
+        {"laser", WeaponSlot::Tool, "hh"},
+        {"builder_mode_weapon", WeaponSlot::None, "kk"},
+        {"car_builder_mode_weapon", WeaponSlot::None, "kk"},
+    };
+    PlayedSandbox play;
+    ChoosingWeapon& selector = play.selector();
+    ASSERT_EQ(selector.weapons.size(), std::size(cases));
+    Object& weaponCounter = *selector.bullets_counter_textObj;
+    Object& toolCounter = *selector.nonweapon_bullets_counter_textObj;
+    const auto expected = [](char effect, bool before) { return effect == 'k' ? before : effect == 's'; };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
+        const auto weapon = std::ranges::find(selector.weapons, each.name, &Object::name);
+        ASSERT_NE(weapon, selector.weapons.end());
+        EXPECT_EQ((*weapon)->GetAll<Weapon>().size(), 1);
+        for (const bool before : {true, false}) {
+            play.game().prefs().SetString(keys::kWeaponSlot, "before");
+            play.game().prefs().SetString(keys::kToolSlot, "before");
+            weaponCounter.SetActive(before);
+            toolCounter.SetActive(before);
+            selector.Switch_Cur_Weapon(each.name);
+            EXPECT_EQ(weaponCounter.activeSelf(), expected(each.weaponAndToolCounter[0], before));
+            EXPECT_EQ(toolCounter.activeSelf(), expected(each.weaponAndToolCounter[1], before));
+            const bool inWeaponSlot = each.slot == WeaponSlot::Weapon, inToolSlot = each.slot == WeaponSlot::Tool;
+            EXPECT_EQ(play.game().prefs().GetString(keys::kWeaponSlot), inWeaponSlot ? each.name : "before");
+            EXPECT_EQ(play.game().prefs().GetString(keys::kToolSlot), inToolSlot ? each.name : "before");
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include "modes/simulated_multiplayer/bot_weapons.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/weapons/stinger.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble::simulated_multiplayer {
 namespace {
@@ -119,6 +120,13 @@ TEST(Brain, ChoosesAgainAfterShootingAtWhatIsGone) {
     prey.DestroyNow();
     ASSERT_TRUE(play.WaitUntil([&] { return !bot.isShooting; }, 80));
     EXPECT_TRUE(bot.isRunning || !bot.CheckIsSteveReadyDoSmth());
+}
+
+TEST(BotWeapons, EachAnswersThePressAsOneWeapon) {
+    BotYard play;
+    for (const Ref<Object>& weapon : play.lobby().botTemplate->Get<SteveBotWeaponController>()->weapons) {
+        EXPECT_EQ(weapon->GetAll<Weapon>().size(), 1) << weapon->name();
+    }
 }
 
 TEST(BotWeapons, EachFiresWithoutFellingABotThatAimsAtItself) {

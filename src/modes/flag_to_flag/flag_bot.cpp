@@ -12,7 +12,7 @@
 #include "modes/flag_to_flag/flag_player.h"
 #include "modes/flag_to_flag/match.h"
 #include "modes/simulated_multiplayer/bot_senses.h"
-#include "sandbox/combat/firearms.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble::flag_to_flag {
 namespace {
@@ -43,10 +43,11 @@ void BotCache::RemoveInvalidEntries() {
     std::erase_if(entries_, [](const auto& entry) { return !entry.first || !entry.second; });
 }
 
-void SteveFlagGrabShootingScript::OnStart() { ak_shoot_beh = ak->Get<ShootBehaviour>(); }
+void SteveFlagGrabShootingScript::OnStart() { ak_shoot_beh = ak->Get<Weapon>(); }
 
 void SteveFlagGrabShootingScript::StartShooting(bool shoot) {
-    if (ak_shoot_beh) shoot ? ak_shoot_beh->StartShooting() : ak_shoot_beh->StopShooting();
+    // What the press asks for does not matter: a bot's rifle never runs out.
+    if (ak_shoot_beh) shoot ? ak_shoot_beh->PullTrigger() : ak_shoot_beh->ReleaseTrigger();
 }
 
 void SteveFlagGrabBotScript::FlagGrabbed() {

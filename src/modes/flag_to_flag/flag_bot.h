@@ -11,8 +11,8 @@
 namespace rubble {
 class Animator;
 class NavAgent;
-class ShootBehaviour;
 class Text;
+class Weapon;
 }  // namespace rubble
 
 namespace rubble::flag_to_flag {
@@ -42,7 +42,7 @@ public:
 private:
     void OnStart() override;
 
-    Ref<ShootBehaviour> ak_shoot_beh;
+    Ref<Weapon> ak_shoot_beh;
 };
 
 /// Draws an aim whenever it has none and runs there, shooting. With the enemy's flag it runs home.

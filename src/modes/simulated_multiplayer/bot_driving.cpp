@@ -10,6 +10,7 @@
 #include "sandbox/vehicles/helicopter_gun.h"
 #include "sandbox/vehicles/tank.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble::simulated_multiplayer {
 namespace {
@@ -26,11 +27,7 @@ constexpr float kShortestBurst = 0.5f;
 constexpr float kLongestBurst = 6;
 
 void TurnGun(const Object& vehicle, bool firing) {
-    if (const auto twinGun = vehicle.Get<HelicopterShooting>()) {
-        firing ? twinGun->StartHelicopterShooting() : twinGun->StopHelicopterShooting();
-    } else if (const auto cannon = vehicle.Get<ShootBehaviour>()) {
-        firing ? cannon->StartShooting() : cannon->StopShooting();
-    }
+    if (const Ref<Weapon> gun = vehicle.Get<Weapon>()) firing ? gun->PullTrigger() : gun->ReleaseTrigger();
 }
 
 }  // namespace
@@ -66,7 +63,7 @@ void SteveBotVehicleDrivingScript::SetOff() {
     if (const auto tank = cur_vehicle->Get<TankManager>()) gunHolder_to_rotate = tank->swipers.at(0);
     if (cur_vehicle->Has<HelicopterShooting>()) gunHolder_to_rotate = cur_vehicle;
     if (gunHolder_to_rotate) Run(RotateGunHolder());
-    if (cur_vehicle->Has<ShootBehaviour>()) Run(VehicleShootManager());
+    if (cur_vehicle->Has<Weapon>()) Run(VehicleShootManager());
     Run(Drive());
 }
 

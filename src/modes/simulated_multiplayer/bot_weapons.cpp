@@ -1,8 +1,8 @@
 #include "modes/simulated_multiplayer/bot_weapons.h"
 
 #include "engine/game.h"
-#include "sandbox/weapons/trigger.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble::simulated_multiplayer {
 
@@ -18,11 +18,11 @@ void SteveBotWeaponController::Switch_To_Random_Weapon() {
 }
 
 void SteveBotWeaponController::Hit_Weapon() {
-    if (cur_Weapon) Settle(PressTrigger(*cur_Weapon));
+    if (const Ref<Weapon> weapon = cur_Weapon ? cur_Weapon->Get<Weapon>() : nullptr) Settle(weapon->PullTrigger());
 }
 
 void SteveBotWeaponController::StopHitting() {
-    if (cur_Weapon) Settle(ReleaseTrigger(*cur_Weapon));
+    if (const Ref<Weapon> weapon = cur_Weapon ? cur_Weapon->Get<Weapon>() : nullptr) Settle(weapon->ReleaseTrigger());
 }
 
 void SteveBotWeaponController::Settle(const TriggerOutcome& outcome) {

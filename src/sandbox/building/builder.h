@@ -10,6 +10,7 @@
 
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -34,7 +35,7 @@ std::optional<BlockFace> FaceAt(Vec3 point, Vec3 center, float edge, float toler
 
 /// A tool that shows where the next block would go. A tap of the fire button places it there, and holding the button
 /// deletes one block after another.
-class Builder : public Component {
+class Builder : public Component, public Weapon {
 public:
     /// The longest press that is a tap, and the time between two deletions.
     static constexpr float kTapSeconds = 0.3f;
@@ -81,6 +82,10 @@ public:
     void FreeCell(Vec3 position);
 
 protected:
+    TriggerOutcome HoldTrigger(bool held) override {
+        held ? ButtonDown() : ButtonUp();
+        return {};
+    }
     void Needs(References& needs) const override {
         needs("player_cam", player_cam)("transparent_marker", transparent_marker)("anim", anim)(
             "drop_sound", drop_sound)("break_sound", break_sound);

@@ -99,12 +99,15 @@ void ShootBehaviour::Shoot() {
     SpendBullet(ak_shootCycle);
 
     Object& shot = Launch(bulletExit->position(), velocity);
-    if (shot.HasTag(tags::kTypicalBullet)) {
-        SetBlastDamage(shot, _damage);
-    } else if (shot.HasTag(tags::kMineBullet)) {
-        if (const Ref<MineScript> mine = shot.Get<MineScript>()) mine->obj_to_look_at = object();
-    } else if (shot.HasTag(tags::kFlagBullet)) {
-        if (const Ref<TeamBulletLoader> loader = Get<TeamBulletLoader>()) loader->LoadBullet(shot, _damage);
+    switch (shotSetUp) {
+        case ShotSetUp::None: break;
+        case ShotSetUp::BlastDamage: SetBlastDamage(shot, _damage); break;
+        case ShotSetUp::MineFacesGun:
+            if (const Ref<MineScript> mine = shot.Get<MineScript>()) mine->obj_to_look_at = object();
+            break;
+        case ShotSetUp::TeamBullet:
+            if (const Ref<TeamBulletLoader> loader = Get<TeamBulletLoader>()) loader->LoadBullet(shot, _damage);
+            break;
     }
 }
 
@@ -121,6 +124,16 @@ void ShootBehaviour::ShootWithSpread() {
 void ShootBehaviour::Refill() {
     numberOfBullets = magazineStorage;
     OnMagazineChanged();
+}
+
+void ShootBehaviour::TakeOut() {
+    TurnOnWeapon();
+    ShowCount();
+}
+
+TriggerOutcome ShootBehaviour::HoldTrigger(bool held) {
+    ak_shoot = held;
+    return {.wakesWorld = held, .outOfBullets = numberOfBullets <= 0};
 }
 
 void ShootBehaviour::OnEnable() {

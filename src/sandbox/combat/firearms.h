@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -69,9 +70,21 @@ private:
     Routine Reload();
 };
 
-/// The firearm: it aims at the middle of a camera's view, and its shots share its own motion.
-class ShootBehaviour : public ProjectileSpawner {
+/// The firearm: it aims at the middle of a camera's view, and its shots share its own motion. It fires for as long as
+/// the button is held.
+class ShootBehaviour : public ProjectileSpawner, public Weapon {
 public:
+    /// What an aimed shot is given as it leaves, which the builder chooses to suit the projectile.
+    enum class ShotSetUp {
+        None,
+        /// The firearm's `_damage`, for the blast volume of a bullet or shell.
+        BlastDamage,
+        /// A flying mine turns to face the gun.
+        MineFacesGun,
+        /// The `TeamBulletLoader` beside the firearm loads it.
+        TeamBullet,
+    };
+
     /// May be none.
     Ref<Text> bullets_counter;
     bool isWeaponAnimated = false;
@@ -82,20 +95,31 @@ public:
     Vec3 previous_pos;
     Vec3 cur_pos;
     Vec3 vel_through_movement;
+    ShotSetUp shotSetUp = ShotSetUp::BlastDamage;
 
     void StartShooting() { ak_shoot = true; }
     void StopShooting() { ak_shoot = false; }
-    /// An aimed shot. The projectile's tag decides how it is set up.
+    /// An aimed shot, set up as `shotSetUp` says.
     void Shoot() override;
     /// A wild shot, at half the rate.
     void ShootWithSpread();
     /// Fills the magazine without drawing on the reserve.
-    void Refill();
+    void Refill() override;
+    void StartReloading() override { ProjectileSpawner::StartReloading(); }
     /// Puts the magazine's count on the counter, which the firearms of a slot share.
     void ShowCount();
 
+    /// Holds the first shot back for a cycle, and puts its count on the counter, which still shows the firearm that
+    /// was in hand before.
+    void TakeOut() override;
+    WeaponCounters Counters() const override { return WeaponCounters::Rounds; }
+
     void OnEnable() override;
     void OnFrame() override;
+
+protected:
+    /// An empty one asks for another weapon, at the press and at the release alike.
+    TriggerOutcome HoldTrigger(bool held) override;
 
 private:
     void OnMagazineChanged() override;

@@ -2,49 +2,18 @@
 
 #include "engine/core/preferences.h"
 #include "engine/game.h"
-#include "sandbox/combat/firearms.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/weapons/balloons.h"
-#include "sandbox/weapons/gravity_gun.h"
-#include "sandbox/weapons/laser.h"
-#include "sandbox/weapons/melee.h"
-#include "sandbox/weapons/portals.h"
-#include "sandbox/weapons/rocket_boosters.h"
-#include "sandbox/weapons/stinger.h"
-#include "sandbox/weapons/syringe.h"
-#include "sandbox/weapons/trigger.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble {
 namespace {
 
-template <class... Kinds>
-bool HasAny(const Object& weapon) {
-    return (weapon.Has<Kinds>() || ...);
-}
-
-/// Firearms whose ammunition never runs out.
-bool IsUncounted(std::string_view name) {
-    using namespace weapon_names;
-    return name == kShootingHand || name == kMine || name == kNanites;
-}
-
 void PutAway(Object& weapon) {
     weapon.SetActive(false);
-    if (const auto gravityGun = weapon.Get<GravityGun>()) {
-        gravityGun->TurnOffGravity();
-        gravityGun->Put();
-        gravityGun->DeleteTemplateOfProp();
-    }
+    if (const Ref<Weapon> kind = weapon.Get<Weapon>()) kind->PutAway();
 }
 
 }  // namespace
-
-WeaponSlot SlotOf(std::string_view weaponName) {
-    using namespace weapon_names;
-    if (weaponName == kGravityGun || weaponName == kBlockBuilder || weaponName == kCarBuilder) return WeaponSlot::None;
-    return weaponName == kRifle || weaponName == kHammer || weaponName == kTnt ? WeaponSlot::Weapon : WeaponSlot::Tool;
-}
 
 std::string LastChoice(const Preferences& prefs, WeaponSlot slot) {
     using namespace weapon_names;
@@ -83,7 +52,7 @@ void ChoosingWeapon::Turn_Cur_Weapon_After_GravityWeapon(int slot) {
 }
 
 void ChoosingWeapon::Remember() {
-    const WeaponSlot slot = SlotOf(cur_Weapon_name);
+    const WeaponSlot slot = PlaceOf(*cur_Weapon).slot;
     if (slot == WeaponSlot::None) return;
     const bool isWeapon = slot == WeaponSlot::Weapon;
     game().prefs().SetString(isWeapon ? keys::kWeaponSlot : keys::kToolSlot, cur_Weapon_name);
@@ -94,31 +63,35 @@ void ChoosingWeapon::Remember() {
 }
 
 void ChoosingWeapon::SetUpWeapon() {
-    const Object& weapon = *cur_Weapon;
+    const Ref<Weapon> weapon = cur_Weapon->Get<Weapon>();
+    if (!weapon) return;
+    weapon->TakeOut();
+    ShowCounters(weapon->Counters(), PlaceOf(*cur_Weapon).endlessAmmunition);
+}
+
+void ChoosingWeapon::ShowCounters(WeaponCounters counters, bool endless) const {
     Object& weaponCounter = *bullets_counter_textObj;
     Object& toolCounter = *nonweapon_bullets_counter_textObj;
-    if (const auto firearm = weapon.Get<ShootBehaviour>()) {
-        firearm->TurnOnWeapon();
-        // The counter still shows the firearm that was in hand before.
-        firearm->ShowCount();
-        IsUncounted(weapon.name()) ? toolCounter.SetActive(false) : weaponCounter.SetActive(true);
-    } else if (const auto gravityGun = weapon.Get<GravityGun>()) {
-        gravityGun->TurnOnGravity();
-        toolCounter.SetActive(false);
-    } else if (HasAny<Demo_Weapon, WeaponPortalGun, LasergunWeapon, syringer_script, RocketBoosterSpawner,
-                      BaloonSpawner>(weapon)) {
-        weaponCounter.SetActive(false);
-        toolCounter.SetActive(false);
-    } else if (const auto launcher = weapon.Get<StingerWeaponScript>()) {
-        launcher->TurnOnWeapon();
-        weaponCounter.SetActive(false);
-        toolCounter.SetActive(true);
+    // Ammunition that never runs out is not counted: the tool slot's counter hides, the weapon slot's stays as it was.
+    if (counters == WeaponCounters::Rounds && endless) counters = WeaponCounters::NoRockets;
+    switch (counters) {
+        case WeaponCounters::Kept: break;
+        case WeaponCounters::Hidden:
+            weaponCounter.SetActive(false);
+            toolCounter.SetActive(false);
+            break;
+        case WeaponCounters::Rounds: weaponCounter.SetActive(true); break;
+        case WeaponCounters::NoRockets: toolCounter.SetActive(false); break;
+        case WeaponCounters::Rockets:
+            weaponCounter.SetActive(false);
+            toolCounter.SetActive(true);
+            break;
     }
 }
 
 void ChoosingWeapon::ResetWeapons() {
     for (const Ref<Object>& weapon : weapons) {
-        if (const auto gravityGun = weapon->Get<GravityGun>()) gravityGun->SetNullObjForSpawn();
+        if (const Ref<Weapon> kind = weapon->Get<Weapon>()) kind->Restart();
     }
     Switch_Cur_Weapon(basic_weapon->name());
     FullTheBulletsStorage(basic_weapon->name());
@@ -126,12 +99,12 @@ void ChoosingWeapon::ResetWeapons() {
 
 void ChoosingWeapon::Hit_Weapon() {
     isHitting = true;
-    FollowUp(PressTrigger(*cur_Weapon));
+    if (const Ref<Weapon> weapon = cur_Weapon->Get<Weapon>()) FollowUp(weapon->PullTrigger());
 }
 
 void ChoosingWeapon::StopHitting() {
     isHitting = false;
-    FollowUp(ReleaseTrigger(*cur_Weapon));
+    if (const Ref<Weapon> weapon = cur_Weapon->Get<Weapon>()) FollowUp(weapon->ReleaseTrigger());
 }
 
 void ChoosingWeapon::FollowUp(const TriggerOutcome& outcome) {
@@ -142,20 +115,25 @@ void ChoosingWeapon::FollowUp(const TriggerOutcome& outcome) {
 
 void ChoosingWeapon::Throw_Weapon() {
     const Ref<Object> hammer = WeaponNamed(weapon_names::kHammer);
-    if (const auto thrown = hammer ? hammer->Get<Demo_Weapon>() : nullptr) thrown->Throw_Weapon();
+    if (const Ref<Weapon> thrown = hammer ? hammer->Get<Weapon>() : nullptr) thrown->Throw();
 }
 
 void ChoosingWeapon::Reload() {
-    if (const auto firearm = cur_Weapon->Get<ShootBehaviour>()) firearm->StartReloading();
+    if (const Ref<Weapon> weapon = cur_Weapon->Get<Weapon>()) weapon->StartReloading();
 }
 
 void ChoosingWeapon::FullTheBulletsStorage(std::string_view) {
-    if (const auto firearm = cur_Weapon->Get<ShootBehaviour>()) firearm->Refill();
+    if (const Ref<Weapon> weapon = cur_Weapon->Get<Weapon>()) weapon->Refill();
 }
 
 Ref<Object> ChoosingWeapon::WeaponNamed(std::string_view name) const {
     const auto found = std::ranges::find(weapons, name, &Object::name);
     return found == weapons.end() ? nullptr : *found;
+}
+
+WeaponPlace ChoosingWeapon::PlaceOf(const Object& weapon) const {
+    const auto found = std::ranges::find_if(places, [&](const WeaponPlace& place) { return place.weapon == weapon; });
+    return found == places.end() ? WeaponPlace() : *found;
 }
 
 }  // namespace rubble

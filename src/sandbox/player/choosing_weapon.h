@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
 class MobsController;
 class Preferences;
-struct TriggerOutcome;
 
 /// A weapon's name is that of its object.
 namespace weapon_names {
@@ -26,14 +26,19 @@ inline constexpr std::string_view kBlockBuilder = "builder_mode_weapon";
 inline constexpr std::string_view kCarBuilder = "car_builder_mode_weapon";
 }  // namespace weapon_names
 
-/// The two slots of the HUD, each of which remembers its last choice. The gravity gun and the builders are in neither.
-enum class WeaponSlot { None, Weapon, Tool };
-
-WeaponSlot SlotOf(std::string_view weaponName);
 /// The weapon that a slot last held, as the preferences keep it: before any choice, the hammer or the shooting hand.
 std::string LastChoice(const Preferences& prefs, WeaponSlot slot);
 
-/// Keeps one of the player's weapons in hand, shows its icon and counter, and hands it the fire button.
+/// Where the HUD keeps one of the selector's weapons, as the weapon's entry in the rig says.
+struct WeaponPlace {
+    Ref<Object> weapon;
+    WeaponSlot slot = WeaponSlot::None;
+    /// Its ammunition never runs out, so there is nothing to count.
+    bool endlessAmmunition = false;
+};
+
+/// Keeps one of the player's weapons in hand, shows its icon and counter, and hands it the fire button. It knows
+/// them only as `Weapon`s.
 class ChoosingWeapon : public Component {
 public:
     using List = std::vector<Ref<Object>>;
@@ -48,6 +53,8 @@ public:
     Ref<Object> cur_Weapon;
     std::string cur_NonWeapon_name{weapon_names::kShootingHand};
     List weapons;
+    /// Where each of `weapons` is kept. One that is not listed is in no slot.
+    std::vector<WeaponPlace> places;
     List weapons_images;
     List non_weapons_images;
     Ref<MobsController> _mobs_controller;
@@ -74,8 +81,10 @@ private:
     void OnStart() override;
     void SetUpWeapon();
     void Remember();
+    void ShowCounters(WeaponCounters counters, bool endless) const;
     void FollowUp(const TriggerOutcome& outcome);
     Ref<Object> WeaponNamed(std::string_view name) const;
+    WeaponPlace PlaceOf(const Object& weapon) const;
 };
 
 }  // namespace rubble

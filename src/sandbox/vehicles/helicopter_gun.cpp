@@ -17,6 +17,11 @@ void HelicopterShooting::HeilcopterShooting() {
     Arm(Launch(bulletExit->position(), muzzleVelocity()));
 }
 
+TriggerOutcome HelicopterShooting::HoldTrigger(bool held) {
+    held ? StartHelicopterShooting() : StopHelicopterShooting();
+    return {.wakesWorld = held};
+}
+
 void HelicopterShooting::OnFrame() {
     if (!isShooting) return;
     HeilcopterShooting();

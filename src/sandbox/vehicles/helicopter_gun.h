@@ -21,6 +21,10 @@ public:
     void HeilcopterShooting();
 
     void OnFrame() override;
+
+protected:
+    /// Only its own shots, never the firearm's aimed ones.
+    TriggerOutcome HoldTrigger(bool held) override;
 };
 
 }  // namespace rubble

@@ -7,11 +7,11 @@
 #include "sandbox/vehicles/aircraft.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/driving_controls.h"
-#include "sandbox/vehicles/helicopter_gun.h"
 #include "sandbox/vehicles/nitro.h"
 #include "sandbox/vehicles/tank.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 namespace {
@@ -191,12 +191,7 @@ void VehicleDriving::AirbaloonGoUp(int direction) {
 
 void VehicleDriving::TurnGun(bool turn) {
     if (!vehicle) return;
-    if (vehicle->Has<TankManager>()) {
-        ShootBehaviour& gun = *vehicle->Get<ShootBehaviour>();
-        turn ? gun.StartShooting() : gun.StopShooting();
-    } else if (const auto gun = vehicle->Get<HelicopterShooting>()) {
-        turn ? gun->StartHelicopterShooting() : gun->StopHelicopterShooting();
-    }
+    if (const Ref<Weapon> gun = vehicle->Get<Weapon>()) turn ? gun->PullTrigger() : gun->ReleaseTrigger();
 }
 
 void SaveRotationForCam::OnStart() {

@@ -3,6 +3,7 @@
 
 #include "engine/scene/event.h"
 #include "sandbox/world/curved_line.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -10,7 +11,7 @@ class Body;
 class Camera;
 
 /// While fire is held, ties a balloon a second to what is aimed at.
-class BaloonSpawner : public Component {
+class BaloonSpawner : public Component, public Weapon {
 public:
     Ref<Camera> player_cam;
     float baloon_shootCycle = 1;
@@ -24,6 +25,14 @@ public:
 
     void ShootingStatus(bool turn) { isShooting = turn; }
     void Shoot();
+
+    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
+
+protected:
+    TriggerOutcome HoldTrigger(bool held) override {
+        ShootingStatus(held);
+        return {};
+    }
 
 private:
     void OnFrame() override;

@@ -193,6 +193,12 @@ void GravityGun::TurnOffGravity() {
     isIconLightened = false;
 }
 
+void GravityGun::PutAway() {
+    TurnOffGravity();
+    Put();
+    DeleteTemplateOfProp();
+}
+
 bool GravityGun::IsGrabbable(const Object& target) const { return HasOrInheritsTag(target, grabbable_tag); }
 
 void GravityGun::LightIcon(bool lit) {

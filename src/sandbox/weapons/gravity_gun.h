@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/event.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/weapon.h"
 #include "voxel/tags.h"
 
 namespace rubble {
@@ -20,7 +21,7 @@ struct RayHit;
 /// Places what was chosen in the spawn menu where the player aims, and carries things about.
 ///
 /// Its object also has the `lineBetweenObjects` that shows the hold.
-class GravityGun : public Component {
+class GravityGun : public Component, public Weapon {
 public:
     /// A fire press in deferred creation, with the point aimed at.
     Event<Vec3> OnDeferredCreation;
@@ -84,6 +85,17 @@ public:
     /// These show and hide the take button.
     void TurnOnGravity();
     void TurnOffGravity();
+
+    /// A press places; nothing is done at the release.
+    TriggerOutcome PullTrigger() override {
+        SpawnObj();
+        return {};
+    }
+    void TakeOut() override { TurnOnGravity(); }
+    /// Drops what it holds and removes the preview of a prop.
+    void PutAway() override;
+    WeaponCounters Counters() const override { return WeaponCounters::NoRockets; }
+    void Restart() override { SetNullObjForSpawn(); }
 
 private:
     // A bot's gun has no take button and no icon.

@@ -6,6 +6,7 @@
 
 #include "engine/render/gradient.h"
 #include "sandbox/combat/firearms.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -63,7 +64,7 @@ private:
 void Scorch(Object& source, const RayHit& hit);
 
 /// Fires a beam from its muzzle while fire is held, until it overheats. Its first child has the blast spawner.
-class LasergunWeapon : public Component {
+class LasergunWeapon : public Component, public Weapon {
 public:
     /// In seconds of firing. It cools as fast as it heats.
     static constexpr float OVERHEAT_TIME = 4;
@@ -88,6 +89,14 @@ public:
     void SetShootingStatus(bool status);
     /// Takes one frame's heat away.
     void CoolDown();
+
+    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
+
+protected:
+    TriggerOutcome HoldTrigger(bool held) override {
+        SetShootingStatus(held);
+        return {.wakesWorld = held};
+    }
 
 private:
     void OnCreate() override;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -10,7 +11,7 @@ class AudioSource;
 class Camera;
 
 /// The hammer. Each hit is a shot of the `HammerController` beside it. It can also be thrown, and grows back.
-class Demo_Weapon : public Component {
+class Demo_Weapon : public Component, public Weapon {
 public:
     /// It is thrown the way this looks.
     Ref<Camera> mainCamera;
@@ -32,6 +33,15 @@ public:
     void Throw_Weapon();
     /// Shows it again after a throw.
     void Activate() { Show(true, Search::Everything); }
+
+    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
+    void Throw() override { Throw_Weapon(); }
+
+protected:
+    TriggerOutcome HoldTrigger(bool held) override {
+        held ? StartHitting() : StopHitting();
+        return {.wakesWorld = held};
+    }
 
 private:
     void OnStart() override;
@@ -55,7 +65,7 @@ private:
 };
 
 /// Punches with the left and the right glove in turn.
-class BoxingGlovesScript : public Component {
+class BoxingGlovesScript : public Component, public Weapon {
 public:
     bool isPunching = false;
     bool isLeftGlovePunch = true;
@@ -73,6 +83,13 @@ public:
 
     void StartPunching() { SetPunching(true); }
     void EndPunching() { SetPunching(false); }
+
+protected:
+    /// Letting go ends a punch, and that too is an attack.
+    TriggerOutcome HoldTrigger(bool held) override {
+        held ? StartPunching() : EndPunching();
+        return {.wakesWorld = true};
+    }
 
 private:
     /// The rest pose is taken this early because a bot punches in the frame in which it takes the gloves out.
@@ -95,7 +112,7 @@ private:
     void OnTriggerStay(Collider& other) override;
 };
 
-class DrillScript : public Component {
+class DrillScript : public Component, public Weapon {
 public:
     Ref<DrillBitScript> _drill_bit;
     /// It has the bool "drill".
@@ -104,6 +121,12 @@ public:
 
     void StartDrilling() { SetDrilling(true); }
     void StopDrilling() { SetDrilling(false); }
+
+protected:
+    TriggerOutcome HoldTrigger(bool held) override {
+        held ? StartDrilling() : StopDrilling();
+        return {.wakesWorld = held};
+    }
 
 private:
     void SetDrilling(bool drilling);

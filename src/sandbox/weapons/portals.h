@@ -6,6 +6,7 @@
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -78,7 +79,7 @@ Quat PortalRotation(Vec3 normal);
 void LinkPortals(Portal& entry, Portal& exit);
 
 /// Shoots entries and exits in turn.
-class WeaponPortalGun : public Component {
+class WeaponPortalGun : public Component, public Weapon {
 public:
     static constexpr std::string_view kPortalPath = "Prefabs/Weapons/Portal";
 
@@ -102,6 +103,13 @@ public:
     void Fire(float spreadFactor = 0);
     /// Starts a new pair.
     void ResetStatus();
+
+    /// A press shoots a portal; nothing is done at the release.
+    TriggerOutcome PullTrigger() override {
+        TrowPortal();
+        return {};
+    }
+    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
 
 private:
     void OnCreate() override { ResetStatus(); }

@@ -5,6 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -14,7 +15,7 @@ class Camera;
 class ParticleSystem;
 
 /// While fire is held, sticks a booster a second onto what is aimed at, pointing along the view.
-class RocketBoosterSpawner : public Component {
+class RocketBoosterSpawner : public Component, public Weapon {
 public:
     Ref<Camera> player_cam;
     float rocket_booster_shootCycle = 1;
@@ -38,6 +39,14 @@ public:
     void StartRocketBoosters();
     /// Lists the fresh boosters nearby, and shows the button if there are any.
     void CheckRocketBoostersNear();
+
+    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
+
+protected:
+    TriggerOutcome HoldTrigger(bool held) override {
+        ShootingStatus(held);
+        return {};
+    }
 
 private:
     void OnFrame() override;

@@ -30,6 +30,18 @@ void StingerWeaponScript::Shoot() {
     if (const auto steered = launched.Get<StingerRocketParentScript>()) steered->RocketActive(true);
 }
 
+TriggerOutcome StingerWeaponScript::PullTrigger() {
+    const int rockets = cur_numOfBullets;
+    Shoot();
+    return {.wakesWorld = rockets > 0, .outOfRockets = rockets == 1};
+}
+
+TriggerOutcome StingerWeaponScript::ReleaseTrigger() {
+    // With one rocket left or none, whoever holds it takes out something else.
+    const bool hasMore = cur_numOfBullets > 1;
+    return {.wakesWorld = hasMore, .outOfRockets = !hasMore};
+}
+
 void StingerWeaponScript::SetCount(int rockets) {
     cur_numOfBullets = rockets;
     if (bullet_counter_text) bullet_counter_text->SetText(std::to_string(rockets));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -10,7 +11,8 @@ class Camera;
 class LookAroundScript;
 class Text;
 
-class StingerWeaponScript : public Component {
+/// Each press sends off a rocket; the last one asks for another weapon.
+class StingerWeaponScript : public Component, public Weapon {
 public:
     static constexpr int kRocketsPerSelection = 5;
 
@@ -27,6 +29,11 @@ public:
     void TurnOnWeapon() { SetCount(kRocketsPerSelection); }
     void Shoot();
     int ReturnCurNumberOfBullets() const { return cur_numOfBullets; }
+
+    TriggerOutcome PullTrigger() override;
+    TriggerOutcome ReleaseTrigger() override;
+    void TakeOut() override { TurnOnWeapon(); }
+    WeaponCounters Counters() const override { return WeaponCounters::Rockets; }
 
 private:
     void SetCount(int rockets);

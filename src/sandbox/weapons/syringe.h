@@ -8,6 +8,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
@@ -25,7 +26,7 @@ inline constexpr std::string_view kAcid = "acid";
 }  // namespace doses
 
 /// While fire is held, gives what is aimed at one dose a cycle.
-class syringer_script : public Component {
+class syringer_script : public Component, public Weapon {
 public:
     /// The material slots of `matrix` and `trigger` that show the dose.
     static constexpr int kMatrixSlot = 3;
@@ -57,6 +58,15 @@ public:
     void SetVirusToMob(Object& creature);
     /// Turns the vehicle that is aimed at evil.
     void MadeEvilCar();
+
+    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
+
+protected:
+    /// A dose is no attack.
+    TriggerOutcome HoldTrigger(bool held) override {
+        SetShootingStatus(held);
+        return {};
+    }
 
 private:
     void Needs(References& needs) const override {

@@ -105,7 +105,8 @@ void AddColorBlockInHand(Object& tray, CarBuilderWeapon& builder) {
 
 Object& AddTool(const Sandbox& sandbox, std::string_view name) {
     const Grip grip{.offset{0.05f, -0.1f, 0}, .angles{0, -8, 0}};
-    return AddWeapon(sandbox, {.name = name, .firstPerson = grip, .thirdPerson{.scale = 1.3f}});
+    return AddWeapon(sandbox,
+                     {.name = name, .slot = WeaponSlot::None, .firstPerson = grip, .thirdPerson{.scale = 1.3f}});
 }
 
 void HandToPlayer(const Sandbox& sandbox, Builder& builder) {

@@ -159,12 +159,15 @@ ShootBehaviour& BuildMineThrower(Object& weapon, Object& stuckMine) {
     constexpr float kCycle = 0.75f;
     Object& flying = weapon.scene().AddTemplate("FlyingMine");
     AddMine(flying).mine = stuckMine;
-    return AddFirearm(weapon, {.model = "weapons/mine.vox",
-                               .projectile = flying,
-                               .speed = 55,
-                               .cycle = kCycle,
-                               .sound = "Swish",
-                               .shot = Fling(kCycle)});
+    ShootBehaviour& thrower = AddFirearm(weapon, {.model = "weapons/mine.vox",
+                                                  .projectile = flying,
+                                                  .speed = 55,
+                                                  .cycle = kCycle,
+                                                  .sound = "Swish",
+                                                  .shot = Fling(kCycle)});
+    // A flying mine keeps the damage of its own blast.
+    thrower.shotSetUp = ShootBehaviour::ShotSetUp::MineFacesGun;
+    return thrower;
 }
 
 ShootBehaviour& BuildShootingHand(Object& weapon, Object& sight) {
@@ -195,6 +198,8 @@ ShootBehaviour& BuildNaniteGun(Object& weapon) {
                                               .shot = std::move(shot),
                                               .flash = kNaniteGreen});
     weapon.FindDescendant("Tank")->Get<MeshRenderer>()->emission = kNaniteGreen.Shaded(0.25f);
+    // Nanites have no blast.
+    gun.shotSetUp = ShootBehaviour::ShotSetUp::None;
     return gun;
 }
 

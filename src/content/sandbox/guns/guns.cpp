@@ -25,11 +25,21 @@ Grip LifeSized(Vec3 fromEyes, Vec3 angles = {}) {
     return {(fromEyes - kFirstPersonHand) / kFirstPersonScale, angles, 1 / kFirstPersonScale};
 }
 
-Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, std::string model,
-              const Grip& inView = kGunInView) {
-    return AddWeapon(sandbox, {.name = name,
-                               .caption = std::move(caption),
-                               .iconModel = "weapons/" + model + ".vox",
+/// How a hand weapon is listed.
+struct Card {
+    std::string_view name;
+    std::string caption;
+    std::string model;
+    WeaponSlot slot = WeaponSlot::Tool;
+    bool endlessAmmunition = false;
+};
+
+Object& Enter(const Sandbox& sandbox, Card card, const Grip& inView = kGunInView) {
+    return AddWeapon(sandbox, {.name = card.name,
+                               .caption = std::move(card.caption),
+                               .slot = card.slot,
+                               .endlessAmmunition = card.endlessAmmunition,
+                               .iconModel = "weapons/" + card.model + ".vox",
                                .firstPerson = inView,
                                .thirdPerson = kGunInHand});
 }
@@ -44,7 +54,8 @@ void HoldCounted(const Sandbox& sandbox, ShootBehaviour& firearm) {
 }
 
 void AddHammer(const Sandbox& sandbox) {
-    Demo_Weapon& hammer = BuildHammer(Enter(sandbox, kHammer, "Hammer", "hammer", kHeldUp), sandbox.player);
+    Demo_Weapon& hammer =
+        BuildHammer(Enter(sandbox, {kHammer, "Hammer", "hammer", WeaponSlot::Weapon}, kHeldUp), sandbox.player);
     hammer.mainCamera = sandbox.camera;
     hammer.isThrowable = true;
     WithHand(sandbox, hammer);
@@ -73,7 +84,7 @@ void AddSights(const Sandbox& sandbox, const ShootBehaviour& rifle) {
 }
 
 void AddRifle(const Sandbox& sandbox) {
-    ShootBehaviour& rifle = BuildRifle(Enter(sandbox, kRifle, "Rifle", "rifle"));
+    ShootBehaviour& rifle = BuildRifle(Enter(sandbox, {kRifle, "Rifle", "rifle", WeaponSlot::Weapon}));
     HoldCounted(sandbox, rifle);
     rifle.Refill();
     AddHand(sandbox, ModelOf(rifle), {0, 0.12f, 0.95f}, true);
@@ -84,11 +95,13 @@ void AddMines(const Sandbox& sandbox) {
     // A saved map lists its stuck mines among its buildings.
     Object& stuck = sandbox.AddTemplate(Shelf::Buildings, "Mine");
     BuildStuckMine(stuck);
-    Hold(sandbox, BuildMineThrower(Enter(sandbox, kMine, "Sticky Mine", "mine", kHeldUp), stuck));
+    Hold(sandbox,
+         BuildMineThrower(Enter(sandbox, {kMine, "Sticky Mine", "mine", WeaponSlot::Tool, true}, kHeldUp), stuck));
 }
 
 void AddShootingHand(const Sandbox& sandbox) {
-    Object& weapon = Enter(sandbox, kShootingHand, "Finger Gun", "shooting_hand", {{0.1f, 0, 0}, {-3, -15, 0}});
+    Object& weapon = Enter(sandbox, {kShootingHand, "Finger Gun", "shooting_hand", WeaponSlot::Tool, true},
+                           {{0.1f, 0, 0}, {-3, -15, 0}});
     BuildShootingHand(weapon, sandbox.camera->object()).fpsCam = sandbox.camera;
 }
 
@@ -107,7 +120,7 @@ void AddGloves(const Sandbox& sandbox) {
 
 void AddDrill(const Sandbox& sandbox) {
     const Grip inView = LifeSized({1.45f, -1.3f, 2.3f}, {-5, -18, 0});
-    WithHand(sandbox, BuildDrill(Enter(sandbox, "drill", "Drill", "drill", inView)));
+    WithHand(sandbox, BuildDrill(Enter(sandbox, {"drill", "Drill", "drill"}, inView)));
 }
 
 }  // namespace
@@ -115,13 +128,13 @@ void AddDrill(const Sandbox& sandbox) {
 void AddGuns(Sandbox& sandbox) {
     AddHammer(sandbox);
     AddRifle(sandbox);
-    HoldCounted(sandbox, BuildDynamite(Enter(sandbox, kTnt, "Dynamite", "dynamite", kHeldUp)));
+    HoldCounted(sandbox, BuildDynamite(Enter(sandbox, {kTnt, "Dynamite", "dynamite", WeaponSlot::Weapon}, kHeldUp)));
     AddShootingHand(sandbox);
     AddStinger(sandbox);
     AddMines(sandbox);
     AddGloves(sandbox);
     AddDrill(sandbox);
-    Hold(sandbox, BuildNaniteGun(Enter(sandbox, kNanites, "Nanites", "nanite_gun")));
+    Hold(sandbox, BuildNaniteGun(Enter(sandbox, {kNanites, "Nanites", "nanite_gun", WeaponSlot::Tool, true})));
     AddExplosives(sandbox);
 }
 

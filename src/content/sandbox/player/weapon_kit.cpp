@@ -23,7 +23,7 @@ void AddAnchors(const Sandbox& sandbox, Object& weapon, const WeaponEntry& entry
 
 void AddToHud(const Sandbox& sandbox, const std::string& name, const WeaponEntry& entry) {
     ChoosingWeapon& selector = sandbox.Manager<ChoosingWeapon>();
-    const bool isWeapon = SlotOf(name) == WeaponSlot::Weapon;
+    const bool isWeapon = entry.slot == WeaponSlot::Weapon;
     const OnFootControls::Slot& slot = isWeapon ? sandbox.controls.weaponSlot : sandbox.controls.toolSlot;
     const Sprite picture = IconOf(
         sandbox.scene.game(), [path = entry.iconModel](Object& model) { AddModel(model, path); }, entry.icon);
@@ -34,7 +34,7 @@ void AddToHud(const Sandbox& sandbox, const std::string& name, const WeaponEntry
     card.onClick.Add(selector, &ChoosingWeapon::Switch_Cur_Weapon, name);
     card.onClick.Add(slot.window, &Object::SetActive, false);
     ShowWithWeapon(sandbox, name, AddHighlight(card, "Highlight"));
-    if (SlotOf(name) == WeaponSlot::None) return;
+    if (entry.slot == WeaponSlot::None) return;
 
     Object& icon = AddPicture(*slot.icons, name + std::string(ChoosingWeapon::kIconSuffix), picture, Fill()).object();
     icon.SetActive(name == selector.cur_Weapon_name || name == selector.cur_NonWeapon_name);
@@ -46,7 +46,9 @@ void AddToHud(const Sandbox& sandbox, const std::string& name, const WeaponEntry
 
 Object& AddWeapon(const Sandbox& sandbox, const WeaponEntry& entry) {
     Object& weapon = sandbox.Weapon(entry.name);
-    sandbox.Manager<ChoosingWeapon>().weapons.emplace_back(weapon);
+    ChoosingWeapon& selector = sandbox.Manager<ChoosingWeapon>();
+    selector.weapons.emplace_back(weapon);
+    selector.places.push_back({.weapon = weapon, .slot = entry.slot, .endlessAmmunition = entry.endlessAmmunition});
     AddAnchors(sandbox, weapon, entry);
     if (!entry.caption.empty()) AddToHud(sandbox, weapon.name(), entry);
     return weapon;

@@ -1,6 +1,7 @@
 // How a weapon gets into the player's hands and onto the HUD.
 //
-//     Object& rifle = AddWeapon(sandbox, {.name = "ak", .caption = "Rifle", .iconModel = "weapons/rifle.vox"});
+//     Object& rifle = AddWeapon(sandbox, {.name = "ak", .caption = "Rifle", .iconModel = "weapons/rifle.vox",
+//                                         .slot = WeaponSlot::Weapon});
 //     ShootBehaviour& firearm = BuildRifle(rifle);
 //     firearm.bullets_counter = sandbox.controls.weaponCounter;
 //     WithHand(sandbox, firearm);
@@ -17,6 +18,7 @@
 #include "content/sandbox/sandbox.h"
 #include "engine/anim/clip.h"
 #include "engine/render/photo.h"
+#include "sandbox/world/weapon.h"
 
 namespace rubble::content {
 
@@ -28,10 +30,15 @@ struct Grip {
 };
 
 struct WeaponEntry {
-    /// It also decides the slot; see `SlotOf`.
+    /// Rules know some weapons by their names; see `weapon_names`.
     std::string_view name;
     /// On its card in the weapon or tool list. Without one it is not listed.
     std::string caption;
+    /// The slot that remembers it. Its card is in the weapon list for the weapon slot and in the tool list otherwise,
+    /// and one in no slot has no icon on the HUD.
+    WeaponSlot slot = WeaponSlot::Tool;
+    /// A firearm whose ammunition never runs out shows no counter.
+    bool endlessAmmunition = false;
     /// The .vox file that its icon is a picture of.
     std::string iconModel;
     IconSettings icon{.heading = 70, .height = 15};
@@ -59,8 +66,8 @@ Clip Recoil(float seconds, float kick, float share = 1);
 Object& AddHand(const Sandbox& sandbox, Object& part, Vec3 position = {}, bool left = false);
 
 /// The same for the right hand on a weapon's grip; returns the weapon, so that it can wrap the builder's call.
-template <class Weapon>
-Weapon& WithHand(const Sandbox& sandbox, Weapon& weapon) {
+template <class Kind>
+Kind& WithHand(const Sandbox& sandbox, Kind& weapon) {
     AddHand(sandbox, ModelOf(weapon));
     return weapon;
 }

@@ -22,16 +22,19 @@ namespace {
 using namespace theme;
 
 /// Enters a tool in the player's rig, and returns its object.
-Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, const std::string& model) {
+Object& Enter(const Sandbox& sandbox, std::string_view name, std::string caption, const std::string& model,
+              WeaponSlot slot = WeaponSlot::Tool) {
     // Turned in, so that its side is seen.
     const Grip held{.offset = {0.4f, -0.38f, 0.75f}, .angles = {-3, -13, 0}, .scale = 0.9f};
-    return AddWeapon(
-        sandbox,
-        {.name = name, .caption = std::move(caption), .iconModel = "tools/" + model + ".vox", .firstPerson = held});
+    return AddWeapon(sandbox, {.name = name,
+                               .caption = std::move(caption),
+                               .slot = slot,
+                               .iconModel = "tools/" + model + ".vox",
+                               .firstPerson = held});
 }
 
 void AddGravityGun(const Sandbox& sandbox) {
-    Object& weapon = Enter(sandbox, weapon_names::kGravityGun, "Gravity Gun", "gravity_gun");
+    Object& weapon = Enter(sandbox, weapon_names::kGravityGun, "Gravity Gun", "gravity_gun", WeaponSlot::None);
     GravityGun& gun = WithHand(sandbox, BuildGravityGun(weapon, *sandbox.camera, sandbox.registry));
     if (sandbox.options.freePlay) gun.distributedLoader = sandbox.Manager<DistributedLoader>();
     gun._gravity_drag_button = sandbox.controls.take->object();
