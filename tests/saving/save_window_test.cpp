@@ -219,6 +219,32 @@ TEST_F(SaveWindow, ASlotLoadsFromTheMenuAndFromAnotherMapHoweverLongTheGameHasRu
     EXPECT_EQ(play.game().FindAll<SaverWindowManager>(Search::Everything).size(), 1u);
 }
 
+TEST_F(SaveWindow, ASlotOfAnotherMapOpensThatMapOnceAndIsHandedToItsSaverOnce) {
+    Furnish(play, Barrels(1));
+    Save("Here");
+    Import("Field.json", *ToJson(Barrels(3, "Sandbox")));
+    std::vector<std::string> opened;
+    int served = 0;
+    Object& probe = play.game().Create("Probe");
+    probe.KeepAcrossScenes();
+    play.game().scenes().onLoaded.Add(probe, [&opened](Object&, const std::string& scene) { opened.push_back(scene); });
+    saves().onWaitingLoadServed.Add(probe, [&served](Object&, const Status& status) { served += status ? 1 : 100; });
+
+    Load("Field");
+    play.Wait(2.5f);
+    EXPECT_EQ(opened, Names{"Sandbox"});
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(barrels(), 3u);
+    // The window heard of the new map's saver, and loads and saves through it.
+    EXPECT_EQ(window().json_saver_loader, play.game().Find<JsonSaveLoadController>());
+    EXPECT_EQ(window().json_saver_loader->saver_window_manager, play.game().Find<SaverWindowManager>());
+    Load("Here");
+    EXPECT_EQ(opened, (Names{"Sandbox", std::string(PlayedSandbox::kSceneName)}));
+    EXPECT_EQ(served, 2);
+    EXPECT_EQ(barrels(), 1u);
+    EXPECT_EQ(Cards(), (Names{"Field", "Here"}));
+}
+
 TEST_F(SaveWindow, CreaturesLoadedWithAMapOfDiggableGroundStayOnTopOfIt) {
     Import("Dig.json",
            *ToJson(MapRecord{._opened_scene_name = "Fossil Canyon", .allies{{"Knight", {-21, 0.1f, -86}}}}));

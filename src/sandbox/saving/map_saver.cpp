@@ -134,7 +134,7 @@ void JsonSaveLoadController::ClearAllSpawnedObjs(std::vector<Ref<Object>>* doome
 }
 
 void UnsavedWorkQuestion::Ask() {
-    const auto saver = game().Find<JsonSaveLoadController>();
+    const Ref<JsonSaveLoadController> saver = MapSaves::Of(game()).saver();
     if (!saver || !saver->hasUnsavedWork()) return GoAhead();
     object().SetActive(true);
 }
