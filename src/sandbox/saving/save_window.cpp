@@ -56,6 +56,8 @@ void SaverWindowManager::NoteArrival() {
     const bool inMenu = last_opened_scene == kMenuSceneName;
     _save_button->SetActive(!inMenu);
     OpenCloseProgressSaverPanel(false);
+    // A rebuild that the scene change cut short never tells of its end.
+    CloseLoadingPanel();
     // The saver of the scene that waits for a load must come within that time.
     CancelCalls(&SaverWindowManager::GiveUpWaitingLoad);
     if (MapSaves::Of(game()).load_new_saver) After(kPendingLoadSeconds, &SaverWindowManager::GiveUpWaitingLoad);
