@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iterator>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,6 +13,7 @@
 #include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
+#include "sandbox/saving/map_saves.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {
@@ -36,7 +38,9 @@ JsonSaveLoadController& SaveLargeMap(PlayedSandbox& play, int objects) {
         }
     }
     saver.SpawnAndSetUpObjs(record, false, {});
+    // As the window's save button does it, so the slot is listed too.
     Require(saver.SaveFileWithExactName("Large"));
+    if (!MapSaves::Of(play.game()).slots().Has("Large")) throw std::logic_error("the saved map is not listed");
     return saver;
 }
 

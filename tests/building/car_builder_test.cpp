@@ -14,6 +14,7 @@
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/saving/map_saver.h"
+#include "saving/saving_test.h"
 #include "support/built_car.h"
 #include "voxel/classic/voxel_object.h"
 
@@ -113,6 +114,7 @@ TEST_F(CarBuilding, SizesAndColoursOutlastTwoSavesAndANewBlockStillSitsFlush) {
     const auto saveAndLoad = [&] {
         auto& saver = play.sandbox().Manager<JsonSaveLoadController>();
         ASSERT_TRUE(saver.SaveFileWithExactName("Car"));
+        EXPECT_EQ(SlotCards(play), std::vector<std::string>{"Car"});
         ASSERT_TRUE(saver.LoadFileWithExactName("Car"));
         play.Wait(3);
         ASSERT_FALSE(car);

@@ -78,6 +78,7 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     play.registry().nextbots.front()->SetLocalScale(2);
     play.Frames(1);
     ASSERT_TRUE(saver.SaveFileWithExactName("All"));
+    EXPECT_EQ(SlotCards(play), std::vector<std::string>{"All"});
     MapRecord expected = *saver.item;
     for (auto& vehicle : expected.vehicles) vehicle.veh_pos.y += 0.7f;
 

@@ -9,6 +9,7 @@
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/menus/scene_flow.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/saving/map_saves.h"
 #include "sandbox/saving/notice.h"
 #include "sandbox/weapons/syringe.h"
 #include "saving/saving_test.h"
@@ -22,6 +23,7 @@ using Names = std::vector<std::string>;
 class SaveWindow : public testing::Test {
 protected:
     SaverWindowManager& window() { return *play.game().Find<SaverWindowManager>(); }
+    MapSaves& saves() { return MapSaves::Of(play.game()); }
     fs::path File(std::string_view name) { return play.game().dataFolder() / name; }
     std::size_t barrels() { return Captured(play).buildings.size(); }
     bool loadingPanel() { return window()._loading_panel->active(); }
@@ -151,7 +153,7 @@ TEST_F(SaveWindow, AllKindsOfWorkReturnAfterQuittingAndLoadingFromTheMenu) {
     play.Wait(1);
     Open();
     play.Tap("LoadSlot");
-    ASSERT_TRUE(play.WaitUntil([&] { return play.game().Find<JsonSaveLoadController>() && !window().load_new_saver; }));
+    ASSERT_TRUE(play.WaitUntil([&] { return play.game().Find<JsonSaveLoadController>() && !saves().load_new_saver; }));
     const MobsController& map = play.registry();
     const Object& car = *map.vehicles.at(0);
     EXPECT_NEAR(car.position().y, parkedAt + 0.7f, 0.05f);
@@ -217,6 +219,32 @@ TEST_F(SaveWindow, ASlotLoadsFromTheMenuAndFromAnotherMapHoweverLongTheGameHasRu
     EXPECT_EQ(play.game().FindAll<SaverWindowManager>(Search::Everything).size(), 1u);
 }
 
+TEST_F(SaveWindow, ASlotOfAnotherMapOpensThatMapOnceAndIsHandedToItsSaverOnce) {
+    Furnish(play, Barrels(1));
+    Save("Here");
+    Import("Field.json", *ToJson(Barrels(3, "Sandbox")));
+    std::vector<std::string> opened;
+    int served = 0;
+    Object& probe = play.game().Create("Probe");
+    probe.KeepAcrossScenes();
+    play.game().scenes().onLoaded.Add(probe, [&opened](Object&, const std::string& scene) { opened.push_back(scene); });
+    saves().onWaitingLoadServed.Add(probe, [&served](Object&, const Status& status) { served += status ? 1 : 100; });
+
+    Load("Field");
+    play.Wait(2.5f);
+    EXPECT_EQ(opened, Names{"Sandbox"});
+    EXPECT_EQ(served, 1);
+    EXPECT_EQ(barrels(), 3u);
+    // The window heard of the new map's saver, and loads and saves through it.
+    EXPECT_EQ(window().json_saver_loader, play.game().Find<JsonSaveLoadController>());
+    EXPECT_EQ(window().json_saver_loader->saver_window_manager, play.game().Find<SaverWindowManager>());
+    Load("Here");
+    EXPECT_EQ(opened, (Names{"Sandbox", std::string(PlayedSandbox::kSceneName)}));
+    EXPECT_EQ(served, 2);
+    EXPECT_EQ(barrels(), 1u);
+    EXPECT_EQ(Cards(), (Names{"Field", "Here"}));
+}
+
 TEST_F(SaveWindow, CreaturesLoadedWithAMapOfDiggableGroundStayOnTopOfIt) {
     Import("Dig.json",
            *ToJson(MapRecord{._opened_scene_name = "Fossil Canyon", .allies{{"Knight", {-21, 0.1f, -86}}}}));
@@ -240,11 +268,11 @@ TEST_F(SaveWindow, ASlotThatCannotBeLoadedLeavesTheGamePlayable) {
         EXPECT_EQ(barrels(), 1u);
     }
     // A scene of the game that is no map to rebuild is refused before the game goes there.
-    ASSERT_TRUE(window().save_manager.Store("Demo", *ToJson(Barrels(2, "VoxelDemo"))));
+    ASSERT_TRUE(saves().Store("Demo", *ToJson(Barrels(2, "VoxelDemo"))));
     play.Relaunch();
     play.Load(PlayedSandbox::kSceneName);
     Load("Demo");
-    EXPECT_FALSE(window().load_new_saver);
+    EXPECT_FALSE(saves().load_new_saver);
     EXPECT_TRUE(play.Logged("not a map that takes saves"));
     EXPECT_EQ(play.game().scenes().active().name(), PlayedSandbox::kSceneName);
 }
@@ -259,7 +287,7 @@ TEST_F(SaveWindow, ASlotOfAMapWithoutSavesIsRefusedAndThePlayerStaysWhereTheyWer
     EXPECT_TRUE(Cards().empty());
 
     // One that came another way, as from an older game.
-    ASSERT_TRUE(window().save_manager.Store("Vale", *ToJson(Barrels(2, "Clover Vale"))));
+    ASSERT_TRUE(saves().Store("Vale", *ToJson(Barrels(2, "Clover Vale"))));
     Furnish(play, Barrels(1));
     play.Relaunch();
     play.Wait(1);
@@ -268,7 +296,7 @@ TEST_F(SaveWindow, ASlotOfAMapWithoutSavesIsRefusedAndThePlayerStaysWhereTheyWer
         Load("Vale");
         play.Wait(2.5f);
         EXPECT_EQ(play.game().scenes().active().name(), scene);
-        EXPECT_FALSE(window().load_new_saver);
+        EXPECT_FALSE(saves().load_new_saver);
         EXPECT_THAT(window().notice->label->text(),
                     testing::HasSubstr("\"Clover Vale\" is not a map that takes saves"));
         EXPECT_TRUE(play.CanReach("LoadSlot"));

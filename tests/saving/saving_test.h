@@ -5,6 +5,7 @@
 #include "engine/core/json.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
+#include "sandbox/saving/save_window.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {
@@ -12,6 +13,15 @@ namespace rubble {
 inline JsonSaveLoadController& SaverOf(PlayedGame& play) { return *play.game().Find<JsonSaveLoadController>(); }
 
 inline MapRecord Captured(PlayedGame& play) { return SaverOf(play).SetUpSaving({}); }
+
+/// The names on the window's cards, newest first, as the player sees them.
+inline std::vector<std::string> SlotCards(PlayedGame& play) {
+    std::vector<std::string> names;
+    for (const Ref<Object>& card : play.game().Find<SaverWindowManager>()->cards) {
+        names.push_back(card->Get<SavedItemUICardManager>()->card_name);
+    }
+    return names;
+}
 
 /// Adds a record's objects to the map.
 inline void Furnish(PlayedGame& play, const MapRecord& record) {

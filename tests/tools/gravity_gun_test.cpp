@@ -40,7 +40,7 @@ TEST_F(GravityGunTest, PlacesOnceACycleAndLeavesTheWorldAsleep) {
     play.Wait(0.6f);
     play.Fire();
     EXPECT_EQ(registry.enemies.size(), 2u);
-    EXPECT_EQ(gun.distributedLoader->_saveableObjects.size(), 2u);
+    EXPECT_EQ(play.game().Find<DistributedLoader>()->_saveableObjects.size(), 2u);
     EXPECT_FALSE(registry.isSmthActive);
 }
 

@@ -5,8 +5,8 @@
 #include "engine/physics/physics.h"
 #include "modes/simulated_multiplayer/bot_controller.h"
 #include "modes/simulated_multiplayer/bot_senses.h"
-#include "sandbox/saving/references.h"
 #include "sandbox/vehicles/vehicle_health.h"
+#include "sandbox/world/references.h"
 
 namespace rubble::simulated_multiplayer {
 namespace {

@@ -7,8 +7,8 @@
 #include "engine/game.h"
 #include "modes/simulated_multiplayer/bot_controller.h"
 #include "modes/simulated_multiplayer/bot_senses.h"
-#include "sandbox/saving/references.h"
 #include "sandbox/world/markers.h"
+#include "sandbox/world/references.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 
 namespace rubble::simulated_multiplayer {

@@ -4,7 +4,7 @@
 #include "engine/game.h"
 #include "sandbox/building/blocks.h"
 #include "sandbox/building/color_blocks.h"
-#include "sandbox/saving/references.h"
+#include "sandbox/world/references.h"
 #include "voxel/classic/voxel_object.h"
 
 namespace rubble {

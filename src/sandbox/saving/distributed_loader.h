@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "sandbox/saving/saveable.h"
+#include "sandbox/world/saveable.h"
 
 namespace rubble {
 
@@ -11,13 +11,13 @@ struct AssetContent;
 class JsonSaveLoadController;
 
 /// Turns the map into the content of a player asset, and places such content a record a frame.
-class DistributedLoader : public Component {
+class DistributedLoader : public Component, public ISaveableRegistry {
 public:
     Ref<JsonSaveLoadController> _jsonSave;
     std::vector<Ref<ISaveable>> _saveableObjects;
 
-    void RegisterSaveable(Ref<ISaveable> saveable);
-    void UnregisterSaveable(Ref<ISaveable> saveable);
+    void RegisterSaveable(Ref<ISaveable> saveable) override;
+    void UnregisterSaveable(Ref<ISaveable> saveable) override;
 
     AssetContent SaveAsset();
     /// The centre of the content's ground lands on `offset`.

@@ -196,6 +196,7 @@ Routine JsonSaveLoadController::RebuildSlot(std::shared_ptr<const Item> record, 
     co_await RebuildRecords(std::move(record), std::max(kRecordsPerFrame, records / kMostRebuildFrames), {});
     ReleaseTime();
     MarkAsSaved();
+    onLoaded.Raise();
 }
 
 void JsonSaveLoadController::ReleaseTime() {

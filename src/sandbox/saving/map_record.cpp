@@ -7,8 +7,8 @@
 #include "engine/scene/container.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/saving/references.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/references.h"
 
 namespace rubble {
 namespace {

@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/json.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/car_builder.h"
-#include "sandbox/menus/scene_flow.h"
 #include "sandbox/saving/map_record.h"
+#include "sandbox/saving/map_saves.h"
 #include "sandbox/saving/save_window.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/markers.h"
@@ -15,10 +16,6 @@
 
 namespace rubble {
 namespace {
-
-namespace fs = std::filesystem;
-
-fs::path QuickSavePath(const Game& game) { return (game.dataFolder() / kQuickSaveName).concat(kSaveExtension); }
 
 void AppendChildren(const Object& holder, MobsForSpawnScript::List& list) {
     for (Object* child : holder.childList()) list.emplace_back(*child);
@@ -59,14 +56,11 @@ void JsonSaveLoadController::OnStart() {
     car_build_blocks = car_build_weapon_script->blocks;
     multicolor_block_init = car_build_weapon_script->multi_color_block_init;
     MarkAsSaved();
+    MapSaves::Of(game()).Attach(*this);
 }
 
 void JsonSaveLoadController::OpenSaverWindow(bool open) {
     if (saver_window_manager) saver_window_manager->OpenCloseProgressSaverPanel(open);
-}
-
-Result<fs::path> JsonSaveLoadController::PathOf(const std::string& slot) const {
-    return saver_window_manager ? saver_window_manager->save_manager.PathOf(slot) : SlotPath(game().dataFolder(), slot);
 }
 
 // Saving
@@ -81,15 +75,16 @@ MapRecord JsonSaveLoadController::SetUpSaving(Item record) const {
 void JsonSaveLoadController::SetUpSaving() { item = std::make_shared<Item>(SetUpSaving({})); }
 
 Status JsonSaveLoadController::SaveFileWithExactName(const std::string& slot) {
-    const Result<fs::path> path = PathOf(slot);
-    return path ? Write(*path) : path.failure();
+    SetUpSaving();
+    const Result<std::string> text = ToJson(*item);
+    const Status stored = text ? MapSaves::Of(game()).Store(slot, *text) : text.failure();
+    if (stored) MarkAsSaved();
+    return stored;
 }
 
-Status JsonSaveLoadController::SaveFile() { return Write(QuickSavePath(game())); }
-
-Status JsonSaveLoadController::Write(const fs::path& path) {
+Status JsonSaveLoadController::SaveFile() {
     SetUpSaving();
-    return WriteJsonFile(path, *item);
+    return WriteJsonFile(MapSaves::Of(game()).QuickSavePath(), *item);
 }
 
 bool JsonSaveLoadController::hasUnsavedWork() const { return NewestIn(*mob_contr) > newestSaved_; }
@@ -98,8 +93,7 @@ void JsonSaveLoadController::MarkAsSaved() { newestSaved_ = NewestIn(*mob_contr)
 
 // Loading
 
-Status JsonSaveLoadController::Read(const fs::path& path) {
-    Result<Item> record = ReadLoadableMap(path, game());
+Status JsonSaveLoadController::Read(Result<MapRecord> record) {
     if (!record) return record.failure();
     item = std::make_shared<Item>(*std::move(record));
     return {};
@@ -110,8 +104,7 @@ bool JsonSaveLoadController::itemIsOfThisScene() const {
 }
 
 Status JsonSaveLoadController::LoadDataWithouSceneReload(const std::string& slot) {
-    const Result<fs::path> path = PathOf(slot);
-    const Status read = path ? Read(*path) : path.failure();
+    const Status read = Read(MapSaves::Of(game()).Read(slot));
     if (!read || !itemIsOfThisScene()) return read;
     // Half of the last map must not join the next.
     slotLoad_.Stop();
@@ -124,14 +117,12 @@ Status JsonSaveLoadController::LoadDataWithouSceneReload(const std::string& slot
 Status JsonSaveLoadController::LoadFileWithExactName(const std::string& slot) {
     const Status loaded = LoadDataWithouSceneReload(slot);
     if (!loaded || itemIsOfThisScene()) return loaded;
-    if (!saver_window_manager) return Failure{"no window can carry the load to " + item->_opened_scene_name};
-    saver_window_manager->AnotherSceneShouldBeLoadedFromSaver(item->_opened_scene_name);
-    scene_switcher->LoadNeededScene(item->_opened_scene_name);
+    MapSaves::Of(game()).AnotherSceneShouldBeLoadedFromSaver(slot, item->_opened_scene_name);
     return {};
 }
 
 Status JsonSaveLoadController::LoadFile() {
-    const Status read = Read(QuickSavePath(game()));
+    const Status read = Read(ReadLoadableMap(MapSaves::Of(game()).QuickSavePath(), game()));
     if (read) SpawnAndSetUpObjs(item, false, {});
     return read;
 }
@@ -143,7 +134,7 @@ void JsonSaveLoadController::ClearAllSpawnedObjs(std::vector<Ref<Object>>* doome
 }
 
 void UnsavedWorkQuestion::Ask() {
-    const auto saver = game().Find<JsonSaveLoadController>();
+    const Ref<JsonSaveLoadController> saver = MapSaves::Of(game()).saver();
     if (!saver || !saver->hasUnsavedWork()) return GoAhead();
     object().SetActive(true);
 }

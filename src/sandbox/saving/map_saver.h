@@ -2,7 +2,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,8 +48,8 @@ private:
     void OnStart() override;
 };
 
-/// Captures the registry into a record, and makes the objects of a record again. A failure changes nothing, and its
-/// reason is the caller's to report.
+/// Captures the registry into a record, and makes the objects of a record again. Its files are those of `MapSaves`. A
+/// failure changes nothing, and its reason is the caller's to report.
 class JsonSaveLoadController : public Component {
 public:
     using Item = MapRecord;
@@ -76,7 +75,9 @@ public:
     std::vector<Ref<Object>> car_build_blocks;
     Ref<Object> multicolor_block_init;
     Ref<syringer_script> syringe_for_virus_change;
+    /// The way out of this map, to the scene of a slot saved in another.
     Ref<SceneSwitcher> scene_switcher;
+    /// Set by the window as it learns of this saver.
     Ref<SaverWindowManager> saver_window_manager;
     /// Frozen until a rebuild ends.
     std::vector<Ref<Body>> _staticObjects;
@@ -85,9 +86,10 @@ public:
     void SetUpSaving();
     Item SetUpSaving(Item record) const;
 
-    /// Writes a slot's map file, whether or not there is one. Listing it is the window's business.
+    /// Captures the map and makes it the slot's, listed as the newest, whether or not there was one: the save of the
+    /// window's button, and the only way to write a slot of the map.
     Status SaveFileWithExactName(const std::string& slot);
-    /// Replaces the map with a slot's. For a slot of another scene, opens that and leaves the load with the window.
+    /// Replaces the map with a slot's. For a slot of another scene, opens that, whose saver then loads the slot.
     Status LoadFileWithExactName(const std::string& slot);
     /// Does nothing for a slot of another scene.
     Status LoadDataWithouSceneReload(const std::string& slot);
@@ -100,6 +102,8 @@ public:
     RoutineHandle SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset);
     /// Whether a slot load is still making the objects of its map.
     bool rebuilding() const { return slotLoad_.running(); }
+    /// Raised when a slot load has made every object of its map.
+    Event<> onLoaded;
 
     /// Whether the map holds something that was placed or built after it was opened, loaded or marked as saved.
     bool hasUnsavedWork() const;
@@ -116,9 +120,7 @@ private:
     void OnStart() override;
     void OnDestroy() override { ReleaseTime(); }
 
-    Result<std::filesystem::path> PathOf(const std::string& slot) const;
-    Status Write(const std::filesystem::path& path);
-    Status Read(const std::filesystem::path& path);
+    Status Read(Result<MapRecord> record);
     bool itemIsOfThisScene() const;
     /// With `doomed`, the objects are handed over to be destroyed later.
     void ClearAllSpawnedObjs(std::vector<Ref<Object>>* doomed = nullptr);

@@ -13,6 +13,7 @@
 #include "sandbox/saving/file_picker.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
+#include "sandbox/saving/map_saves.h"
 #include "sandbox/saving/notice.h"
 #include "sandbox/services/preference_keys.h"
 
@@ -28,21 +29,26 @@ constexpr float kLoadingPanelSeconds = 0.5f;
 }  // namespace
 
 void SaverWindowManager::OnStart() {
+    MapSaves& saves = MapSaves::Of(game());
     // Opening the same scene again is an arrival too.
-    game().scenes().onLoaded.Add(*this, [](SaverWindowManager& window) { window.last_opened_scene.clear(); });
-    const bool listed = save_manager.Open(game().dataFolder(), json_file_name, game().log());
-    UpdateCardList();
-    if (listed) game().log().Info("Loaded");
+    game().scenes().onLoaded.Add(*this, &SaverWindowManager::NoteArrival);
+    saves.onSlotsChanged.Add(*this, &SaverWindowManager::UpdateCardList);
+    saves.onSaverArrived.Add(*this, &SaverWindowManager::AttachSaver);
+    saves.onLoadWaits.Add(*this, &SaverWindowManager::OpenCloseLoadingPanel, true);
+    saves.onWaitingLoadServed.Add(*this, &SaverWindowManager::WaitingLoadServed);
+    if (saves.Open(json_file_name)) game().log().Info("Loaded");
+    NoteArrival();
+    if (const Ref<JsonSaveLoadController> saver = saves.saver()) AttachSaver(saver);
 }
 
-void SaverWindowManager::OnFrame() {
-    if (game().scenes().active().name() != last_opened_scene) NoteArrival();
-    if (!json_saver_loader) FindController();
-    if (load_new_saver) ServePendingLoad();
-    if (!cards.empty() && !std::exchange(oneTimeClickFirstSaver, true)) {
-        cards.front()->Get<SavedItemUICardManager>()->ButtonClick();
-    }
-    ShowButtons();
+void SaverWindowManager::StopListening() {
+    game().scenes().onLoaded.Remove(*this);
+    MapSaves& saves = MapSaves::Of(game());
+    saves.onSlotsChanged.Remove(*this);
+    saves.onSaverArrived.Remove(*this);
+    saves.onLoadWaits.Remove(*this);
+    saves.onWaitingLoadServed.Remove(*this);
+    if (json_saver_loader) json_saver_loader->onLoaded.Remove(*this);
 }
 
 void SaverWindowManager::NoteArrival() {
@@ -50,35 +56,26 @@ void SaverWindowManager::NoteArrival() {
     const bool inMenu = last_opened_scene == kMenuSceneName;
     _save_button->SetActive(!inMenu);
     OpenCloseProgressSaverPanel(false);
+    // A rebuild that the scene change cut short never tells of its end.
+    CloseLoadingPanel();
+    // The saver of the scene that waits for a load must come within that time.
+    CancelCalls(&SaverWindowManager::GiveUpWaitingLoad);
+    if (MapSaves::Of(game()).load_new_saver) After(kPendingLoadSeconds, &SaverWindowManager::GiveUpWaitingLoad);
     if (!inMenu || ++menu_scene_opened_num < 2) return;
     // The menu's own window must not meet this one.
+    StopListening();
     object().SetActive(false).Destroy();
 }
 
-void SaverWindowManager::FindController() {
-    json_saver_loader = game().Find<JsonSaveLoadController>();
-    if (json_saver_loader) json_saver_loader->SetSaverWindow(*this);
-}
-
-void SaverWindowManager::ServePendingLoad() {
-    OpenCloseLoadingPanel(true);
-    if (game().scenes().loading()) return;
-    const bool arrived = last_opened_scene == needed_scene_name_for_saver;
-    const bool inTime = game().clock().timeSinceSceneLoad() < kPendingLoadSeconds;
-    if (inTime && !(arrived && json_saver_loader)) return;
-
-    load_new_saver = false;
-    if (inTime) {
-        LingerOnLoadingPanel();
-        LoadNeededSaver();
-    } else {
-        OpenCloseLoadingPanel(false);
-        Loaded(Failure{fmt::format("\"{}\" is not a map that takes saves", needed_scene_name_for_saver)});
-    }
+void SaverWindowManager::AttachSaver(Ref<JsonSaveLoadController> saver) {
+    if (!saver || saver == json_saver_loader) return;
+    json_saver_loader = saver;
+    saver->SetSaverWindow(*this);
+    saver->onLoaded.Add(*this, &SaverWindowManager::MapRebuilt);
 }
 
 void SaverWindowManager::ShowButtons() {
-    const bool anySlot = !save_manager.entries().empty();
+    const bool anySlot = !MapSaves::Of(game()).slots().entries().empty();
     _load_button->SetActive(anySlot);
     emptyHint->SetActive(!anySlot);
     for (const Ref<Object>& button : slotButtons) button->Get<Control>()->interactable = !name_of_choosed_save.empty();
@@ -89,11 +86,7 @@ void SaverWindowManager::ShowButtons() {
 void SaverWindowManager::ChangeCurSaverName() { cur_saver_name = inputField->text(); }
 
 void SaverWindowManager::SaveCurScene() {
-    if (!json_saver_loader) return;
-    json_saver_loader->SetUpSaving();
-    Result<std::string> text = ToJson(*json_saver_loader->item);
-    if (!text) return notice->ShowFailure("save", text.failure());
-    StoreOrAsk({.name = cur_saver_name, .text = *std::move(text), .isOpenMap = true});
+    if (json_saver_loader) StoreOrAsk({.name = cur_saver_name, .isOpenMap = true});
 }
 
 void SaverWindowManager::UpdateSaverJsonData(const std::string& slot, std::string text) {
@@ -101,7 +94,10 @@ void SaverWindowManager::UpdateSaverJsonData(const std::string& slot, std::strin
 }
 
 void SaverWindowManager::StoreOrAsk(NewSlot slot) {
-    if (!save_manager.WouldReplace(slot.name, slot.text)) return Store(slot);
+    MapSaves& saves = MapSaves::Of(game());
+    if (!(slot.isOpenMap ? saves.WouldReplace(slot.name) : saves.WouldReplace(slot.name, slot.text))) {
+        return Store(slot);
+    }
     replaceQuestion->SetText(fmt::format("There already is a save named \"{}\". Replace it?", slot.name));
     unconfirmed_ = std::move(slot);
     OpenClosePanelWithReplaceAsk(true);
@@ -113,21 +109,22 @@ void SaverWindowManager::ReplaceSavingData() {
 }
 
 void SaverWindowManager::Store(const NewSlot& slot) {
-    const Status stored = save_manager.Store(slot.name, slot.text);
+    if (slot.isOpenMap && !json_saver_loader) return;
+    const Status stored = slot.isOpenMap ? json_saver_loader->SaveFileWithExactName(slot.name)
+                                         : MapSaves::Of(game()).Store(slot.name, slot.text);
     if (!stored) return notice->ShowFailure("save", stored.failure());
-    if (slot.isOpenMap) json_saver_loader->MarkAsSaved();
     game().log().Info("saved");
     notice->ShowSuccess(fmt::format("Saved \"{}\"", slot.name));
     OpenClosePanelWithInputField(false);
-    UpdateCardList();
 }
 
 void SaverWindowManager::DeleteFile() {
     if (name_of_choosed_save.empty()) return;
-    const Status deleted = save_manager.Delete(name_of_choosed_save);
+    // The cards follow the list before the choice is forgotten, and no card is of the deleted slot.
+    const Status deleted = MapSaves::Of(game()).Delete(name_of_choosed_save);
     if (!deleted) return notice->ShowFailure("delete", deleted.failure());
     name_of_choosed_save.clear();
-    UpdateCardList();
+    ShowButtons();
 }
 
 // Loading
@@ -151,13 +148,21 @@ void SaverWindowManager::LoadNeededSaverAfterReload() {
 void SaverWindowManager::LoadFromMenu() {
     const Result<std::string> scene = Get<JsonLoaderForMenu>()->ReturnNeededSceneFromExactScene(name_of_choosed_save);
     if (!Loaded(scene) || *scene == game().scenes().active().name()) return;
-    AnotherSceneShouldBeLoadedFromSaver(*scene);
-    game().scenes().LoadAsync(*scene);
+    MapSaves::Of(game()).AnotherSceneShouldBeLoadedFromSaver(name_of_choosed_save, *scene);
 }
 
-void SaverWindowManager::AnotherSceneShouldBeLoadedFromSaver(const std::string& scene) {
-    needed_scene_name_for_saver = scene;
-    load_new_saver = true;
+void SaverWindowManager::WaitingLoadServed(const Status& status) {
+    CancelCalls(&SaverWindowManager::GiveUpWaitingLoad);
+    if (Loaded(status)) OpenCloseProgressSaverPanel(false);
+    LingerOnLoadingPanel();
+}
+
+void SaverWindowManager::GiveUpWaitingLoad() {
+    MapSaves& saves = MapSaves::Of(game());
+    if (!saves.load_new_saver) return;
+    saves.ForgetWaitingLoad();
+    OpenCloseLoadingPanel(false);
+    Loaded(Failure{fmt::format("\"{}\" is not a map that takes saves", saves.needed_scene_name_for_saver)});
 }
 
 bool SaverWindowManager::Loaded(const Status& status) {
@@ -174,22 +179,33 @@ void SaverWindowManager::LingerOnLoadingPanel() {
 Routine SaverWindowManager::TurnOffLoadingPanel() {
     // Real time, or a window that stops the clock would be left behind the panel for good.
     co_await RealSeconds(kLoadingPanelSeconds);
-    // Nobody may play on a map that is half rebuilt.
-    while (json_saver_loader && json_saver_loader->rebuilding()) co_await NextFrame();
-    if (!load_new_saver) OpenCloseLoadingPanel(false);
+    // Nobody may play on a map that is half rebuilt: its saver tells when it is whole.
+    if (!json_saver_loader || !json_saver_loader->rebuilding()) CloseLoadingPanel();
+}
+
+void SaverWindowManager::MapRebuilt() {
+    if (!lingering_.running()) CloseLoadingPanel();
+}
+
+void SaverWindowManager::CloseLoadingPanel() {
+    if (!MapSaves::Of(game()).load_new_saver) OpenCloseLoadingPanel(false);
 }
 
 // Cards and panels
 
 void SaverWindowManager::UpdateCardList() {
     for (const Ref<Object>& card : std::exchange(cards, {})) card->SetActive(false).Destroy();
-    for (const SaverItem& entry : save_manager.entries() | std::views::reverse) {
+    for (const SaverItem& entry : MapSaves::Of(game()).slots().entries() | std::views::reverse) {
         Object& card = saver_card_ui_template->Copy(saver_card_ui_template->parent());
         card.Get<SavedItemUICardManager>()->SetUpCard(entry.saving_name, entry.saving_path);
         card.Get<Picture>()->color =
             entry.saving_name == name_of_choosed_save ? pressed_but_color : unpressed_but_color;
         cards.emplace_back(card.SetName("Slot " + entry.saving_name).SetActive(true));
     }
+    if (!cards.empty() && !std::exchange(oneTimeClickFirstSaver, true)) {
+        cards.front()->Get<SavedItemUICardManager>()->ButtonClick();
+    }
+    ShowButtons();
 }
 
 void SaverWindowManager::SaveCardClick(const std::string& name, const std::string& path, Ref<Object> card) {
@@ -198,10 +214,11 @@ void SaverWindowManager::SaveCardClick(const std::string& name, const std::strin
     for (const Ref<Object>& each : cards) {
         each->Get<Picture>()->color = each == card ? pressed_but_color : unpressed_but_color;
     }
+    ShowButtons();
 }
 
 Result<fs::path> SaverWindowManager::ReturnChoosedSaveDataPath() const {
-    return save_manager.PathOf(name_of_choosed_save);
+    return MapSaves::Of(game()).PathOf(name_of_choosed_save);
 }
 
 void SaverWindowManager::OpenClosePanelWithInputField(bool open) {
@@ -216,7 +233,7 @@ void SaverWindowManager::OpenClosePanelWithReplaceAsk(bool open) {
 
 void SaverWindowManager::OpenCloseProgressSaverPanel(bool open) {
     _progress_saver_panel->SetActive(open);
-    if (open && save_manager.Refresh()) UpdateCardList();
+    if (open) MapSaves::Of(game()).Refresh();
     if (open) return;
     OpenClosePanelWithInputField(false);
     OpenClosePanelWithReplaceAsk(false);
@@ -236,10 +253,8 @@ void ProgressSaverButScript::CheckInProgressSaverOpenCheck() {
 }
 
 Result<std::string> JsonLoaderForMenu::ReturnNeededSceneFromExactScene(const std::string& slot) const {
-    const Result<fs::path> path = Get<SaverWindowManager>()->save_manager.PathOf(slot);
-    if (!path) return path.failure();
     // The whole record is read, so that a slot which would not rebuild opens no empty map.
-    const Result<MapRecord> item = ReadLoadableMap(*path, game());
+    const Result<MapRecord> item = MapSaves::Of(game()).Read(slot);
     if (!item) return item.failure();
     return item->_opened_scene_name;
 }

@@ -18,14 +18,15 @@ class Notice;
 class Text;
 class TextField;
 
-/// Shows the slots as cards and works on the chosen one. It travels from the menu into the maps, carrying a load that
-/// waits for its scene, and goes when the menu comes back with a window of its own.
+/// Shows the slots of `MapSaves` as cards and works on the chosen one, through the map's saver where there is a map. It
+/// travels from the menu into the maps, and goes when the menu comes back with a window of its own. It hears of the
+/// scenes, the slots, the saver and its loads as they come, and looks at nothing frame by frame.
 class SaverWindowManager : public Component {
 public:
     Ref<Object> _progress_saver_panel;
-    SaveSlots save_manager;
+    /// The list that the game's `MapSaves` opens as the window starts.
     std::string json_file_name{kSlotListName};
-    /// None outside the maps that can be saved.
+    /// None outside the maps that can be saved. `MapSaves` tells of it.
     Ref<JsonSaveLoadController> json_saver_loader;
     std::string cur_saver_name;
     Ref<TextField> inputField;
@@ -40,9 +41,6 @@ public:
     std::vector<Ref<Object>> cards;
     Color pressed_but_color;
     Color unpressed_but_color;
-    /// Whether the chosen slot waits for a scene, and for which.
-    bool load_new_saver = false;
-    std::string needed_scene_name_for_saver;
     std::string last_opened_scene;
     int menu_scene_opened_num = 0;
     Ref<Object> _save_button;
@@ -68,7 +66,6 @@ public:
     void LoadNeededSaver();
     /// In a map, loads only a slot of that map's scene.
     void LoadNeededSaverAfterReload();
-    void AnotherSceneShouldBeLoadedFromSaver(const std::string& scene);
     void DeleteFile();
 
     void SaveCardClick(const std::string& name, const std::string& path, Ref<Object> card);
@@ -90,16 +87,16 @@ private:
     }
     struct NewSlot {
         std::string name;
+        /// None for the map that is being played, which is captured as it is stored.
         std::string text;
-        /// It is the map that is being played, and no import.
         bool isOpenMap = false;
     };
 
     void OnStart() override;
-    void OnFrame() override;
+    void OnDestroy() override { StopListening(); }
+    void StopListening();
     void NoteArrival();
-    void FindController();
-    void ServePendingLoad();
+    void AttachSaver(Ref<JsonSaveLoadController> saver);
     void ShowButtons();
 
     void StoreOrAsk(NewSlot slot);
@@ -108,8 +105,13 @@ private:
     void LoadFromMenu();
     /// Reports a failure, and returns whether there was none.
     bool Loaded(const Status& status);
+    void WaitingLoadServed(const Status& status);
+    void GiveUpWaitingLoad();
     void LingerOnLoadingPanel();
     Routine TurnOffLoadingPanel();
+    void MapRebuilt();
+    /// Unless a load still waits for its scene.
+    void CloseLoadingPanel();
 
     /// What the replace question is about. Nothing of it is on the disk yet.
     std::optional<NewSlot> unconfirmed_;

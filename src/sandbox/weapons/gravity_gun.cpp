@@ -19,13 +19,13 @@
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
-#include "sandbox/saving/distributed_loader.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/aircraft.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/weapons/placement.h"
 #include "sandbox/world/curved_line.h"
+#include "sandbox/world/saveable.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {

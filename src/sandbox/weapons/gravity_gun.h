@@ -14,8 +14,8 @@ namespace rubble {
 class AudioSource;
 class Body;
 class Camera;
-class DistributedLoader;
 class EntetyFactory;
+class ISaveableRegistry;
 struct RayHit;
 
 /// Places what was chosen in the spawn menu where the player aims, and carries things about.
@@ -32,7 +32,7 @@ public:
     /// What a held body is drawn to. It moves with the view.
     Ref<Object> objectHolder;
     /// None on a map that is not saved.
-    Ref<DistributedLoader> distributedLoader;
+    Ref<ISaveableRegistry> distributedLoader;
     Ref<Object> _gravity_drag_button;
     /// What placing can aim at.
     LayerMask _layer_mask;

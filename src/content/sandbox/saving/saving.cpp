@@ -17,6 +17,7 @@
 #include "sandbox/saving/notice.h"
 #include "sandbox/saving/player_assets.h"
 #include "sandbox/saving/save_window.h"
+#include "sandbox/saving/saveable.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "sandbox/weapons/syringe.h"
 

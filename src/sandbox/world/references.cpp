@@ -1,4 +1,4 @@
-#include "sandbox/saving/references.h"
+#include "sandbox/world/references.h"
 
 #include "engine/core/json.h"
 #include "engine/scene/object.h"
