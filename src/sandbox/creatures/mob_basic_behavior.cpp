@@ -76,6 +76,22 @@ void MobBasicBehavior::OnCreate() {
     if (isItSceneWithDestructGround) AddOwnLink();
 }
 
+void MobBasicBehavior::OnEnable() {
+    if (!_mobs_controller_obj) return;
+    // Enabled once more, it is listening already.
+    _mobs_controller_obj->onStopAllMobs.Remove(*this, &MobBasicBehavior::StopWithTheWorld);
+    _mobs_controller_obj->onStopAllMobs.Add(*this, &MobBasicBehavior::StopWithTheWorld);
+}
+
+void MobBasicBehavior::OnDestroy() {
+    if (_mobs_controller_obj) _mobs_controller_obj->onStopAllMobs.Remove(*this);
+}
+
+void MobBasicBehavior::StopWithTheWorld() {
+    // The registry stops what it lists: a creature that has left its list, or was never in one, goes on.
+    if (_mobs_controller_obj->ListsCreature(object())) _isActive = _is_attacking = false;
+}
+
 void MobBasicBehavior::OnFixedStep() {
     if (isBalooned) isGrabbedWithGravityGun = true;
     agent_hasPath_time = agent->hasPath() ? agent_hasPath_time + Clock::kFixedStep : 0;

@@ -123,6 +123,12 @@ protected:
 private:
     enum class Touch { Trigger, Solid };
 
+    /// It listens to the registry from the moment that it is made, so that a stop in the very frame of its placing
+    /// reaches it too.
+    void OnEnable() final;
+    void OnDestroy() final;
+    /// The registry's `StopAllMobs`.
+    void StopWithTheWorld();
     void OnLateFrame() final;
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerStay(Collider& other) final;
