@@ -1,18 +1,10 @@
 #include "sandbox/combat/damage.h"
 
-#include <functional>
 #include <unordered_set>
 
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "sandbox/combat/bombs.h"
-#include "sandbox/creatures/body_parts.h"
-#include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/player/player_manager.h"
-#include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/world/markers.h"
-#include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/destruction_tools.h"
@@ -21,12 +13,27 @@
 namespace rubble {
 namespace {
 
-/// Deals `amount`, if there is one, to the `Victim` of `target`, if it has one.
-template <class Victim, class Amount, class Deal>
-bool Strike(const Object& target, const std::optional<Amount>& amount, Deal deal) {
-    const Ref<Victim> victim = amount ? target.Get<Victim>() : nullptr;
-    if (victim) std::invoke(deal, *victim, *amount);
-    return static_cast<bool>(victim);
+constexpr HarmKind kHarmKinds[] = {HarmKind::BodyPart, HarmKind::Nextbot,        HarmKind::Creature,
+                                   HarmKind::Player,   HarmKind::PlayerDirectly, HarmKind::Vehicle,
+                                   HarmKind::Barrel,   HarmKind::Boat,           HarmKind::Bot};
+
+/// The part of `harm` that is meant for `kind`, if it has one.
+std::optional<Blow> BlowFor(const Harm& harm, HarmKind kind) {
+    const auto plain = [](const std::optional<float>& damage) {
+        return damage ? std::optional(Blow{.damage = *damage}) : std::nullopt;
+    };
+    switch (kind) {
+        case HarmKind::BodyPart: return harm.bodyPart;
+        case HarmKind::Nextbot: return plain(harm.nextbot);
+        case HarmKind::Creature: return plain(harm.creature);
+        case HarmKind::Player: return plain(harm.player);
+        case HarmKind::PlayerDirectly: return plain(harm.playerDirectly);
+        case HarmKind::Vehicle: return plain(harm.vehicle);
+        case HarmKind::Barrel: return plain(harm.barrel);
+        case HarmKind::Boat: return plain(harm.boat);
+        case HarmKind::Bot: return plain(harm.bot);
+    }
+    return std::nullopt;
 }
 
 template <class T>
@@ -38,19 +45,21 @@ Ref<T> AboveOrBelow(const Object& object) {
 }  // namespace
 
 bool Hurt(Object& target, Object& source, const Harm& harm) {
-    const auto drain = [](auto& victim, float damage) { victim._health -= damage; };
-    const auto knock = [&](PartOfBodyScript& part, Blow blow) {
-        part.ObjectTouchedByBullet(source, blow.power, blow.damage);
-    };
-    return Strike<PartOfBodyScript>(target, harm.bodyPart, knock) ||
-           (target.Has<NextbotScript>() && Strike<MobBasicBehavior>(target, harm.nextbot, drain)) ||
-           Strike<MobBasicBehavior>(target, harm.creature, drain) ||
-           Strike<PlayerManager>(target, harm.player, &PlayerManager::Hitted) ||
-           Strike<PlayerManager>(target, harm.playerDirectly, drain) ||
-           Strike<VehicleHealthManager>(target, harm.vehicle, &VehicleHealthManager::VehicleHitted) ||
-           Strike<barrel>(target, harm.barrel, &barrel::Damage) ||
-           Strike<BlastedBoat>(target, harm.boat, &BlastedBoat::DamagePlayer) ||
-           Strike<BotHealth>(target, harm.bot, &BotHealth::Hurt);
+    for (const HarmKind kind : kHarmKinds) {
+        const std::optional<Blow> blow = BlowFor(harm, kind);
+        const Ref<Victim> victim = blow ? VictimOf(target, kind) : nullptr;
+        if (!victim) continue;
+        victim->TakeHarm(kind, source, *blow);
+        return true;
+    }
+    return false;
+}
+
+Ref<Victim> VictimOf(const Object& target, HarmKind kind) {
+    for (const Ref<Victim>& victim : target.GetAll<Victim>()) {
+        if (victim->TakesHarm(kind)) return victim;
+    }
+    return nullptr;
 }
 
 std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, LayerMask layers) {

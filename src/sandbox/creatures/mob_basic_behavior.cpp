@@ -68,6 +68,10 @@ void MobBasicBehavior::WakeWorld() {
     _mobs_controller_obj->TurnOnSmthActive();
 }
 
+bool MobBasicBehavior::TakesHarm(HarmKind kind) const {
+    return kind == HarmKind::Creature || (kind == HarmKind::Nextbot && object().Has<NextbotScript>());
+}
+
 void MobBasicBehavior::AddAttackAim(Object& aim) { MobsController::Enlist(_attack_aims, aim); }
 
 void MobBasicBehavior::OnCreate() {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/scene/component.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
@@ -12,7 +13,7 @@ class Picture;
 class UImanagerScript;
 
 /// The player's health and what pickups give. It also marks the player's object, which carries the collider.
-class PlayerManager : public Component {
+class PlayerManager : public Component, public Victim {
 public:
     static constexpr float kFullHealth = 100;
     static constexpr float kHeight = 4;
@@ -39,6 +40,11 @@ public:
     void FacedBonus(const std::string& bonus_name);
     void SetTimeTo1();
     void SetIsInCreativeMode(bool turn) { isPlayerInCreativeMode = turn; }
+
+    bool TakesHarm(HarmKind kind) const override {
+        return kind == HarmKind::Player || kind == HarmKind::PlayerDirectly;
+    }
+    void TakeHarm(HarmKind kind, const Object& source, Blow blow) override;
 
 private:
     void OnFrame() override { _health = std::max(_health, 0.0f); }
