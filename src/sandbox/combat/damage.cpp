@@ -16,24 +16,23 @@ namespace {
 constexpr HarmKind kHarmKinds[] = {HarmKind::BodyPart, HarmKind::Nextbot,        HarmKind::Creature,
                                    HarmKind::Player,   HarmKind::PlayerDirectly, HarmKind::Vehicle,
                                    HarmKind::Barrel,   HarmKind::Boat,           HarmKind::Bot};
+/// The amount that `Harm` holds for each kind but a body part, in the order of the kinds.
+constexpr std::optional<float> Harm::*kAmounts[] = {nullptr,       &Harm::nextbot,        &Harm::creature,
+                                                    &Harm::player, &Harm::playerDirectly, &Harm::vehicle,
+                                                    &Harm::barrel, &Harm::boat,           &Harm::bot};
 
-/// The part of `harm` that is meant for `kind`, if it has one.
-std::optional<Blow> BlowFor(const Harm& harm, HarmKind kind) {
-    const auto plain = [](const std::optional<float>& damage) {
-        return damage ? std::optional(Blow{.damage = *damage}) : std::nullopt;
-    };
-    switch (kind) {
-        case HarmKind::BodyPart: return harm.bodyPart;
-        case HarmKind::Nextbot: return plain(harm.nextbot);
-        case HarmKind::Creature: return plain(harm.creature);
-        case HarmKind::Player: return plain(harm.player);
-        case HarmKind::PlayerDirectly: return plain(harm.playerDirectly);
-        case HarmKind::Vehicle: return plain(harm.vehicle);
-        case HarmKind::Barrel: return plain(harm.barrel);
-        case HarmKind::Boat: return plain(harm.boat);
-        case HarmKind::Bot: return plain(harm.bot);
-    }
-    return std::nullopt;
+bool Carries(const Harm& harm, HarmKind kind) {
+    return kind == HarmKind::BodyPart ? harm.bodyPart.has_value()
+                                      : (harm.*kAmounts[static_cast<int>(kind)]).has_value();
+}
+
+/// The part of `harm` that `Carries` for `kind`. An amount is a blow without power.
+Blow BlowFor(const Harm& harm, HarmKind kind) {
+    return kind == HarmKind::BodyPart ? *harm.bodyPart : Blow{.damage = *(harm.*kAmounts[static_cast<int>(kind)])};
+}
+
+Victim* AsVictim(Component& component) {
+    return static_cast<Victim*>(component.type().Cast(component, TypeQuery::Of<Victim>()));
 }
 
 template <class T>
@@ -46,18 +45,18 @@ Ref<T> AboveOrBelow(const Object& object) {
 
 bool Hurt(Object& target, Object& source, const Harm& harm) {
     for (const HarmKind kind : kHarmKinds) {
-        const std::optional<Blow> blow = BlowFor(harm, kind);
-        const Ref<Victim> victim = blow ? VictimOf(target, kind) : nullptr;
+        const Ref<Victim> victim = Carries(harm, kind) ? VictimOf(target, kind) : nullptr;
         if (!victim) continue;
-        victim->TakeHarm(kind, source, *blow);
+        victim->TakeHarm(kind, source, BlowFor(harm, kind));
         return true;
     }
     return false;
 }
 
 Ref<Victim> VictimOf(const Object& target, HarmKind kind) {
-    for (const Ref<Victim>& victim : target.GetAll<Victim>()) {
-        if (victim->TakesHarm(kind)) return victim;
+    for (const auto& component : target.componentList()) {
+        Victim* const victim = AsVictim(*component);
+        if (victim && victim->TakesHarm(kind)) return Ref<Victim>(*component, *victim);
     }
     return nullptr;
 }
