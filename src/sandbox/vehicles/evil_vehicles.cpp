@@ -95,7 +95,7 @@ void CarEvilnessController::OnDestroy() {
 }
 
 void CarEvilnessController::StopWithTheWorld() {
-    // A wreck has left the list in the frame before it goes, and is not stopped.
+    // A wreck leaves the list at once but goes only as the frame ends; it is not stopped in between.
     if (MobsController::IsListed(_mobs_Controller->evil_cars, object())) _isActivated = false;
 }
 
