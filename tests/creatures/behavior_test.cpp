@@ -1,3 +1,4 @@
+#include "content/sandbox/vehicles/vehicles.h"
 #include "creature_test.h"
 #include "engine/core/point_tree.h"
 #include "engine/nav/nav_agent.h"
@@ -5,6 +6,7 @@
 #include "engine/physics/collider.h"
 #include "sandbox/creatures/special_creatures.h"
 #include "sandbox/player/player_manager.h"
+#include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_collider.h"
 
@@ -176,6 +178,42 @@ TEST(Creatures, InAnIdleWorldTheHenStandsTheCitizenStrollsAndThePetComes) {
     EXPECT_TRUE(play.WaitUntil([&] { return Length(hen->agent->velocity()) > 14; }, 3));
     EXPECT_NEAR(play.TimeUntil([&] { return !hen->isAdrenalineMode || hen->time_until_calm_down > 4.95f; }), 4.7f,
                 0.5f);
+}
+
+TEST(Creatures, EveryStopReachesAllThatIsListedWheneverItCameAndNothingElse) {
+    Menagerie play;
+    std::vector<Ref<MobBasicBehavior>> listed;
+    const auto spawn = [&](std::string_view name) {
+        listed.push_back(play.Spawn(name, {20.0f * static_cast<float>(listed.size()) - 60, 0, 60}));
+    };
+    // Each side, the one that lists itself, and those whose start differs from the others'.
+    for (const char* name : {"TickTock", "Bruiser", "Knight", "Cinder", "Hen", "Bumble", "Citizen"}) spawn(name);
+    MobBasicBehavior& unlisted = *play.Place("Bruiser", {0, 0, -60}).Get<MobBasicBehavior>();
+    auto& car = *content::PlaceVehicle(play.sandbox(), "Coupe", {0, 0, 100}).Get<CarEvilnessController>();
+    play.Frames(2);
+    car.TransformIntoEvilness();
+
+    for (const char* late : {"", "Chatterbox"}) {
+        // The second stop also finds one that came in its own frame, after the first stop.
+        if (*late) spawn(late);
+        for (const Ref<MobBasicBehavior>& creature : listed) creature->_isActive = creature->_is_attacking = true;
+        unlisted._isActive = unlisted._is_attacking = true;
+        car._isActivated = true;
+        play.registry().StopAllMobs();
+        for (const Ref<MobBasicBehavior>& creature : listed) {
+            EXPECT_FALSE(creature->_isActive || creature->_is_attacking) << creature->object().name() << late;
+        }
+        EXPECT_TRUE(unlisted._isActive && unlisted._is_attacking);
+        EXPECT_FALSE(car._isActivated);
+        EXPECT_FALSE(play.registry().isSmthActive);
+        play.Frames(1);
+    }
+
+    // Whoever goes stops listening.
+    play.registry().EraseAllObjects();
+    unlisted.object().Destroy();
+    play.Frames(1);
+    EXPECT_TRUE(play.registry().onStopAllMobs.empty());
 }
 
 TEST(PointTree, FindsWhatLookingAtEveryPointFinds) {

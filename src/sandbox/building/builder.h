@@ -80,6 +80,8 @@ public:
     virtual void DeletePointedBlock(Object& block);
     /// Lets a block be placed at exactly that position again.
     void FreeCell(Vec3 position);
+    /// Lets blocks be placed anywhere again, as when the map is cleared.
+    void FreeAllCells() { spawned_cubes_coordiates.clear(); }
 
 protected:
     TriggerOutcome HoldTrigger(bool held) override {

@@ -2,12 +2,9 @@
 
 #include "engine/physics/collider.h"
 #include "sandbox/combat/damage.h"
-#include "sandbox/creatures/body_parts.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/vehicles/vehicle_health.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
-#include "sandbox/world/mode_hooks.h"
 
 namespace rubble {
 
@@ -39,11 +36,11 @@ void BombSphereScript::Track(const Collider& other, bool inside) {
 }
 
 BombSphereScript::List* BombSphereScript::ListFor(const Object& other) {
-    if (other.Has<PartOfBodyScript>()) return &bodyParts;
+    if (VictimOf(other, HarmKind::BodyPart)) return &bodyParts;
     if (other.Has<NextbotScript>()) return &nextbotsBodies;
-    if (other.Has<VehicleHealthManager>()) return &vehicles;
-    if (other.Has<BlastedBoat>()) return &boats;
-    if (other.Has<BotHealth>()) return &steve_bots;
+    if (VictimOf(other, HarmKind::Vehicle)) return &vehicles;
+    if (VictimOf(other, HarmKind::Boat)) return &boats;
+    if (VictimOf(other, HarmKind::Bot)) return &steve_bots;
     return nullptr;
 }
 

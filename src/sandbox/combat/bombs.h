@@ -3,6 +3,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
@@ -56,7 +57,7 @@ void BlowUp(Object& bomb);
 class BombBuildingScript : public Component {};
 
 /// A barrel that blows up when it is shot to pieces or hit hard.
-class barrel : public Charge {
+class barrel : public Charge, public Victim {
 public:
     /// How hard body parts fly off.
     float _explosion_force = 50;
@@ -68,6 +69,9 @@ public:
 
     void Damage(float amount);
     void Explode() override;
+
+    bool TakesHarm(HarmKind kind) const override { return kind == HarmKind::Barrel; }
+    void TakeHarm(HarmKind, const Object&, Blow blow) override { Damage(blow.damage); }
 
     void OnContactEnter(const Contact& contact) override;
 };

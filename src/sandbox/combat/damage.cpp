@@ -1,18 +1,10 @@
 #include "sandbox/combat/damage.h"
 
-#include <functional>
 #include <unordered_set>
 
 #include "engine/game.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
-#include "sandbox/combat/bombs.h"
-#include "sandbox/creatures/body_parts.h"
-#include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/player/player_manager.h"
-#include "sandbox/vehicles/vehicle_health.h"
-#include "sandbox/world/markers.h"
-#include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/destruction_tools.h"
@@ -21,12 +13,26 @@
 namespace rubble {
 namespace {
 
-/// Deals `amount`, if there is one, to the `Victim` of `target`, if it has one.
-template <class Victim, class Amount, class Deal>
-bool Strike(const Object& target, const std::optional<Amount>& amount, Deal deal) {
-    const Ref<Victim> victim = amount ? target.Get<Victim>() : nullptr;
-    if (victim) std::invoke(deal, *victim, *amount);
-    return static_cast<bool>(victim);
+constexpr HarmKind kHarmKinds[] = {HarmKind::BodyPart, HarmKind::Nextbot,        HarmKind::Creature,
+                                   HarmKind::Player,   HarmKind::PlayerDirectly, HarmKind::Vehicle,
+                                   HarmKind::Barrel,   HarmKind::Boat,           HarmKind::Bot};
+/// The amount that `Harm` holds for each kind but a body part, in the order of the kinds.
+constexpr std::optional<float> Harm::*kAmounts[] = {nullptr,       &Harm::nextbot,        &Harm::creature,
+                                                    &Harm::player, &Harm::playerDirectly, &Harm::vehicle,
+                                                    &Harm::barrel, &Harm::boat,           &Harm::bot};
+
+bool Carries(const Harm& harm, HarmKind kind) {
+    return kind == HarmKind::BodyPart ? harm.bodyPart.has_value()
+                                      : (harm.*kAmounts[static_cast<int>(kind)]).has_value();
+}
+
+/// The part of `harm` that `Carries` for `kind`. An amount is a blow without power.
+Blow BlowFor(const Harm& harm, HarmKind kind) {
+    return kind == HarmKind::BodyPart ? *harm.bodyPart : Blow{.damage = *(harm.*kAmounts[static_cast<int>(kind)])};
+}
+
+Victim* AsVictim(Component& component) {
+    return static_cast<Victim*>(component.type().Cast(component, TypeQuery::Of<Victim>()));
 }
 
 template <class T>
@@ -38,19 +44,21 @@ Ref<T> AboveOrBelow(const Object& object) {
 }  // namespace
 
 bool Hurt(Object& target, Object& source, const Harm& harm) {
-    const auto drain = [](auto& victim, float damage) { victim._health -= damage; };
-    const auto knock = [&](PartOfBodyScript& part, Blow blow) {
-        part.ObjectTouchedByBullet(source, blow.power, blow.damage);
-    };
-    return Strike<PartOfBodyScript>(target, harm.bodyPart, knock) ||
-           (target.Has<NextbotScript>() && Strike<MobBasicBehavior>(target, harm.nextbot, drain)) ||
-           Strike<MobBasicBehavior>(target, harm.creature, drain) ||
-           Strike<PlayerManager>(target, harm.player, &PlayerManager::Hitted) ||
-           Strike<PlayerManager>(target, harm.playerDirectly, drain) ||
-           Strike<VehicleHealthManager>(target, harm.vehicle, &VehicleHealthManager::VehicleHitted) ||
-           Strike<barrel>(target, harm.barrel, &barrel::Damage) ||
-           Strike<BlastedBoat>(target, harm.boat, &BlastedBoat::DamagePlayer) ||
-           Strike<BotHealth>(target, harm.bot, &BotHealth::Hurt);
+    for (const HarmKind kind : kHarmKinds) {
+        const Ref<Victim> victim = Carries(harm, kind) ? VictimOf(target, kind) : nullptr;
+        if (!victim) continue;
+        victim->TakeHarm(kind, source, BlowFor(harm, kind));
+        return true;
+    }
+    return false;
+}
+
+Ref<Victim> VictimOf(const Object& target, HarmKind kind) {
+    for (const auto& component : target.componentList()) {
+        Victim* const victim = AsVictim(*component);
+        if (victim && victim->TakesHarm(kind)) return Ref<Victim>(*component, *victim);
+    }
+    return nullptr;
 }
 
 std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, LayerMask layers) {

@@ -10,6 +10,7 @@
 #include "engine/core/math.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/ref.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
@@ -19,14 +20,8 @@ class Object;
 class VoxelObject;
 struct Contact;
 
-/// A hit on a creature's body part.
-struct Blow {
-    /// How hard the part flies off.
-    float power = 0;
-    float damage = 0;
-};
-
-/// The damage that a hit does to each kind of thing. A kind that is left out is not looked for.
+/// The damage that a hit does to each kind of thing, in the order of `HarmKind`. A kind that is left out is not
+/// looked for.
 struct Harm {
     std::optional<Blow> bodyPart;
     std::optional<float> nextbot;
@@ -43,6 +38,8 @@ struct Harm {
 
 /// Hurts `target` as the first of the kinds of `harm` that it is itself, whatever its parents are. False if none.
 bool Hurt(Object& target, Object& source, const Harm& harm);
+/// The first component of `target` itself that takes harm of `kind`, or none.
+Ref<Victim> VictimOf(const Object& target, HarmKind kind);
 
 /// Every collider within `radius` of `source`.
 std::vector<Ref<Collider>> CollidersAround(const Object& source, float radius, LayerMask layers = LayerMask::All());

@@ -6,6 +6,7 @@
 #include "engine/render/material.h"
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
@@ -44,7 +45,7 @@ private:
 };
 
 /// One part of a body, on the object of its collider.
-class PartOfBodyScript : public Component {
+class PartOfBodyScript : public Component, public Victim {
 public:
     /// The root of the figure. A part that has come off may outlive it.
     Ref<Object> BodyHolderObj;
@@ -77,6 +78,11 @@ public:
     void PartTouchedWithAcidSyringe(const Material& copy_mat, Ref<Object> effect);
     bool ReturnAcidStatus() const { return isPartAcided; }
     void TurnGravityOn();
+
+    bool TakesHarm(HarmKind kind) const override { return kind == HarmKind::BodyPart; }
+    void TakeHarm(HarmKind, const Object& source, Blow blow) override {
+        ObjectTouchedByBullet(source, blow.power, blow.damage);
+    }
 
     /// What flies off when it breaks.
     Ref<Object> piece() const { return isToilet ? object() : partOfBodyRealObj; }

@@ -68,12 +68,32 @@ void MobBasicBehavior::WakeWorld() {
     _mobs_controller_obj->TurnOnSmthActive();
 }
 
+bool MobBasicBehavior::TakesHarm(HarmKind kind) const {
+    return kind == HarmKind::Creature || (kind == HarmKind::Nextbot && object().Has<NextbotScript>());
+}
+
 void MobBasicBehavior::AddAttackAim(Object& aim) { MobsController::Enlist(_attack_aims, aim); }
 
 void MobBasicBehavior::OnCreate() {
     _isActive = _mobs_controller_obj->isSmthActive;
     agent->speed = _speed;
     if (isItSceneWithDestructGround) AddOwnLink();
+}
+
+void MobBasicBehavior::OnEnable() {
+    if (!_mobs_controller_obj) return;
+    // Enabled once more, it is listening already.
+    _mobs_controller_obj->onStopAllMobs.Remove(*this, &MobBasicBehavior::StopWithTheWorld);
+    _mobs_controller_obj->onStopAllMobs.Add(*this, &MobBasicBehavior::StopWithTheWorld);
+}
+
+void MobBasicBehavior::OnDestroy() {
+    if (_mobs_controller_obj) _mobs_controller_obj->onStopAllMobs.Remove(*this);
+}
+
+void MobBasicBehavior::StopWithTheWorld() {
+    // The registry stops what it lists: a creature that has left its list, or was never in one, goes on.
+    if (_mobs_controller_obj->ListsCreature(object())) _isActive = _is_attacking = false;
 }
 
 void MobBasicBehavior::OnFixedStep() {

@@ -7,6 +7,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
@@ -32,7 +33,7 @@ inline constexpr const char* kDamage = "Damage";
 /// `attacks.h`, and it does not die by itself: whoever hurts a creature just lowers its `_health`.
 ///
 /// Its object also carries a `Body`, which is kinematic while the creature walks.
-class MobBasicBehavior : public Component {
+class MobBasicBehavior : public Component, public Victim {
 public:
     /// Whatever it meets while it is faster than this kills it.
     static constexpr float kDeadlySpeed = 45;
@@ -94,6 +95,10 @@ public:
     /// Unless it has that aim already.
     void AddAttackAim(Object& aim);
 
+    /// Whatever hurts it just lowers its `_health`.
+    bool TakesHarm(HarmKind kind) const override;
+    void TakeHarm(HarmKind, const Object&, Blow blow) override { _health -= blow.damage; }
+
     /// Whether something other than ground lies on the line of sight.
     bool CheckIsAimVisible(const Object& creature, const Object& target) const;
     /// Whether the floor behind, below and ahead of it is too far down to stand on. No floor at all is not.
@@ -123,6 +128,12 @@ protected:
 private:
     enum class Touch { Trigger, Solid };
 
+    /// It listens to the registry from the moment that it is made, so that a stop in the very frame of its placing
+    /// reaches it too.
+    void OnEnable() final;
+    void OnDestroy() final;
+    /// The registry's `StopAllMobs`.
+    void StopWithTheWorld();
     void OnLateFrame() final;
     void OnTriggerEnter(Collider& other) final;
     void OnTriggerStay(Collider& other) final;

@@ -13,6 +13,11 @@ void PlayerManager::Hitted(float damage) {
     HittedOnBoat(damage);
 }
 
+void PlayerManager::TakeHarm(HarmKind kind, const Object&, Blow blow) {
+    if (kind == HarmKind::Player) return Hitted(blow.damage);
+    _health -= blow.damage;
+}
+
 void PlayerManager::FacedBonus(const std::string& bonus_name) {
     using namespace BonusesNames;
     if (bonus_name == jetpack_name) {

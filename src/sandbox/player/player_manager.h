@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
@@ -24,7 +25,7 @@ inline constexpr std::string_view stinger_name = "stinger";
 }  // namespace BonusesNames
 
 /// The player's health and what pickups give. It also marks the player's object, which carries the collider.
-class PlayerManager : public Component {
+class PlayerManager : public Component, public Victim {
 public:
     static constexpr float kFullHealth = 100;
     static constexpr float kHeight = 4;
@@ -51,6 +52,11 @@ public:
     void FacedBonus(const std::string& bonus_name);
     void SetTimeTo1();
     void SetIsInCreativeMode(bool turn) { isPlayerInCreativeMode = turn; }
+
+    bool TakesHarm(HarmKind kind) const override {
+        return kind == HarmKind::Player || kind == HarmKind::PlayerDirectly;
+    }
+    void TakeHarm(HarmKind kind, const Object& source, Blow blow) override;
 
 private:
     void OnFrame() override { _health = std::max(_health, 0.0f); }

@@ -63,6 +63,8 @@ void CarEvilnessController::TransformIntoEvilness() {
 
     MobsController::Delist(_mobs_Controller->vehicles, object());
     MobsController::Enlist(_mobs_Controller->evil_cars, object());
+    _mobs_Controller->onStopAllMobs.Remove(*this);
+    _mobs_Controller->onStopAllMobs.Add(*this, &CarEvilnessController::StopWithTheWorld);
     BackCarToNormalAfterGravityGun();
     SetEnabled(true);
     Get<EvilCarAutoDriveController>()->SetEnabled(true);
@@ -86,6 +88,15 @@ void CarEvilnessController::EnableAttack() const {
 
 void CarEvilnessController::OnFrame() {
     if (isAlreadyEvil && _mobs_Controller->isSmthActive) _isActivated = true;
+}
+
+void CarEvilnessController::OnDestroy() {
+    if (_mobs_Controller) _mobs_Controller->onStopAllMobs.Remove(*this);
+}
+
+void CarEvilnessController::StopWithTheWorld() {
+    // A wreck leaves the list at once but goes only as the frame ends; it is not stopped in between.
+    if (MobsController::IsListed(_mobs_Controller->evil_cars, object())) _isActivated = false;
 }
 
 void CarEvilnessController::OnTriggerStay(Collider& other) {

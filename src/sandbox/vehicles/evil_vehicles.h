@@ -38,6 +38,9 @@ public:
 
 private:
     void OnFrame() override;
+    void OnDestroy() override;
+    /// The registry's `StopAllMobs`, which it hears from the moment that it turns evil.
+    void StopWithTheWorld();
     void OnTriggerEnter(Collider& other) override { Ram(other, -kInfinity); }
     void OnTriggerStay(Collider& other) override;
     void Ram(const Collider& other, float leastHealth) const;

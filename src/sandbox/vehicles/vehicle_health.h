@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
 
 /// The health of a vehicle, on its root. With none left the driver is put out and a wreck takes the vehicle's place.
-class VehicleHealthManager : public Component {
+class VehicleHealthManager : public Component, public Victim {
 public:
     float health = 100;
     /// The driver's seat.
@@ -18,6 +19,9 @@ public:
     void VehicleHitted(float damage);
     /// None unless the player sits in it.
     Ref<Object> GetPlayerInVehicle() const;
+
+    bool TakesHarm(HarmKind kind) const override { return kind == HarmKind::Vehicle; }
+    void TakeHarm(HarmKind, const Object&, Blow blow) override { VehicleHitted(blow.damage); }
 
 private:
     void DestroyCar();

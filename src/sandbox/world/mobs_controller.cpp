@@ -2,9 +2,6 @@
 
 #include <algorithm>
 
-#include "sandbox/building/block_builder.h"
-#include "sandbox/creatures/mob_basic_behavior.h"
-#include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/world/markers.h"
 
 namespace rubble {
@@ -27,6 +24,10 @@ bool BelongsToMap(const Object& vehicle) {
 
 bool MobsController::IsListed(const List& list, const Object& object) {
     return std::ranges::any_of(list, [&](const Ref<Object>& entry) { return entry == object; });
+}
+
+bool MobsController::ListsCreature(const Object& object) const {
+    return std::ranges::any_of(kCreatureLists, [&](const auto list) { return IsListed(this->*list, object); });
 }
 
 void MobsController::Enlist(List& list, Object& object) {
@@ -62,7 +63,7 @@ void MobsController::EraseAllObjects(std::vector<Ref<Object>>* doomed) {
             doomed ? doomed->push_back(entry) : entry->Destroy();
         }
     }
-    if (_builder_mech_controller) _builder_mech_controller->spawned_cubes_coordiates.clear();
+    onEraseAllObjects.Raise();
     After(kCleanUpDelay, &MobsController::DeleteConts);
 }
 
@@ -72,15 +73,7 @@ void MobsController::DeleteConts() {
 
 void MobsController::StopAllMobs() {
     isSmthActive = false;
-    for (const Ref<Object>& entry : evil_cars) {
-        if (entry) entry->Get<CarEvilnessController>()->_isActivated = false;
-    }
-    for (const auto list : kCreatureLists) {
-        for (const Ref<Object>& entry : this->*list) {
-            const auto creature = entry ? entry->Get<MobBasicBehavior>() : nullptr;
-            if (creature) creature->_isActive = creature->_is_attacking = false;
-        }
-    }
+    onStopAllMobs.Raise();
 }
 
 }  // namespace rubble

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/scene/event.h"
 
 namespace rubble {
 
@@ -16,7 +17,9 @@ SpawnKind SpawnKindOf(const Object& original);
 
 /// The registry of all that was put into a sandbox map, and the switch that wakes its creatures.
 ///
-/// The lists may hold dead entries: only the creature lists are pruned every frame.
+/// The lists may hold dead entries: only the creature lists are pruned every frame. What lives above the world and
+/// must answer the registry's operations listens to its events: the creatures and the evil vehicles stop themselves,
+/// and the block builder frees its cells.
 class MobsController : public Component {
 public:
     using List = std::vector<Ref<Object>>;
@@ -30,16 +33,24 @@ public:
     List buildings;
     List blocks;
     List portals;
-    /// None on a map without the block builder.
+    /// None on a map without the block builder. The registry only holds it: the builder hears `onEraseAllObjects`.
     Ref<BuilderWeaponScript> _builder_mech_controller;
     Ref<Object> _player;
     /// Creatures and evil vehicles stay idle until this is set.
     bool isSmthActive = false;
 
+    /// Raised by `StopAllMobs` once the world is idle. Each listed creature and evil vehicle stops on it; what is
+    /// in no list goes on.
+    Event<> onStopAllMobs;
+    /// Raised by `EraseAllObjects` once everything listed is on its way out.
+    Event<> onEraseAllObjects;
+
     /// Adds `object` to `list`, unless it is there.
     static void Enlist(List& list, Object& object);
     static void Delist(List& list, const Object& object);
     static bool IsListed(const List& list, const Object& object);
+    /// Whether it is a nextbot, an enemy or an ally of this registry.
+    bool ListsCreature(const Object& object) const;
     /// Adds `object` to the list of its kind, if the kind has one.
     void Register(Object& object, SpawnKind kind);
 

@@ -146,6 +146,7 @@ void AddBuilders(Sandbox& sandbox) {
     HandToPlayer(sandbox, carBuilder);
     AddBlockTemplates(sandbox.scene, blockBuilder, carBuilder);
     sandbox.registry._builder_mech_controller = blockBuilder;
+    sandbox.registry.onEraseAllObjects.Add(blockBuilder, &BuilderWeaponScript::FreeAllCells);
     sandbox.Manager<UImanagerScript>().builder_script = blockBuilder;
     AddBuildableChassis(sandbox);
     AddLooseBlock(sandbox);

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include "sandbox/combat/bombs.h"
+#include "sandbox/combat/damage.h"
+#include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/player/player_manager.h"
+#include "sandbox/world/markers.h"
+#include "support/test_game.h"
+
+namespace rubble {
+namespace {
+
+TEST(Harm, FallsOnTheFirstKindThatItsTargetIsWhateverOrderItsComponentsComeIn) {
+    struct Case {
+        Harm harm;
+        bool markedAsNextbot;
+        bool hurt;
+        // What each takes.
+        float barrel, creature, player;
+    };
+    const Case cases[] = {
+        {{.creature = 3, .playerDirectly = 5, .barrel = 7}, false, true, 0, 3, 0},
+        {{.playerDirectly = 5, .barrel = 7}, false, true, 0, 0, 5},
+        {{.barrel = 7, .boat = 1}, false, true, 7, 0, 0},
+        {{.nextbot = 2, .barrel = 7}, false, true, 7, 0, 0},
+        {{.nextbot = 2, .barrel = 7}, true, true, 0, 2, 0},
+        {{.vehicle = 1, .boat = 1, .bot = 1}, true, false, 0, 0, 0},
+    };
+    TestGame game;
+    for (const Case& c : cases) {
+        // Inactive, so that none of them asks for what a real one would have.
+        Object& target = game.Create("Target").SetActive(false);
+        if (c.markedAsNextbot) target.Add<NextbotScript>();
+        // In the reverse of the order in which a hit looks for them.
+        const barrel& keg = target.Add<barrel>();
+        const MobBasicBehavior& creature = target.Add<MobBasicBehavior>();
+        const PlayerManager& player = target.Add<PlayerManager>();
+        const float kegHealth = keg.bomb_health;
+
+        const auto index = &c - cases;
+        EXPECT_EQ(Hurt(target, target, c.harm), c.hurt) << index;
+        EXPECT_EQ(kegHealth - keg.bomb_health, c.barrel) << index;
+        EXPECT_EQ(-creature._health, c.creature) << index;
+        EXPECT_EQ(PlayerManager::kFullHealth - player._health, c.player) << index;
+    }
+}
+
+}  // namespace
+}  // namespace rubble
