@@ -4,6 +4,7 @@
 
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/weapons/placement.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

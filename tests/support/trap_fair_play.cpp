@@ -2,6 +2,7 @@
 
 #include "sandbox/player/player_manager.h"
 #include "sandbox/props/props.h"
+#include "sandbox/weapons/placement.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
 

@@ -8,6 +8,7 @@
 #include "engine/physics/collider.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/choosing_weapon.h"
+#include "sandbox/weapons/placement.h"
 #include "sandbox/world/tags.h"
 #include "support/played_sandbox.h"
 

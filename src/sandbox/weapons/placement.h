@@ -7,6 +7,9 @@ namespace rubble {
 
 class EntetyFactory;
 
+/// The kind that a template's components give it; `None` for a creature without a side and for anything else.
+SpawnKind SpawnKindOf(const Object& original);
+
 struct PlacementOrder {
     SpawnKind kind = SpawnKind::None;
     /// The point on the ground, above which the copy is lifted as its kind needs.

@@ -12,9 +12,6 @@ class BuilderWeaponScript;
 /// What a template is, which decides how it is placed and where it is listed.
 enum class SpawnKind { None, Nextbot, Enemy, Ally, Vehicle, Building, Prop, Deferred };
 
-/// The kind that a template's components give it; `None` for a creature without a side and for anything else.
-SpawnKind SpawnKindOf(const Object& original);
-
 /// The registry of all that was put into a sandbox map, and the switch that wakes its creatures.
 ///
 /// The lists may hold dead entries: only the creature lists are pruned every frame. What lives above the world and
