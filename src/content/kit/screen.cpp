@@ -201,6 +201,11 @@ ScrollList& AddScrollRow(Parent parent, std::string name, const Anchoring& at, C
     return AddScroll(parent, std::move(name), at, ground, {.flow = Flow::Row, .spacing = kGap});
 }
 
+float ScrollRowWidth(int count, float itemWidth) {
+    return static_cast<float>(count) * itemWidth + static_cast<float>(std::max(count - 1, 0)) * kGap +
+           2 * kScrollPadding;
+}
+
 ScrollList& AddScrollColumn(Parent parent, std::string name, const Anchoring& at, Color ground) {
     return AddScroll(parent, std::move(name), at, ground, {.flow = Flow::Column, .spacing = 10, .stretches = true});
 }

@@ -112,6 +112,8 @@ Object& AddGrid(Parent parent, std::string name, const Anchoring& at, Vec2 cellS
 // Scrolling lists. Items go into `*list.content`. Those of a column are made as wide as it is.
 
 ScrollList& AddScrollRow(Parent parent, std::string name, const Anchoring& at, Color ground = theme::kWell);
+/// The width at which a scroll row shows `count` items `itemWidth` wide side by side, with nothing to scroll.
+float ScrollRowWidth(int count, float itemWidth);
 ScrollList& AddScrollColumn(Parent parent, std::string name, const Anchoring& at, Color ground = theme::kWell);
 ScrollList& AddScrollGrid(Parent parent, std::string name, const Anchoring& at, Vec2 cellSize = theme::kCardSize,
                           Color ground = theme::kWell);

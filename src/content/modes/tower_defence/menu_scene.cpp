@@ -6,6 +6,7 @@
 #include "content/modes/tower_defence/parts.h"
 #include "engine/game.h"
 #include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
 #include "modes/tower_defence/deck.h"
 #include "modes/tower_defence/menu.h"
 #include "modes/tower_defence/progress.h"
@@ -23,6 +24,8 @@ const Vec2 kMapCardSize{256, 216};
 const Vec2 kHeroCardSize{160, 190};
 /// The width that Heroes and Fight take at the right, with their margins.
 constexpr float kButtonColumn = 56 + 320 + 24;
+/// Between the screen's edges and the tray of maps.
+constexpr float kMargin = 24;
 /// The level at which each cell of the deck opens.
 constexpr int kCellLevels[] = {1, 1, 3};
 
@@ -62,15 +65,17 @@ void AddMapCard(Object& list, int index, const std::string& scene) {
 }
 
 void AddMapCards(Object& screen) {
-    // From the left edge to the buttons at the right, so that a wide screen shows every card.
-    Anchoring band = Band(Anchor::Bottom, kMapCardSize.y + 48, 24);
-    band.size.x -= kButtonColumn - 24;
-    band.offset.x -= (kButtonColumn - 24) / 2;
-    ScrollList& list = AddScrollRow(screen, "Maps", band, kGlass);
+    // As wide as its cards, unless the narrowest screen has less room beside the buttons at the right: then it
+    // scrolls. A wider screen shows the village between the two.
+    const std::shared_ptr<const GameLocationsConfig> locations = Locations(screen.game());
+    const float room = Canvas::kReferenceSize.x - 2 * kMargin - (kButtonColumn - kMargin);
+    const float width = std::min(ScrollRowWidth(static_cast<int>(locations->LocationObj.size()), kMapCardSize.x), room);
+    const Anchoring tray = At(Anchor::BottomLeft, Vec2(kMargin), {width, kMapCardSize.y + 48});
+    ScrollList& list = AddScrollRow(screen, "Maps", tray, kGlass);
     MapsScrollManager& maps = list.object().Add<MapsScrollManager>();
     maps._scroll_to_cur_map_manager = list.object().Add<ScrollToCurrentMapScript>();
     maps._scroll_to_cur_map_manager->scrollRect = list;
-    maps.game_locations_config = Locations(screen.game());
+    maps.game_locations_config = locations;
     maps.maps_content_transform = list.content->object();
     int index = 0;
     for (const LocationObj& location : maps.game_locations_config->LocationObj) {
