@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "sandbox/player/choosing_weapon.h"
 #include "sandbox/world/victim.h"
 
 namespace rubble {
@@ -16,11 +17,11 @@ class UImanagerScript;
 /// What a pickup can give. All but the jetpack are the names of weapons.
 namespace BonusesNames {
 inline constexpr std::string_view jetpack_name = "jetpack";
-inline constexpr std::string_view tnt_name = "tnt";
-inline constexpr std::string_view ak_name = "ak";
+inline constexpr std::string_view tnt_name = weapon_names::kTnt;
+inline constexpr std::string_view ak_name = weapon_names::kRifle;
 inline constexpr std::string_view rocket_booster_name = "rocketBooster";
 inline constexpr std::string_view boxing_gloves_name = "boxing_gloves";
-inline constexpr std::string_view shooting_hand_name = "shooting_hand";
+inline constexpr std::string_view shooting_hand_name = weapon_names::kShootingHand;
 inline constexpr std::string_view stinger_name = "stinger";
 }  // namespace BonusesNames
 
