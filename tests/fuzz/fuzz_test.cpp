@@ -1,5 +1,5 @@
-// Damaged and crafted data files, fed to the readers that the game uses. None may crash, hang or take longer than its
-// length allows; a file that is refused is reported and changes nothing, and no file is lost.
+// Damaged and crafted data files, fed to the readers that the game uses. None may crash or hang, and none may take
+// longer than in proportion to its length; a file that is refused is reported and changes nothing, and no file is lost.
 //
 // The rounds come from a fixed seed, so a failure comes back on the next run. RUBBLEYARD_FUZZ_ROUNDS raises their
 // number and RUBBLEYARD_FUZZ_SEED picks other ones (docs/performance.md).
@@ -17,7 +17,7 @@
 #include "modes/tower_defence/progress.h"
 #include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/save_slots.h"
-#include "support/reading_budget.h"
+#include "support/growth.h"
 #include "support/sound_vox.h"
 #include "support/test_game.h"
 #include "voxel/format/vox.h"
@@ -98,13 +98,14 @@ std::string Noise(Random& random) {
     return bytes;
 }
 
-/// Large files made to find work that grows faster than the length: each is read within the budget for its size.
-std::vector<std::string> CraftedJson(std::string_view sample) {
-    constexpr std::size_t kSize = 4 << 20;
+/// Large files made to find work that grows faster than the length, a megabyte or so at scale 1: each is read in a time
+/// that grows no faster than its length.
+std::vector<std::string> CraftedJson(std::string_view sample, int scale) {
+    const std::size_t kSize = static_cast<std::size_t>(scale) << 20;
     const std::string blanks(kSize, ' ');
     const std::string middle(sample.substr(0, sample.size() / 2));
     return {
-        Repeated("[}", 100'000) + blanks + "]",
+        Repeated("[}", 25'000 * scale) + blanks + "]",
         middle + Repeated("[", 60) + Repeated("1,", kSize / 2) + "]" + std::string(sample.substr(middle.size())),
         middle + Repeated("\"\\\\", kSize / 3) + "\"",
         "{\"" + Repeated("a", kSize) + "\":1}",
@@ -113,22 +114,22 @@ std::vector<std::string> CraftedJson(std::string_view sample) {
     };
 }
 
-std::vector<std::string> CraftedVox(std::string_view sample) {
-    // A group that holds the next twice, forty deep, after the sample's own chunks.
+std::vector<std::string> CraftedVox(std::string_view sample, int scale) {
+    // A group that holds the next twice, ten deep a scale, after the sample's own chunks.
     std::string doubling;
-    for (int level = 0; level < 40; ++level) {
+    for (int level = 0; level < 10 * scale; ++level) {
         const int transform = 1000 + 2 * level;
         std::string node = Int32(transform) + Int32(0) + Int32(transform + 1) + Int32(-1) + Int32(-1) + Int32(0);
         doubling += "nTRN" + Int32(node.size()) + Int32(0) + node;
         node = Int32(transform + 1) + Int32(0) + Int32(2) + Int32(transform + 2) + Int32(transform + 2);
         doubling += "nGRP" + Int32(node.size()) + Int32(0) + node;
     }
-    std::string shape = Int32(1080) + Int32(0) + Int32(1) + Int32(0) + Int32(0);
+    std::string shape = Int32(1000 + 20 * scale) + Int32(0) + Int32(1) + Int32(0) + Int32(0);
     doubling += "nSHP" + Int32(shape.size()) + Int32(0) + shape;
     std::string root = Int32(0) + Int32(0) + Int32(1000) + Int32(-1) + Int32(-1) + Int32(0);
     doubling += "nTRN" + Int32(root.size()) + Int32(0) + root;
     std::string emptyGroups;
-    for (int id = 5000; id < 200'000; ++id)
+    for (int id = 5000; id < 5000 + 50'000 * scale; ++id)
         emptyGroups += "nGRP" + Int32(12) + Int32(0) + Int32(id) + Int32(0) + Int32(0);
     const auto withChunks = [&](const std::string& more) {
         std::string bytes(sample);
@@ -147,7 +148,8 @@ struct Kind {
     std::string file;
     std::string sample;
     const Alphabet& alphabet;
-    std::vector<std::string> crafted;
+    /// Crafted files at a scale: those of scale 4 are four times as large as those of scale 1.
+    std::function<std::vector<std::string>(int scale)> crafted;
     /// Reads the file in `folder` as the game does and checks what came of it; `bytes` are what the file held.
     std::function<void(const fs::path& folder, const std::string& bytes)> read;
 };
@@ -276,32 +278,33 @@ protected:
         const std::string assets = *ReadFile(folder / "PlayerAssets.json");
         const std::string cards = *ReadFile(deck.filePath());
         return {
-            {"SlotList", "savers.json", Sample("savers.json"), kJsonPieces, CraftedJson(Sample("savers.json")),
-             ReadSlotList},
-            {"Map", "Farm.json", Sample("Farm.json"), kJsonPieces, CraftedJson(Sample("Farm.json")), ReadMap},
-            {"Assets", "PlayerAssets.json", assets, kJsonPieces, CraftedJson(assets), ReadAssets},
-            {"Deck", "cardsList.json", cards, kJsonPieces, CraftedJson(cards), ReadDeck},
+            {"SlotList", "savers.json", Sample("savers.json"), kJsonPieces,
+             [](int scale) { return CraftedJson(Sample("savers.json"), scale); }, ReadSlotList},
+            {"Map", "Farm.json", Sample("Farm.json"), kJsonPieces,
+             [](int scale) { return CraftedJson(Sample("Farm.json"), scale); }, ReadMap},
+            {"Assets", "PlayerAssets.json", assets, kJsonPieces,
+             [assets](int scale) { return CraftedJson(assets, scale); }, ReadAssets},
+            {"Deck", "cardsList.json", cards, kJsonPieces, [cards](int scale) { return CraftedJson(cards, scale); },
+             ReadDeck},
             {"Preferences", "preferences.cfg", Sample("preferences.cfg"), kJsonPieces,
-             CraftedJson(Sample("preferences.cfg")), ReadPreferences},
+             [](int scale) { return CraftedJson(Sample("preferences.cfg"), scale); }, ReadPreferences},
             {"HenModel", "model.vox", *ReadFile(DefaultAssetsFolder() / "creatures/hen.vox"), kVoxPieces,
-             CraftedVox(*ReadFile(DefaultAssetsFolder() / "creatures/hen.vox")), ReadModel},
-            {"RifleModel",
-             "model.vox",
-             *ReadFile(DefaultAssetsFolder() / "weapons/rifle.vox"),
-             kVoxPieces,
-             {},
+             [hen = *ReadFile(DefaultAssetsFolder() / "creatures/hen.vox")](int scale) {
+                 return CraftedVox(hen, scale);
+             },
              ReadModel},
+            {"RifleModel", "model.vox", *ReadFile(DefaultAssetsFolder() / "weapons/rifle.vox"), kVoxPieces,
+             [](int) { return std::vector<std::string>(); }, ReadModel},
         };
     }
 
-    /// Empties the data folder, puts `bytes` in the kind's file and reads it, within its time.
+    /// Empties the data folder, puts `bytes` in the kind's file and reads it.
     void Feed(const Kind& kind, const std::string& bytes, std::string_view what) {
         const fs::path folder = game.dataFolder();
         for (const fs::directory_entry& entry : fs::directory_iterator(folder)) fs::remove_all(entry.path());
         Put(folder / kind.file, bytes);
         SCOPED_TRACE(fmt::format("{}, {} bytes: {}", what, bytes.size(), testing::PrintToString(bytes.substr(0, 300))));
-        const double seconds = SecondsTaken([&] { kind.read(folder, bytes); });
-        EXPECT_LT(seconds, ReadingBudget(bytes.size()));
+        kind.read(folder, bytes);
         for (const std::string& error : game.TakeErrors()) ADD_FAILURE() << error;
     }
 
@@ -314,8 +317,11 @@ TEST_P(Fuzz, ReadsEveryDamagedOrCraftedFileSafely) {
         Random random(Seed());
         Feed(kind, kind.sample, "the sample");
         ASSERT_FALSE(DamagedCopy(game.dataFolder() / kind.file)) << "the sample itself is refused";
-        for (std::size_t index = 0; index < kind.crafted.size() && !HasFailure(); ++index) {
-            Feed(kind, kind.crafted[index], "crafted file " + std::to_string(index));
+        const std::vector<std::string> small = kind.crafted(1), large = kind.crafted(4);
+        for (std::size_t index = 0; index < small.size() && !HasFailure(); ++index) {
+            const std::string what = "crafted file " + std::to_string(index);
+            EXPECT_TRUE(GrowsLinearly([&](int scale) { Feed(kind, (scale == 1 ? small : large)[index], what); }))
+                << what;
         }
         for (int round = 0, rounds = Rounds(); round < rounds && !HasFailure(); ++round) {
             const std::string bytes = round % 10 == 9 ? Noise(random) : Mangled(kind.sample, kind.alphabet, random);

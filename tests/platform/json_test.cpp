@@ -6,7 +6,7 @@
 
 #include "engine/core/float_text.h"
 #include "engine/core/random.h"
-#include "support/reading_budget.h"
+#include "support/growth.h"
 
 namespace rubble {
 namespace {
@@ -108,22 +108,27 @@ std::string Repeated(std::string_view text, std::size_t times) {
 }
 
 TEST(Json, ReadsAnyTextInTimeThatGrowsOnlyWithItsLength) {
-    constexpr std::size_t kSize = 16 << 20;
-    const std::string blanks(kSize, ' ');
-    const std::string digits(kSize, '0');
-    const std::string cases[] = {
-        // Brackets that could each open a blob, before megabytes that hold none.
-        Repeated("[}", 40'000) + blanks + "]",
-        "[" + Repeated("1,", kSize / 2),
-        R"({"numbers":[-1)" + digits + "]}",
-        R"({"numbers":[0.)" + digits + "1]}",
-        R"({"numbers":[1e)" + digits + "1]}",
-        R"({"name":")" + Repeated(R"(\u0041)", kSize / 6) + R"("})",
-        R"({"crates":[)" + Repeated("{},", kSize / 3) + "{}]}",
+    // Four megabytes at scale 1.
+    const auto cases = [](int scale) {
+        const std::size_t size = static_cast<std::size_t>(scale) << 22;
+        const std::string blanks(size, ' ');
+        const std::string digits(size, '0');
+        return std::vector<std::string>{
+            // Brackets that could each open a blob, before megabytes that hold none.
+            Repeated("[}", 10'000 * scale) + blanks + "]",
+            "[" + Repeated("1,", size / 2),
+            R"({"numbers":[-1)" + digits + "]}",
+            R"({"numbers":[0.)" + digits + "1]}",
+            R"({"numbers":[1e)" + digits + "1]}",
+            R"({"name":")" + Repeated(R"(\u0041)", size / 6) + R"("})",
+            R"({"crates":[)" + Repeated("{},", size / 3) + "{}]}",
+        };
     };
-    for (const std::string& text : cases) {
-        const double seconds = SecondsTaken([&] { std::ignore = FromJson<Yard>(text); });
-        EXPECT_LT(seconds, ReadingBudget(text.size())) << text.substr(0, 40);
+    const std::vector<std::string> small = cases(1), large = cases(4);
+    for (std::size_t index = 0; index < small.size(); ++index) {
+        EXPECT_TRUE(GrowsLinearly([&](int scale) {
+            std::ignore = FromJson<Yard>((scale == 1 ? small : large)[index]);
+        })) << small[index].substr(0, 40);
     }
 }
 

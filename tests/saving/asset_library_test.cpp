@@ -7,7 +7,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/core/temp_folder.h"
-#include "support/reading_budget.h"
+#include "support/growth.h"
 #include "support/twin_assets.h"
 
 namespace rubble {
@@ -25,7 +25,7 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     std::string logged;
     Log log{[&](Severity, std::string_view line) { logged += line; }};
     AssetLibrary library;
-    library.Open(path, log);
+    const double opening = SecondsTaken([&] { library.Open(path, log); });
     ASSERT_EQ(std::ssize(library.assets()), kCount) << logged;
     const std::vector<PlayerAsset> before = library.assets();
 
@@ -37,7 +37,9 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     bool refreshed = false;
     const double seconds = SecondsTaken([&] { refreshed = library.Refresh(); });
     ASSERT_TRUE(refreshed);
-    EXPECT_LT(seconds, ReadingBudget(changed.size()));
+    // Matching the assets that are still there costs no more than a few times reading them all anew, whatever order
+    // they come in: a match that searched the list for each would take thousands of times as long.
+    EXPECT_LT(seconds, kLinearAtFourTimes * opening);
     EXPECT_EQ(logged, "");
 
     const std::vector<PlayerAsset>& after = library.assets();

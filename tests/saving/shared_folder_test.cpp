@@ -172,10 +172,10 @@ TEST(SharedFolder, AGameThatDiesHoldingTheLockBlocksNoOne) {
         return false;
     });
     ASSERT_TRUE(WIFSIGNALED(statuses.at(0)));
+    // The dead game's lock is free at once, without waiting at all.
+    EXPECT_TRUE(FolderLock::Take(folder.path(), std::chrono::milliseconds(0)));
     GameFiles data(folder.path());
-    const auto started = std::chrono::steady_clock::now();
     EXPECT_TRUE(data.slots.Store("A", MapText()));
-    EXPECT_LT(std::chrono::steady_clock::now() - started, kLockPatience / 2);
 
     // One that is alive and holds it makes a change wait, and then fail, rather than lose anything.
     int held[2];
