@@ -2,8 +2,10 @@
 #include <fmt/core.h>
 
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "content/content.h"
@@ -18,15 +20,24 @@
 namespace rubble {
 namespace {
 
+/// In the data folder: every line of the log, of this run and the ones before it.
+constexpr std::string_view kLogFileName = "rubbleyard.log";
+
 int CannotRun(std::string_view reason) {
     fmt::print(stderr, "Rubbleyard cannot run: {}\n", reason);
     return EXIT_FAILURE;
 }
 
+/// What a library printed as it looked for a device, for the log file.
+void LogLibraryLines(Game& game, std::string_view library, const std::vector<std::string>& lines) {
+    for (const std::string& line : lines) game.log().Info("{} said: {}", library, line);
+}
+
 void ConnectSound(Game& game) {
-    Result<std::unique_ptr<AudioDevice>> device = OpenAudioDevice();
-    if (!device) return game.log().Warning("Playing without sound: {}", device.reason());
-    game.audio().Connect(*std::move(device));
+    std::optional<Result<std::unique_ptr<AudioDevice>>> device;
+    LogLibraryLines(game, "The sound library", CatchingStandardError([&] { device = OpenAudioDevice(); }));
+    if (!*device) return game.log().Warning("Playing without sound: {}", device->reason());
+    game.audio().Connect(**std::move(device));
 }
 
 int Run(int argc, char** argv) {
@@ -35,19 +46,28 @@ int Run(int argc, char** argv) {
                     .seed = std::random_device()(),
                     .jobTiming = JobTiming::Free};
     std::string scene;
+    bool verbose = false;
 
     CLI::App app("Rubbleyard, a voxel physics sandbox.");
     AddDataOption(app, setup.dataFolder, "Where saves and settings are kept");
     AddSizeOption(app, setup.screenSize);
     app.add_option("--scene", scene, "Go straight to this scene")->option_text("NAME");
+    app.add_flag("--verbose", verbose, "Show every line of the log, not only warnings and errors");
     CLI11_PARSE(app, argc, argv);
 
-    const Result<std::unique_ptr<Window>> opened = Window::Open("Rubbleyard", setup.screenSize);
-    if (!opened) return CannotRun(opened.reason());
-    Window& window = **opened;
+    std::optional<Result<std::unique_ptr<Window>>> opened;
+    const std::vector<std::string> windowLines =
+        CatchingStandardError([&] { opened = Window::Open("Rubbleyard", setup.screenSize); });
+    if (!*opened) {
+        for (const std::string& line : windowLines) fmt::print(stderr, "{}\n", line);
+        return CannotRun(opened->reason());
+    }
+    Window& window = ***opened;
     setup.screenSize = window.size();
+    setup.logSink = FileAndConsole(setup.dataFolder / kLogFileName, verbose ? Severity::Info : Severity::Warning);
 
     Game game(std::move(setup));
+    LogLibraryLines(game, "The window library", windowLines);
     game.graphics().UseCurrentContext();
     ConnectSound(game);
     ConnectDesktop(game);

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <memory>
+#include <system_error>
 #include <utility>
 
 namespace rubble {
 namespace {
+
+constexpr std::string_view kLabels[] = {"info", "warning", "error"};
+
+std::string_view LabelOf(Severity severity) { return kLabels[static_cast<int>(severity)]; }
 
 /// The standard error stream. Some info lines are written every frame, a few of them in turn, so one that is among
 /// the last few printed is only counted.
@@ -15,7 +21,6 @@ public:
     ~Console() { PrintRepeats(); }
 
     void Print(Severity severity, std::string_view line) {
-        constexpr std::string_view kLabels[] = {"info", "warning", "error"};
         if (severity == Severity::Info) {
             if (std::ranges::find(recent_, line) != recent_.end()) {
                 ++repeats_;
@@ -25,7 +30,7 @@ public:
             recent_.back() = line;
         }
         PrintRepeats();
-        fmt::print(stderr, "{}: {}\n", kLabels[static_cast<int>(severity)], line);
+        fmt::print(stderr, "{}: {}\n", LabelOf(severity), line);
     }
 
 private:
@@ -52,6 +57,29 @@ void Log::Print(Severity severity, std::string_view line) {
     // A process has one console, however many games it makes.
     static Console console;
     console.Print(severity, line);
+}
+
+Log::Sink FileAndConsole(const std::filesystem::path& file, Severity shown) {
+    constexpr std::uintmax_t kLongestKept = 4 << 20;
+    std::error_code failure;
+    std::filesystem::create_directories(file.parent_path(), failure);
+    if (std::filesystem::file_size(file, failure) > kLongestKept && !failure) {
+        std::filesystem::rename(file, file.string() + ".old", failure);
+    }
+    const std::shared_ptr<std::FILE> stream(std::fopen(file.c_str(), "a"), [](std::FILE* open) {
+        if (open) std::fclose(open);
+    });
+    if (stream) {
+        // Line by line, so that what a crash cut short is still in the file.
+        std::setvbuf(stream.get(), nullptr, _IOLBF, BUFSIZ);
+    } else {
+        Log::Print(Severity::Warning,
+                   fmt::format("{} cannot be written, so only warnings and errors are kept", file.string()));
+    }
+    return [stream, shown](Severity severity, std::string_view line) {
+        if (stream) fmt::print(stream.get(), "{}: {}\n", LabelOf(severity), line);
+        if (severity >= shown) Log::Print(severity, line);
+    };
 }
 
 }  // namespace rubble

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -41,5 +42,10 @@ private:
     Sink sink_;
     int errorCount_ = 0;
 };
+
+/// A sink that writes every line to a log file and shows on the terminal only the lines of `shown` severity or worse,
+/// so that a player reads what went wrong and not the game's account of every frame. Two games may write one file: each
+/// adds to its end. A file grown past a few megabytes is set aside as "NAME.old" before the game adds to it.
+Log::Sink FileAndConsole(const std::filesystem::path& file, Severity shown);
 
 }  // namespace rubble

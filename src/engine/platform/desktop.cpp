@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -39,6 +41,42 @@ bool StartOpener(std::string url) {
 }
 
 }  // namespace
+
+std::vector<std::string> CatchingStandardError(const std::function<void()>& work) {
+    // A library that prints without end is not followed past this.
+    constexpr std::size_t kMostLines = 200;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> scratch(std::tmpfile(), std::fclose);
+    std::fflush(stderr);
+    const int terminal = dup(STDERR_FILENO);
+    if (!scratch || terminal < 0 || dup2(fileno(scratch.get()), STDERR_FILENO) < 0) {
+        if (terminal >= 0) close(terminal);
+        work();
+        return {};
+    }
+    {
+        // The terminal comes back even if the work throws.
+        struct Restoring {
+            int terminal;
+            ~Restoring() {
+                std::fflush(stderr);
+                dup2(terminal, STDERR_FILENO);
+                close(terminal);
+            }
+        } restoring{terminal};
+        work();
+    }
+    std::vector<std::string> lines(1);
+    std::rewind(scratch.get());
+    for (int c = std::fgetc(scratch.get()); c != EOF && lines.size() <= kMostLines; c = std::fgetc(scratch.get())) {
+        if (c != '\n') {
+            lines.back() += static_cast<char>(c);
+        } else if (!lines.back().empty()) {
+            lines.emplace_back();
+        }
+    }
+    if (lines.back().empty()) lines.pop_back();
+    return lines;
+}
 
 fs::path DefaultDataFolder() { return FolderInVariable("XDG_DATA_HOME", HomeFolder() / ".local/share") / "rubbleyard"; }
 

@@ -2,7 +2,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace rubble {
 
@@ -12,6 +15,11 @@ class Game;
 std::filesystem::path DefaultDataFolder();
 /// The folder "assets" beside the one that holds the running program.
 std::filesystem::path DefaultAssetsFolder();
+
+/// Runs `work` with the standard error stream going to a scratch file instead of the terminal, and returns the lines
+/// that were printed there. The sound and window libraries print their own complaints as they look for a device; the
+/// game says in one line what came of it, and keeps theirs for the log file.
+std::vector<std::string> CatchingStandardError(const std::function<void()>& work);
 
 /// Lets a game open links and browse the player's files. Scripts and tests never do this.
 void ConnectDesktop(Game& game);
