@@ -1,14 +1,20 @@
 # cmake -DSOURCE=src -DMAP=layers.txt -P check_layers.cmake
 cmake_minimum_required(VERSION 3.25)
-# Fails, naming each one, on an include of a layer that the including file's layer does not see. A file belongs to the
-# deepest layer whose folder holds it, and so does an include.
+# Fails, naming each one, on an include of a layer that the including file's layer does not see, and on a layer that
+# sees itself through those it links. A file belongs to the deepest layer whose folder holds it, and so does an
+# include.
 file(STRINGS ${MAP} entries)
 set(folders "")
+set(faults 0)
 foreach(entry ${entries})
   string(REGEX MATCH "^([^:]+): ?(.*)$" _ "${entry}")
   list(APPEND folders ${CMAKE_MATCH_1})
   string(REPLACE / _ key ${CMAKE_MATCH_1})
   string(REPLACE " " ";" SEES_${key} "${CMAKE_MATCH_2}")
+  if(CMAKE_MATCH_1 IN_LIST SEES_${key})
+    message("${CMAKE_MATCH_1} reaches itself through the layers that it links")
+    math(EXPR faults "${faults} + 1")
+  endif()
 endforeach()
 # Deepest first, so that the first folder that holds a path is its own.
 list(SORT folders ORDER DESCENDING)
@@ -25,7 +31,6 @@ function(layer_of path result)
 endfunction()
 
 file(GLOB_RECURSE files RELATIVE ${SOURCE} ${SOURCE}/*.h ${SOURCE}/*.cpp)
-set(faults 0)
 foreach(file ${files})
   layer_of(${file} own)
   if(NOT own)
@@ -43,5 +48,5 @@ foreach(file ${files})
   endforeach()
 endforeach()
 if(faults)
-  message(FATAL_ERROR "${faults} includes reach a layer that is not below")
+  message(FATAL_ERROR "${faults} includes or links reach a layer that is not below")
 endif()
