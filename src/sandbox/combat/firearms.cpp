@@ -35,8 +35,7 @@ void ProjectileSpawner::Shoot() {
 }
 
 void ProjectileSpawner::ShootTank() {
-    if (game().time() <= nextTimeToShoot) return;
-    nextTimeToShoot = game().time() + fireCycle;
+    if (!CycleIsOver(nextTimeToShoot, game().time(), fireCycle)) return;
     Arm(Launch(bulletExit->position(), muzzleVelocity()));
 }
 

@@ -40,4 +40,9 @@ Object& AttachCopy(const Object& original, const AttachmentSpot& spot, Quat rota
 
 bool IsRooted(const Object& object) { return object.HasTag(tags::kBlock) || object.HasTag(tags::kSmallBuilding); }
 
+void AttachingGun::OnFrame() {
+    if (!isShooting || !HasRoom() || !CycleIsOver(nextTimeToShoot, game().time(), shootCycle())) return;
+    if (const auto spot = FindAttachmentSpot(*player_cam, maxEffectDistance, layer_mask)) Attach(*spot);
+}
+
 }  // namespace rubble

@@ -35,21 +35,12 @@ void PrepareForLifting(Body& body) {
 
 }  // namespace
 
-void BaloonSpawner::OnFrame() {
-    if (isShooting) Shoot();
-}
-
-void BaloonSpawner::Shoot() {
-    if (game().time() <= nextTimeToShoot) return;
-    nextTimeToShoot = game().time() + baloon_shootCycle;
-
-    const auto spot = FindAttachmentSpot(*player_cam, maxEffectDistance, layer_mask);
-    if (!spot) return;
-    Object& tie = spot->surface.AddChild("BalloonTie").SetPosition(spot->point);
-    BaloonScript& balloon = *AttachCopy(*baloon, *spot).Get<BaloonScript>();
+void BaloonSpawner::Attach(const AttachmentSpot& spot) {
+    Object& tie = spot.surface.AddChild("BalloonTie").SetPosition(spot.point);
+    BaloonScript& balloon = *AttachCopy(*baloon, spot).Get<BaloonScript>();
     balloon.SetObjTieTo(tie);
-    balloon.SetUpMainRB(spot->body);
-    PrepareForLifting(spot->body);
+    balloon.SetUpMainRB(spot.body);
+    PrepareForLifting(spot.body);
     onShot.Raise(balloon.object());
 }
 

@@ -2,40 +2,24 @@
 #pragma once
 
 #include "engine/scene/event.h"
+#include "sandbox/weapons/attachment.h"
 #include "sandbox/world/curved_line.h"
-#include "sandbox/world/weapon.h"
 
 namespace rubble {
 
 class Body;
-class Camera;
 
 /// While fire is held, ties a balloon a second to what is aimed at.
-class BaloonSpawner : public Component, public Weapon {
+class BaloonSpawner : public AttachingGun {
 public:
-    Ref<Camera> player_cam;
     float baloon_shootCycle = 1;
-    float maxEffectDistance = 30;
-    LayerMask layer_mask;
     Ref<Object> baloon;
-    float nextTimeToShoot = 0;
-    bool isShooting = false;
     /// A balloon has been tied.
     Event<Ref<Object>> onShot;
 
-    void ShootingStatus(bool turn) { isShooting = turn; }
-    void Shoot();
-
-    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
-
 protected:
-    TriggerOutcome HoldTrigger(bool held) override {
-        ShootingStatus(held);
-        return {};
-    }
-
-private:
-    void OnFrame() override;
+    float shootCycle() const override { return baloon_shootCycle; }
+    void Attach(const AttachmentSpot& spot) override;
 };
 
 /// A balloon's rope.

@@ -34,8 +34,7 @@ constexpr float kDrillCreatureFactor = 8;
 }  // namespace
 
 void Demo_Weapon::Throw_Weapon() {
-    if (!isThrowable || game().time() <= nextTimeToThrow) return;
-    nextTimeToThrow = game().time() + fireCycle;
+    if (!isThrowable || !CycleIsOver(nextTimeToThrow, game().time(), fireCycle)) return;
     if (const Ref<Body> thrown = throwingPrefab->Copy(object().position(), object().rotation()).Get<Body>()) {
         thrown->AddForce(mainCamera->object().forward() * throwingForce, ForceMode::VelocityChange);
         thrown->AddTorque(game().random().InsideUnitSphere() * throwingTorque, ForceMode::VelocityChange);
@@ -50,8 +49,11 @@ void Demo_Weapon::OnStart() {
 }
 
 void Demo_Weapon::OnFrame() {
-    if (!isHitting || !isHitable || game().time() <= std::max(nextTimeToFire, nextTimeToThrow)) return;
-    nextTimeToFire = game().time() + fireCycle;
+    // A throw holds back the next blow too.
+    if (!isHitting || !isHitable || game().time() <= nextTimeToThrow ||
+        !CycleIsOver(nextTimeToFire, game().time(), fireCycle)) {
+        return;
+    }
     if (ani) ani->SetTrigger("Hit");
     if (const Ref<HammerController> head = Get<HammerController>()) head->Shoot();
 }
@@ -94,7 +96,7 @@ void BoxingGlovesScript::SetPunching(bool punching) {
 }
 
 void BoxingGlovesScript::Punch() {
-    if (game().time() <= nextTimeToPunch) return;
+    if (!CycleIsOver(nextTimeToPunch, game().time(), punch_cycle)) return;
     const Object& glove = isLeftGlovePunch ? *left_glove : *right_glove;
     const Ref<BoxingGloveDamageScript> fist = glove.Get<BoxingGloveDamageScript>();
     fist->isPunching = true;
@@ -102,7 +104,6 @@ void BoxingGlovesScript::Punch() {
     Run(StopGloveDamage(fist));
     (isLeftGlovePunch ? left_glove_punch_sound : right_glove_punch_sound)->Play();
     isLeftGlovePunch = !isLeftGlovePunch;
-    nextTimeToPunch = game().time() + punch_cycle;
 }
 
 Routine BoxingGlovesScript::StopGloveDamage(Ref<BoxingGloveDamageScript> glove) const {

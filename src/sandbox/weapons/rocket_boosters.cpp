@@ -21,19 +21,14 @@ constexpr float kNudgeSeconds = 0.2f;
 
 }  // namespace
 
-void RocketBoosterSpawner::OnFrame() {
-    if (isShooting) Shoot();
+bool RocketBoosterSpawner::HasRoom() {
+    PruneDead(existed_rocket_boosters);
+    return std::ssize(existed_rocket_boosters) <= max_number_of_rocketBoosters;
 }
 
-void RocketBoosterSpawner::Shoot() {
-    PruneDead(existed_rocket_boosters);
-    if (game().time() <= nextTimeToShoot || std::ssize(existed_rocket_boosters) > max_number_of_rocketBoosters) return;
-    nextTimeToShoot = game().time() + rocket_booster_shootCycle;
-
-    const auto spot = FindAttachmentSpot(*player_cam, maxEffectDistance, layer_mask);
-    if (!spot) return;
-    Object& booster = AttachCopy(*rocket_booster, *spot, player_cam->object().rotation());
-    booster.Get<RocketEngineScript>()->_mainObjRigidbody = spot->body;
+void RocketBoosterSpawner::Attach(const AttachmentSpot& spot) {
+    Object& booster = AttachCopy(*rocket_booster, spot, player_cam->object().rotation());
+    booster.Get<RocketEngineScript>()->_mainObjRigidbody = spot.body;
     existed_rocket_boosters.emplace_back(booster);
     onShot.Raise();
 }

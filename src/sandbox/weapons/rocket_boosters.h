@@ -5,53 +5,41 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/event.h"
-#include "sandbox/world/weapon.h"
+#include "sandbox/weapons/attachment.h"
 
 namespace rubble {
 
 class AudioSource;
 class Body;
-class Camera;
 class ParticleSystem;
 
 /// While fire is held, sticks a booster a second onto what is aimed at, pointing along the view.
-class RocketBoosterSpawner : public Component, public Weapon {
+class RocketBoosterSpawner : public AttachingGun {
 public:
-    Ref<Camera> player_cam;
     float rocket_booster_shootCycle = 1;
-    float maxEffectDistance = 30;
     float radiusOfActivatingRockets = 31;
-    LayerMask layer_mask;
     Ref<Object> rocket_booster;
     /// With this many there is still room for one more.
     int max_number_of_rocketBoosters = 8;
     /// A bot has none.
     Ref<Object> _startRocketBoostersButton;
-    float nextTimeToShoot = 0;
-    bool isShooting = false;
     /// The boosters that the button would start.
     std::vector<Ref<Object>> rocket_boosters;
     std::vector<Ref<Object>> existed_rocket_boosters;
     /// A booster has been placed.
     Event<> onShot;
 
-    void ShootingStatus(bool turn) { isShooting = turn; }
     void StartRocketBoosters();
     /// Lists the fresh boosters nearby, and shows the button if there are any.
     void CheckRocketBoostersNear();
 
-    WeaponCounters Counters() const override { return WeaponCounters::Hidden; }
-
 protected:
-    TriggerOutcome HoldTrigger(bool held) override {
-        ShootingStatus(held);
-        return {};
-    }
+    float shootCycle() const override { return rocket_booster_shootCycle; }
+    bool HasRoom() override;
+    void Attach(const AttachmentSpot& spot) override;
 
 private:
-    void OnFrame() override;
     void OnFixedStep() override { CheckRocketBoostersNear(); }
-    void Shoot();
 };
 
 /// A booster. Once started, it pushes along its z axis until it is spent, and then drops off.

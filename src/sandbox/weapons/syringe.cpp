@@ -100,8 +100,7 @@ std::optional<RayHit> syringer_script::Aim() const {
 }
 
 void syringer_script::Shoot_Syringer() {
-    if (game().time() <= nextTimeToShoot) return;
-    nextTimeToShoot = game().time() + syringer_shootCycle;
+    if (!CycleIsOver(nextTimeToShoot, game().time(), syringer_shootCycle)) return;
     anim->SetTrigger("shoot");
     syringeTrigger_anim->SetTrigger("shoot");
     syringer_sound->Play();

@@ -31,6 +31,14 @@ enum class WeaponCounters {
     Rockets,
 };
 
+/// The clock of a weapon that works at most once a cycle while its button is held: whether it may work `now`, its last
+/// work having set `nextTime`. If it may, the next time is a cycle away.
+inline bool CycleIsOver(float& nextTime, float now, float cycle) {
+    if (now <= nextTime) return false;
+    nextTime = now + cycle;
+    return true;
+}
+
 class Weapon {
 public:
     /// The fire button goes down. Most weapons work for as long as it is held.
