@@ -1,4 +1,5 @@
 #include "content/sandbox/vehicles/vehicles.h"
+#include "content/scenery/scenery.h"
 #include "creature_test.h"
 #include "engine/core/point_tree.h"
 #include "engine/nav/nav_agent.h"
@@ -143,23 +144,31 @@ TEST(Creatures, LooseVoxelsWakeTheWorldAndTheBorderKills) {
     EXPECT_TRUE(play.WaitUntil([&] { return !pig; }, 0.2f));
 }
 
-TEST(Creatures, TheMapsStandingSceneryIsGroundToThemButItsLoosePiecesAreNot) {
-    Menagerie play;
-    const auto pig = play.Spawn("Pig", {0, 0, 30});
-    Object& hedge = play.AddWall({0, 2, 30}, Vec3(2)).SetParent(play.sandbox().scenery.AddChild("Hedge"));
-    hedge.Add<VoxelCollider>();
-    Object& bench = play.AddWall({0, 2, 31}, Vec3(2)).SetParent(play.sandbox().scenery.AddChild("Bench"));
-    bench.Add<VoxelCollider>();
-    bench.Add<Body>().SetKinematic(true);
-    play.Wait(0.1f);
-    EXPECT_FALSE(play.registry().isSmthActive);
-
-    // A piece of the map that is knocked loose, or falls, is no longer part of the floor.
-    Object& crate = play.AddWall({0, 6, 30}, Vec3(2)).SetParent(play.sandbox().scenery.AddChild("Crate"));
-    crate.Add<VoxelCollider>();
-    crate.Add<Body>().SetMass(10);
-    EXPECT_TRUE(play.WaitUntil([&] { return play.registry().isSmthActive; }, 2));
-    EXPECT_TRUE(pig);
+TEST(Creatures, WhatAMapStandsOnTheGroundWakesNothingButWhatIsLooseOrPlacedElsewhereDoes) {
+    const content::Terrain flat({{-60, -60}, {60, 60}}, content::grounds::kGrass);
+    struct Case {
+        const char* name;
+        content::Piece piece;
+        /// Put by the map's scenery, or stood on a plain object.
+        bool byTheMap;
+        bool wakes;
+    };
+    for (const auto& [name, piece, byTheMap, wakes] : {Case{"hedge of the map", content::pieces::kHedge, true, false},
+                                                       Case{"lamp of the map", content::pieces::kLamp, true, false},
+                                                       Case{"crate of the map", content::pieces::kCrate, true, true},
+                                                       Case{"hedge elsewhere", content::pieces::kHedge, false, true}}) {
+        SCOPED_TRACE(name);
+        Menagerie play;
+        play.Spawn("Pig", {0, 0, 30});
+        content::Scenery scenery(play.sandbox().scenery, flat);
+        if (byTheMap) {
+            // Dropped on the pig, so that what is loose falls against it.
+            scenery.Put(piece, {0, 30}).Move(kUp * 2.0f);
+        } else {
+            content::AddPiece(play.game().Create("Stand", {0, 2, 30}), piece);
+        }
+        EXPECT_EQ(play.WaitUntil([&] { return play.registry().isSmthActive; }, 2), wakes);
+    }
 }
 
 TEST(Creatures, InAnIdleWorldTheHenStandsTheCitizenStrollsAndThePetComes) {

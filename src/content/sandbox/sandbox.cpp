@@ -16,7 +16,6 @@
 #include "content/sandbox/world/world_services.h"
 #include "engine/game.h"
 #include "sandbox/menus/widgets.h"
-#include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
 
 namespace rubble::content {
@@ -51,7 +50,6 @@ Sandbox AddFrame(Scene& scene, const SandboxOptions& options) {
     Object& managers = scene.Add("Managers");
     managers.Add<Environment>(options.sky);
     Object& scenery = scene.Add("Scenery");
-    scenery.Add<MapScenery>();
     Object& player = scene.Add("Player");
     MobsController& registry = managers.Add<MobsController>();
     registry._player = player;

@@ -56,6 +56,9 @@ void AddLikeness(Object& object, const Piece& piece) { AddPlainPiece(object, pie
 Object& Scenery::Put(const Piece& piece, Vec2 spot, float heading) {
     const std::string name(piece.model.substr(piece.model.rfind('/') + 1));
     Object& object = parent_.AddChild(name, terrain_.SurfaceAt(spot)).SetLocalEulerAngles({0, heading, 0});
+    // A model that stands where the map put it stands on the ground: a creature that brushes past it wakes nothing.
+    // What is loose, and the chips and pieces that a hit knocks off, are not under it and do.
+    if (piece.make == Make::Classic || piece.make == Make::Toppling) object.SetTag(tags::kGround);
     maker_(object, piece);
     Reserve(RoomFor(piece, spot));
     return object;

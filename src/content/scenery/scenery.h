@@ -79,7 +79,8 @@ public:
     Scenery(Object& parent, const Terrain& terrain, Maker maker = AddPiece, int seed = 1)
         : parent_(parent), terrain_(terrain), maker_(maker), random_(seed) {}
 
-    /// Returns the object that it stands on, which is named after the model.
+    /// Returns the object that it stands on, which is named after the model. That of a model which stays where it is
+    /// put, or topples there, is tagged as ground.
     Object& Put(const Piece& piece, Vec2 spot, float heading = kNorth);
     /// `count` of them, evenly from one spot to another.
     void Row(const Piece& piece, Vec2 from, Vec2 to, int count, float heading = kNorth);

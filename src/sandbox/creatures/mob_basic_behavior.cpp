@@ -12,6 +12,7 @@
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
 #include "voxel/classic/voxel_collider.h"
+#include "voxel/classic/voxel_object.h"
 #include "voxel/dynamic/dynamic_voxel_obj.h"
 
 namespace rubble {
@@ -23,11 +24,14 @@ constexpr float kImpactDeathDelay = 0.05f;
 /// Ground that it touches sooner than this is the floor that it fell from.
 constexpr float kShortestFall = 1;
 
-/// Voxels under a parent tagged as ground, and the map's own scenery where it stands, are part of the floor.
+bool HasGroundParent(const Object& object) { return object.parent() && object.parent()->HasTag(tags::kGround); }
+
+/// Voxels under a parent tagged as ground are part of the floor. A classic model's collider sits on the mesh that the
+/// model makes below itself, so for those voxels it is the model whose parent tells.
 bool IsPartOfTheGround(const Object& voxels) {
-    if (voxels.parent() && voxels.parent()->HasTag(tags::kGround)) return true;
-    const Ref<Body> body = voxels.GetInParents<Body>();
-    return voxels.GetInParents<MapScenery>() && (!body || body->kinematic());
+    if (HasGroundParent(voxels)) return true;
+    const Ref<VoxelObject> model = voxels.Has<VoxelCollider>() ? voxels.GetInParents<VoxelObject>() : nullptr;
+    return model && HasGroundParent(model->object());
 }
 
 /// Turning moves every limb, so it is skipped for a turn too small to see.

@@ -28,10 +28,6 @@ class BuildingScript : public Component {};
 /// Marks what the bots of a map have put there, which is none of the player's work to keep.
 class BotsOwnWork : public Component {};
 
-/// Holds the scenery that a map is built with. What of it stands where the map put it counts as the ground to a
-/// creature, so that brushing past a bench or a hedge wakes nothing; a loose piece, once it moves, does not count.
-class MapScenery : public Component {};
-
 /// Remembers the size that a creature was made in, by which the syringe grows and shrinks it.
 class MobInitialSizeScript : public Component {
 public:
