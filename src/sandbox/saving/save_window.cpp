@@ -114,7 +114,7 @@ void SaverWindowManager::Store(const NewSlot& slot) {
                                          : MapSaves::Of(game()).Store(slot.name, slot.text);
     if (!stored) return notice->ShowFailure("save", stored.failure());
     game().log().Info("saved");
-    notice->ShowSuccess(fmt::format("Saved \"{}\"", slot.name));
+    notice->ShowSuccess(fmt::format("{} \"{}\"", slot.isOpenMap ? "Saved" : "Imported", slot.name));
     OpenClosePanelWithInputField(false);
 }
 
