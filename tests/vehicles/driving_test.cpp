@@ -2,6 +2,7 @@
 #include "driven_sandbox.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/preferences.h"
+#include "engine/physics/collision_shape.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/particle_system.h"
 #include "sandbox/combat/firearms.h"
@@ -67,10 +68,12 @@ INSTANTIATE_TEST_SUITE_P(Wheeled, Handling,
                          testing::Values("Coupe", "Camper", "Stomper", "Racer", "Truck", "Tank", "Excavator"),
                          [](const auto& info) { return info.param; });
 
-TEST(Driving, GetInIsOfferedWithinFiveUnitsOfACarButNotOfABalloon) {
+TEST(Driving, GetInIsOfferedWithinItsReachOfACarButNotOfABalloon) {
     DrivenSandbox play;
     Object& car = play.Park("Coupe", {10, 0, 0});
-    for (const auto& [distance, offered] : {std::pair(4.9f, true), std::pair(5.01f, false), std::pair(4.0f, true)}) {
+    const float reach = play.driving().getin_min_dist;
+    for (const auto& [distance, offered] :
+         {std::pair(reach - 0.1f, true), std::pair(reach + 0.01f, false), std::pair(4.0f, true)}) {
         play.player().SetPosition(car.position() + Normalized(Vec3(-4, 1.1f, 0)) * distance);
         play.Frames(1);
         EXPECT_EQ(play.driving().getInButton->activeSelf(), offered) << distance;
@@ -81,6 +84,38 @@ TEST(Driving, GetInIsOfferedWithinFiveUnitsOfACarButNotOfABalloon) {
     EXPECT_FALSE(play.CanReach("GetIn"));
     play.driving().GetInCar();
     EXPECT_FALSE(play.driving().isInCar);
+}
+
+/// Where a player stands a step from the middle of each face of a vehicle's solid, and on its roof.
+std::vector<std::pair<std::string, Vec3>> FeetAround(const Object& vehicle) {
+    constexpr float kStep = 1.6f;
+    const Bounds solid = vehicle.Get<MeshCollider>()->shape()->bounds();
+    const Vec3 middle = solid.center();
+    const auto at = [&](Vec3 local) { return WithY(vehicle.PointToWorld(local), 0); };
+    return {{"left", at({solid.min.x - kStep, 0, middle.z})},
+            {"right", at({solid.max.x + kStep, 0, middle.z})},
+            {"nose", at({middle.x, 0, solid.max.z + kStep})},
+            {"tail", at({middle.x, 0, solid.min.z - kStep})},
+            {"roof", vehicle.PointToWorld({middle.x, solid.max.y, middle.z})}};
+}
+
+TEST(Driving, FIsAnsweredFromEveryFaceOfEveryVehicleAndFromItsRoof) {
+    constexpr float kApart = 60;
+    for (const char* name :
+         {"Coupe", "Taxi", "Camper", "Stomper", "Truck", "Tank", "Excavator", "Helicopter", "Jet", "Chassis"}) {
+        DrivenSandbox play;
+        for (int face = 0; face < 5; ++face) {
+            // A vehicle of its own for each try, far from the others.
+            const auto [side, feet] = FeetAround(play.Park(name, {kApart * face, 0, 0}))[face];
+            SCOPED_TRACE(fmt::format("{} from the {}", name, side));
+            play.StandAt(feet);
+            play.Frames(2);
+            ASSERT_TRUE(play.CanReach("GetIn"));
+            play.Hit(Key::F);
+            EXPECT_TRUE(play.driving().isInCar);
+            play.driving().GetOutCar();
+        }
+    }
 }
 
 TEST(Driving, GettingOutParksWhateverIsHeldAndKeepsTheOffsetInTheWorldWhereThereIsRoom) {

@@ -8,9 +8,12 @@
 #include "engine/nav/nav_agent.h"
 #include "engine/nav/nav_link.h"
 #include "engine/physics/body.h"
+#include "engine/physics/character_controller.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/physics/wheel_collider.h"
 #include "engine/render/camera.h"
+#include "sandbox/building/car_builder.h"
+#include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/car_controller.h"
 #include "sandbox/vehicles/evil_vehicles.h"
 #include "sandbox/vehicles/fittings.h"
@@ -144,7 +147,35 @@ Hull AddHull(Object& root, const HullOptions& options, float originHeight, float
     return {root, frame, seat};
 }
 
+namespace {
+
+/// How far from the origin of a hull are the eyes of a player who stands beside the middle of any of its faces, or
+/// on its roof. The offer to get in reaches the origin from any of these.
+float ReachOfAllSides(const Sandbox& sandbox, const Hull& hull) {
+    // A step back from the face, and on a built car a layer of blocks over the roof.
+    constexpr float kStepAway = 1;
+    const float aside = sandbox.player.Get<CharacterController>()->radius() + kStepAway;
+    const Bounds solid = hull.root.Get<MeshCollider>()->shape()->bounds();
+    const float eyes = hull.frame.localPosition().y + PlayerManager::kEyeHeight;
+    const float roof = solid.max.y + kCarBlockSize + PlayerManager::kEyeHeight;
+    const Vec3 middle = solid.center();
+    const Vec3 spots[] = {{solid.max.x + aside, eyes, middle.z},
+                          {solid.min.x - aside, eyes, middle.z},
+                          {middle.x, eyes, solid.max.z + aside},
+                          {middle.x, eyes, solid.min.z - aside},
+                          {middle.x, roof, middle.z}};
+    float reach = 0;
+    for (const Vec3& spot : spots) reach = std::max(reach, Length(spot));
+    return reach;
+}
+
+}  // namespace
+
 void MakeDrivable(const Sandbox& sandbox, const Hull& hull) {
+    // One reach serves every vehicle, so it is that of the largest.
+    VehicleDriving& driving = sandbox.OnPlayer<VehicleDriving>();
+    const float reach = ReachOfAllSides(sandbox, hull);
+    driving.getin_min_dist = std::max(driving.getin_min_dist, reach);
     SaveRotationForCam& keeper = hull.root.Add<SaveRotationForCam>();
     keeper.ground = sandbox.managers;
     keeper.ob_for_spin = hull.seat;
