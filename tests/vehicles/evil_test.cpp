@@ -83,6 +83,32 @@ TEST(EvilCar, NeverDrivesIntoThePlayerWhoStandsStillOrBacksOff) {
     }
 }
 
+/// Block building stops the world, and the car rolls on for a while.
+TEST(EvilCar, NeverDrivesIntoThePlayerWhoStartsToBuildAsItComes) {
+    for (const float gap : {10.0f, 8.0f, 6.5f}) {
+        for (const bool blocks : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} at {}", blocks ? "blocks" : "cars", gap));
+            DrivenSandbox play;
+            Object& car = ParkEvil(play, "Taxi", {0, 0, 40});
+            play.registry().TurnOnSmthActive();
+            ASSERT_TRUE(
+                play.WaitUntil([&] { return Distance(Flat(car.position()), Flat(play.player().position())) < gap; }));
+            UImanagerScript& hub = play.sandbox().Manager<UImanagerScript>();
+            if (blocks) {
+                hub.TurnBuildMode(true);
+            } else {
+                hub.TurnCarBuildMode(true);
+            }
+            float deepest = 0;
+            for (int frame = 0; frame < FramesIn(6); ++frame) {
+                play.Frames(1);
+                deepest = std::max(deepest, Overlap(play, car));
+            }
+            EXPECT_LT(deepest, 0.1f);
+        }
+    }
+}
+
 TEST(EvilCar, StandsInBlockModeOnlyAndHuntsOnAfterACarry) {
     DrivenSandbox play;
     Object& car = ParkEvil(play, "Excavator", {0, 0, 110});

@@ -123,7 +123,8 @@ void EvilCarAutoDriveController::OnFrame() {
 }
 
 void EvilCarAutoDriveController::OnLateFrame() {
-    if (!_isActivated || !agent->enabled()) return;
+    // A car that the world has just stopped still rolls to a halt, and must not roll into the player either.
+    if (!agent->enabled()) return;
     const Ref<CharacterController> capsule = player->Get<CharacterController>();
     const Ref<MeshCollider> hull = Get<MeshCollider>();
     // While the player drives, there is no one on foot to run into.

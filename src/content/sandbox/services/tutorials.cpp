@@ -54,7 +54,7 @@ void AddVideos(const Sandbox& sandbox) {
         AddLesson(sandbox, videos, "BuildingVideo",
                   {"Build with blocks",
                    {"Pick a block from the bar at the bottom.", "Fire to place it. The bin removes one.",
-                    "You fly where you look, safe from harm.", "Done (B) goes back to playing."},
+                    "You fly where you look. Rams and TNT still hurt.", "Done (B) goes back to playing."},
                    kOrange});
 }
 
