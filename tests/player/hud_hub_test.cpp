@@ -105,6 +105,22 @@ TEST(HudHub, TheListsOfWeaponsAndToolsCloseWhenThePlayerFalls) {
     }
 }
 
+TEST(HudHub, TheCarBuildingBarsGiveWayToTheDeathPanelAndComeBackAfterIt) {
+    PlayedSandbox play;
+    play.Tap("Creative");
+    play.Tap("CarMode");
+    play.Wait(0.5f);
+    const char* const bars[] = {"NewChassis", "PartsTab", "ColorTab"};
+    for (const char* control : bars) ASSERT_TRUE(play.CanReach(control)) << control;
+    // A ram is what takes a builder's health.
+    play.playerManager()._health = 0;
+    play.Wait(1.5f);
+    for (const char* control : bars) EXPECT_FALSE(play.CanReach(control)) << control;
+    play.Tap("Continue");
+    play.Wait(0.7f);
+    for (const char* control : bars) EXPECT_TRUE(play.CanReach(control)) << control;
+}
+
 TEST(HudHub, WorksOnAMapWithoutFreePlayWhoseClockNeverStops) {
     PlayedSandbox play({.map = {.pickups = false, .freePlay = false, .deathStopsTime = false}});
     play.playerManager().Hitted(500);

@@ -2,6 +2,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/ui/button.h"
+#include "engine/ui/widget.h"
 #include "sandbox/player/button_dragging.h"
 #include "sandbox/weapons/gravity_gun.h"
 
@@ -10,6 +11,14 @@ namespace rubble {
 void WindowsCloser::OnEnable() {
     for (const Ref<Object>& window : windows) {
         if (window) window->SetActive(false);
+    }
+}
+
+void FadesWhileShown::Fade(bool out) const {
+    for (const Ref<CanvasGroup>& group : groups) {
+        if (!group) continue;
+        group->alpha = out ? 0 : 1;
+        group->interactable = group->blocksPointer = !out;
     }
 }
 

@@ -9,6 +9,7 @@
 namespace rubble {
 
 class Animator;
+class CanvasGroup;
 class Button;
 class GravityGun;
 class ButtonDragging;
@@ -21,6 +22,18 @@ public:
 
 private:
     void OnEnable() override;
+};
+
+/// Fades groups of controls out for as long as its object shows, and back in after: the building bars would otherwise
+/// stand among the death panel's own buttons. Unlike closing them, this leaves the mode as it was for Continue.
+class FadesWhileShown : public Component {
+public:
+    std::vector<Ref<CanvasGroup>> groups;
+
+private:
+    void OnEnable() override { Fade(true); }
+    void OnDisable() override { Fade(false); }
+    void Fade(bool out) const;
 };
 
 /// The button that makes the gravity gun hold what is aimed at, for as long as it is down.

@@ -8,6 +8,7 @@
 #include "sandbox/building/build_controls.h"
 #include "sandbox/building/car_builder.h"
 #include "sandbox/building/color_blocks.h"
+#include "sandbox/hud/control_panels.h"
 #include "sandbox/hud/hud_hub.h"
 #include "sandbox/menus/spawn_menu.h"
 #include "sandbox/menus/widgets.h"
@@ -252,6 +253,7 @@ void AddCreativeMode(Sandbox& sandbox) {
     UImanagerScript& hub = sandbox.Manager<UImanagerScript>();
     const Modes modes{sandbox, hub, AddArea(sandbox.hud.onFoot, "CreativePanel").SetActive(false), *hub.builder_script,
                       *sandbox.Weapon(weapon_names::kCarBuilder).Get<CarBuilderWeapon>()};
+    hub.DeathPanel->GetOrAdd<FadesWhileShown>().groups.emplace_back(modes.panel.Add<CanvasGroup>());
     hub.buildModeUI = AddArea(modes.panel, "BlockBuildBars").SetActive(false);
     hub.buildModeCubeBar = AddBlockBar(modes, *hub.buildModeUI, "BlockBar", modes.blockBuilder, GridBlockKinds());
     hub.LoadingPanel->Add<LoadingAfterBuildingPanelScript>();
