@@ -55,6 +55,29 @@ TEST(Selector, EachSlotRemembersItsLastChoiceAndTheGravityGunIsInNeither) {
     EXPECT_EQ(play.game().prefs().GetString(keys::kWeaponSlot), "hammer");
 }
 
+TEST(Selector, TheToolSlotShowsTheGravityGunLitWhileItIsInHandAndThenTheToolThatItGoesBackTo) {
+    PlayedSandbox play;
+    play.Tap("ToolList");
+    play.Tap("mine_button");
+    const Object& slot = *play.game().FindObject("ToolSlot", Search::Everything);
+    const auto shows = [&](std::string_view part) { return slot.Find(part)->activeSelf(); };
+    play.Frames(1);
+    EXPECT_TRUE(shows("Icons") && shows("Highlight"));
+    EXPECT_FALSE(shows("GravityGun_in_slot"));
+
+    play.Tap("ToolList");
+    play.Tap("GravityGun_button");
+    play.Frames(1);
+    EXPECT_TRUE(shows("GravityGun_in_slot") && shows("Highlight"));
+    EXPECT_FALSE(shows("Icons"));
+
+    play.Tap("WeaponSlot");
+    play.Frames(1);
+    EXPECT_TRUE(shows("Icons"));
+    EXPECT_FALSE(shows("GravityGun_in_slot") || shows("Highlight"));
+    EXPECT_EQ(Shown(play.selector().non_weapons_images), "mine_image");
+}
+
 TEST(Selector, TheCounterShowsTheFirearmInHandFromTheMomentItIsTaken) {
     PlayedSandbox play;
     const Text& counter = *play.sandbox().Weapon("ak").Get<ShootBehaviour>()->bullets_counter;

@@ -41,13 +41,18 @@ void HealthBarScript::Die(PlayerManager& manager) {
 
 void WeaponHud::ShowWith(Object& weapon, Object& part) { pairings_.push_back({weapon, part.SetActive(false)}); }
 
+void WeaponHud::HideWith(Object& weapon, Object& part) { hidings_.push_back({weapon, part}); }
+
+bool WeaponHud::PairedInHand(const std::vector<Pairing>& pairings, const Ref<Object>& part) const {
+    return std::ranges::any_of(pairings,
+                               [&](const Pairing& other) { return other.part == part && other.weapon == inHand_; });
+}
+
 void WeaponHud::OnLateFrame() {
     if (inHand_ == selector->cur_Weapon) return;
     inHand_ = selector->cur_Weapon;
-    for (const Pairing& pairing : pairings_) {
-        pairing.part->SetActive(std::ranges::any_of(
-            pairings_, [&](const Pairing& other) { return other.part == pairing.part && other.weapon == inHand_; }));
-    }
+    for (const Pairing& pairing : pairings_) pairing.part->SetActive(PairedInHand(pairings_, pairing.part));
+    for (const Pairing& hiding : hidings_) hiding.part->SetActive(!PairedInHand(hidings_, hiding.part));
 }
 
 }  // namespace rubble

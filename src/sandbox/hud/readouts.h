@@ -33,13 +33,14 @@ private:
     float shown_ = -1;
 };
 
-/// Shows each of its parts only while one of that part's weapons is in hand.
+/// Shows each of its parts only while one of that part's weapons is in hand, and hides others while theirs is.
 class WeaponHud : public Component {
 public:
     Ref<ChoosingWeapon> selector;
 
     /// A part may be given several weapons.
     void ShowWith(Object& weapon, Object& part);
+    void HideWith(Object& weapon, Object& part);
 
 private:
     struct Pairing {
@@ -49,7 +50,11 @@ private:
 
     void OnLateFrame() override;
 
+    /// Whether `part` has a pairing in `pairings` with the weapon in hand.
+    bool PairedInHand(const std::vector<Pairing>& pairings, const Ref<Object>& part) const;
+
     std::vector<Pairing> pairings_;
+    std::vector<Pairing> hidings_;
     Ref<Object> inHand_;
 };
 

@@ -34,7 +34,14 @@ void AddToHud(const Sandbox& sandbox, const std::string& name, const WeaponEntry
     card.onClick.Add(selector, &ChoosingWeapon::Switch_Cur_Weapon, name);
     card.onClick.Add(slot.window, &Object::SetActive, false);
     ShowWithWeapon(sandbox, name, AddHighlight(card, "Highlight"));
-    if (entry.slot == WeaponSlot::None) return;
+    if (entry.slot == WeaponSlot::None) {
+        // The slot keeps the icon of the choice that it goes back to. While this is in hand, it shows this one, lit.
+        Object& standIn = AddPicture(*slot.icons->parent(), name + "_in_slot", picture, Fill(6)).object();
+        ShowWithWeapon(sandbox, name, standIn);
+        ShowWithWeapon(sandbox, name, *slot.highlight);
+        sandbox.Manager<WeaponHud>().HideWith(sandbox.Weapon(name), *slot.icons);
+        return;
+    }
 
     Object& icon = AddPicture(*slot.icons, name + std::string(ChoosingWeapon::kIconSuffix), picture, Fill()).object();
     icon.SetActive(name == selector.cur_Weapon_name || name == selector.cur_NonWeapon_name);
