@@ -3,6 +3,7 @@
 #include "content/sandbox/vehicles/vehicles.h"
 #include "engine/core/preferences.h"
 #include "engine/ui/picture.h"
+#include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
@@ -119,6 +120,25 @@ TEST(HudHub, TheCarBuildingBarsGiveWayToTheDeathPanelAndComeBackAfterIt) {
     play.Tap("Continue");
     play.Wait(0.7f);
     for (const char* control : bars) EXPECT_TRUE(play.CanReach(control)) << control;
+}
+
+TEST(HudHub, TheMouseNoteTellsWhatItsKeyDoesAndIsSilentWhileAWindowHasFreedTheMouse) {
+    PlayedSandbox play;
+    const Object& note = *play.game().FindObject("Mouse note");
+    const auto says = [&] {
+        play.Frames(2);
+        const Object& cap = *note.Find("Key cap");
+        return cap.activeSelf() ? note.Find("Label")->Get<Text>()->text() : std::string("(nothing)");
+    };
+    EXPECT_EQ(says(), "Free cursor");
+    play.Tap("Settings");
+    EXPECT_EQ(says(), "(nothing)");
+    play.KeyDown(Key::Escape);
+    play.KeyUp(Key::Escape);
+    EXPECT_EQ(says(), "Free cursor");
+    play.KeyDown(Key::Tab);
+    play.KeyUp(Key::Tab);
+    EXPECT_EQ(says(), "Mouse look");
 }
 
 TEST(HudHub, WorksOnAMapWithoutFreePlayWhoseClockNeverStops) {

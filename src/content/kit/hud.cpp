@@ -1,6 +1,7 @@
 #include "content/kit/hud.h"
 
 #include "engine/game.h"
+#include "engine/platform/input.h"
 #include "engine/ui/ui.h"
 
 namespace rubble::content {
@@ -13,18 +14,31 @@ constexpr float kCapHeight = 26;
 /// From the corner around a disc to its rim, as a fraction of its size.
 const Vec2 kRimInset{0.2f, 0.08f};
 
-/// Tells a player with a mouse how to free it, or how to look around with it again.
+/// Tells a player with a mouse how to free it, or how to look around with it again. While a window has freed it, the
+/// key does neither, and the note says nothing.
 class MouseNote : public Component {
 public:
     Ref<Text> label;
+    Ref<Object> cap;
 
     void OnFrame() override {
-        if (std::exchange(freed_, game().ui().pointerFreed()) != freed_) Show();
+        if (std::exchange(mouse_, MouseNow()) != mouse_) Show();
     }
-    void Show() const { label->SetText(freed_ ? "Mouse look" : "Free cursor"); }
+    void Show() const {
+        const bool aWindowHasIt = mouse_ == Mouse::FreedByAWindow;
+        cap->SetActive(!aWindowHasIt);
+        label->SetText(aWindowHasIt ? "" : mouse_ == Mouse::FreedByThePlayer ? "Mouse look" : "Free cursor");
+    }
 
 private:
-    bool freed_ = false;
+    enum class Mouse { Looking, FreedByThePlayer, FreedByAWindow };
+
+    Mouse MouseNow() const {
+        if (game().ui().pointerFreed()) return Mouse::FreedByThePlayer;
+        return game().input().pointerCaptured() ? Mouse::Looking : Mouse::FreedByAWindow;
+    }
+
+    Mouse mouse_ = Mouse::Looking;
 };
 
 std::string_view CapText(Key key) {
@@ -39,11 +53,12 @@ std::string_view CapText(Key key) {
 
 Vec2 CapSize(std::string_view text) { return {kCapHeight + 9.5f * (text.size() - 1), kCapHeight}; }
 
-void AddCap(Parent parent, std::string_view text, Anchor anchor, Vec2 offset) {
+Object& AddCap(Parent parent, std::string_view text, Anchor anchor, Vec2 offset) {
     Picture& cap = AddShape(parent, "Key cap", At(anchor, offset, CapSize(text)), kPaper,
                             {.radius = 8, .outline = 2, .outlineColor = kInk, .lip = 3});
     cap.Get<Widget>()->ignoresLayout = true;
     AddLabel(cap, "Key", std::string(text), Fill({4, 4, 3, 6}), {.size = 13, .color = kInk});
+    return cap.object();
 }
 
 struct StickParts {
@@ -84,8 +99,8 @@ Object& AddLookField(Parent parent, std::string name, const Anchoring& at) {
 
     Object& note = AddArea(field, "Mouse note", At(Anchor::BottomLeft, {10, 6}, {170, kCapHeight}));
     const std::string_view key = CapText(kFreePointerKey);
-    AddCap(note, key, Anchor::Left, {});
     MouseNote& text = note.Add<MouseNote>();
+    text.cap = AddCap(note, key, Anchor::Left, {});
     text.label = AddLabel(note, "Label", "", Fill({.left = CapSize(key).x + 8}), {.size = 14, .align = Anchor::Left});
     text.Show();
     return field;
