@@ -1,5 +1,7 @@
 #include "sandbox/weapons/syringe.h"
 
+#include <ranges>
+
 #include "sandbox/creatures/body_parts.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/world/markers.h"
@@ -22,6 +24,23 @@ protected:
     PlayedSandbox play;
     syringer_script& syringe = *play.Choose(kSyringe).Get<syringer_script>();
 };
+
+TEST_F(SyringeTest, EachDoseHasAKeyAfterTheSlotsAndTheKeysGoWithTheSyringe) {
+    const std::pair<Key, std::string_view> kKeys[] = {{Key::Digit3, doses::kGrow},
+                                                      {Key::Digit4, doses::kShrink},
+                                                      {Key::Digit5, doses::kVirus},
+                                                      {Key::Digit6, doses::kEvil},
+                                                      {Key::Digit7, doses::kAcid}};
+    for (const auto& [key, dose] : std::views::reverse(kKeys)) {
+        play.KeyDown(key);
+        play.KeyUp(key);
+        EXPECT_EQ(syringe.cur_syringer, dose);
+    }
+    play.Choose("hammer");
+    play.KeyDown(Key::Digit5);
+    play.KeyUp(Key::Digit5);
+    EXPECT_EQ(syringe.cur_syringer, doses::kGrow);
+}
 
 TEST_F(SyringeTest, ResizesBetweenHalfAndDoubleWithoutWakingAnybody) {
     const MobBasicBehavior& bruiser = FaceCreature(play, "Bruiser");

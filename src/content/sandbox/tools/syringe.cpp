@@ -2,6 +2,7 @@
 
 #include "content/kit/controls.h"
 #include "content/kit/effects.h"
+#include "content/kit/hud.h"
 #include "content/sandbox/player/weapon_kit.h"
 #include "content/sandbox/tools/tool_kit.h"
 #include "content/sandbox/tools/tools.h"
@@ -110,12 +111,16 @@ syringer_script& BuildSyringe(Object& object, Camera& view) {
 }
 
 Object& AddDoseButtons(Object& parent, syringer_script& syringe) {
+    // After the two slots' keys. The building bars that use them too never show beside the syringe.
+    constexpr Key kDoseKeys[] = {Key::Digit3, Key::Digit4, Key::Digit5, Key::Digit6, Key::Digit7};
+    static_assert(std::size(kDoseKeys) == std::size(kDoses));
     const Vec2 size{84, 68};
     std::vector<Tab> tabs;
     for (const Dose& dose : kDoses) tabs.push_back({std::string("Dose") + dose.caption, {dose.caption, dose.icon}});
     const auto buttons = AddTabs(parent, "Doses", Sized({size.x, 372}), size, tabs, Flow::Column);
     for (std::size_t i = 0; i < buttons.size(); ++i) {
         buttons[i]->object().Find("Icon")->Get<Picture>()->color = Lerp(kDoses[i].color, kWhite, 0.2f);
+        WithKey(kDoseKeys[i], *buttons[i]);
         buttons[i]->onClick.Add(syringe, &syringer_script::Change_Syringer_Name, kDoses[i].name);
         buttons[i]->onClick.Add(syringe, &syringer_script::Change_Syringer_Icon, LiquidOf(kDoses[i]));
     }
