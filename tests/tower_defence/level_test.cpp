@@ -81,7 +81,7 @@ TEST(DefenceTutorial, LeavingItHoldsNobodyElsewhere) {
     EXPECT_GT(Stride(play, Key::W), 1);
 }
 
-TEST(DefenceTutorial, AVideoHoldsTheLevelUntilItIsClosedAndKeepsTheChosenSpeed) {
+TEST(DefenceTutorial, AVideoLeavesTheChosenSpeedAndTheLevelGoingOn) {
     DefenceGame play;
     play.game().prefs().SetInt(keys::kUpgradeVideoShown, 0);
     play.Start(LevelOf({WaveOf(1), WaveOf(1, 30)}, 5000));
@@ -92,24 +92,18 @@ TEST(DefenceTutorial, AVideoHoldsTheLevelUntilItIsClosedAndKeepsTheChosenSpeed) 
     play.Tap("Heroes");
     play.Tap("Content/Hero1Button(Clone)");
     play.Tap("Upgrade");
-    // The frame of the tap runs on at the speed at which it began.
-    play.Frames(1);
-    const int money = play.money();
+    ASSERT_TRUE(GameplayTutorial::Instance->gameplay_how_to_spawn_video_panel->active());
+    EXPECT_EQ(play.game().clock().timeScale, 2);
+
+    // Behind the window the enemies walk on, and the speed buttons answer as ever.
     const Vec3 feet = enemy.position();
-    const std::vector<std::string> texts = play.Texts();
-
-    play.Wait(3);
-    EXPECT_EQ(play.game().clock().timeScale, 0);
-    play.game().Find<TimeScalerManager>()->SetTimeScale(3);
-    play.Wait(1);
-    EXPECT_EQ(enemy.position(), feet);
-    EXPECT_EQ(play.money(), money);
-    EXPECT_EQ(play.Texts(), texts);
-
-    play.Tap("GotIt");
-    EXPECT_EQ(play.game().clock().timeScale, 3);
     play.Wait(0.5f);
     EXPECT_GT(Distance(enemy.position(), feet), 1);
+    play.game().Find<TimeScalerManager>()->SetTimeScale(3);
+    EXPECT_EQ(play.game().clock().timeScale, 3);
+    play.Tap("GotIt");
+    EXPECT_FALSE(GameplayTutorial::Instance->gameplay_how_to_spawn_video_panel->active());
+    EXPECT_EQ(play.game().clock().timeScale, 3);
 }
 
 TEST(DefenceWaves, AreCountedDownNumberedAndReported) {

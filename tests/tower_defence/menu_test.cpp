@@ -92,10 +92,13 @@ TEST(DefenceMenu, TheBuyingVideoShowsOnceAt120Crystals) {
         play.game().prefs().SetInt(CrystalManager::kKey, crystals);
         play.OpenMenu();
         EXPECT_EQ(GameplayTutorial::Instance->gameplay_how_to_spawn_video_panel->active(), shows) << crystals;
-        // The menu waits behind the window.
-        EXPECT_EQ(play.game().clock().timeScale, shows ? 0 : 1) << crystals;
-        if (shows) play.Tap("GotIt");
+        if (shows) {
+            EXPECT_EQ(GameplayTutorial::Instance->_videoPlayer->speed, 1);
+        }
+        // The video leaves the engine's speed alone.
         EXPECT_EQ(play.game().clock().timeScale, 1) << crystals;
+        if (shows) play.Tap("GotIt");
+        EXPECT_FALSE(GameplayTutorial::Instance->gameplay_how_to_spawn_video_panel->active()) << crystals;
     }
 }
 

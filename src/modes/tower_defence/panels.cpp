@@ -7,7 +7,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/widget.h"
 #include "modes/tower_defence/progress.h"
-#include "modes/tower_defence/tutorial.h"
 #include "sandbox/services/analytics.h"
 
 namespace rubble::tower_defence {
@@ -59,9 +58,7 @@ Routine CurrentLevelPanelManager::Announce() {
     _panel_appear_script->ToggleVisibility(false);
 }
 
-void TimeScalerManager::SetTimeScale(int timeScale) {
-    GameplayTutorial::SetGameSpeed(game(), static_cast<float>(timeScale));
-}
+void TimeScalerManager::SetTimeScale(int timeScale) { game().clock().timeScale = timeScale; }
 
 void TimeScalerManager::ChangeImageColor(Ref<Picture> selected) {
     for (const Ref<Picture>& image : buttons_images) image->color = unselectedColor;

@@ -1,7 +1,5 @@
 #include "modes/tower_defence/tutorial.h"
 
-#include <utility>
-
 #include "engine/core/preferences.h"
 #include "engine/game.h"
 #include "sandbox/services/preference_keys.h"
@@ -54,36 +52,8 @@ void GameplayTutorial::ShowVideoOnce(std::string_view key, std::shared_ptr<const
     _videoPlayer->speed = speed;
     _videoPlayer->looping = true;
     _videoPlayer->Play();
-    // Nothing may happen behind the window: a level would go on earning and losing meanwhile.
-    if (!isVideoOpen()) resumedTimeScale = game().clock().timeScale;
-    game().clock().timeScale = 0;
     gameplay_how_to_spawn_video_panel->SetActive(true);
     game().prefs().SetInt(key, 1);
-}
-
-void GameplayTutorial::CloseVideo() {
-    if (!isVideoOpen()) return;
-    gameplay_how_to_spawn_video_panel->SetActive(false);
-    _videoPlayer->Stop();
-    game().clock().timeScale = resumedTimeScale;
-}
-
-void GameplayTutorial::SetGameSpeed(Game& game, float timeScale) {
-    if (Instance && Instance->isVideoOpen()) {
-        Instance->resumedTimeScale = timeScale;
-    } else {
-        game.clock().timeScale = timeScale;
-    }
-}
-
-void GameplayTutorial::OnFrame() {
-    if (!isVideoOpen()) return;
-    Clock& clock = game().clock();
-    if (clock.timeScale != 0) resumedTimeScale = std::exchange(clock.timeScale, 0.0f);
-}
-
-bool GameplayTutorial::isVideoOpen() const {
-    return gameplay_how_to_spawn_video_panel && gameplay_how_to_spawn_video_panel->active();
 }
 
 void DovuvIvirezodMenuTutorialManager::OnStart() {

@@ -10,7 +10,7 @@
 namespace rubble::tower_defence {
 
 /// Holds the waves and the player still until a hero's place has been confirmed, and shows each video once. The
-/// mode's menu has one too, without a hand, for its video. While a video is open the game waits.
+/// mode's menu has one too, without a hand, for its video.
 class DovuvIvirezodGameplayTutorialManager : public Component, public InputLock {
 public:
     /// The newest.
@@ -26,8 +26,6 @@ public:
 
     /// Whether there is a manager whose first tutorial is not complete.
     static bool IsOpen() { return Instance && !Instance->FirstTutorialComplete; }
-    /// Sets the game's speed, or the speed that it will have once the video is closed.
-    static void SetGameSpeed(Game& game, float timeScale);
     bool LocksInput() const override { return !FirstTutorialComplete; }
     /// What the store says. The sandbox's first tutorial counts too.
     bool CheckIsTutorCompleted() const;
@@ -38,20 +36,12 @@ public:
     void OnSpawnPanelClose() { ShowHandIfNeeded(); }
     void OnUpgradeAllyClick();
     void ShowAllyBuyTutor();
-    /// Hides the video and lets the game go on at the speed it had.
-    void CloseVideo();
 
 private:
     void OnCreate() override;
-    /// Keeps the game still while the video is open, even if the speed is changed meanwhile.
-    void OnFrame() override;
     void OnStart() override { ShowHandIfNeeded(); }
     void ShowHandIfNeeded();
     void ShowVideoOnce(std::string_view key, std::shared_ptr<const VideoClip> clip, float speed);
-    bool isVideoOpen() const;
-
-    /// The game's speed before the video opened, or the one chosen while it is open.
-    float resumedTimeScale = 1;
 };
 
 using GameplayTutorial = DovuvIvirezodGameplayTutorialManager;

@@ -64,7 +64,8 @@ GameplayTutorial& AddTutorial(Object& screen, const VideoLesson& lesson) {
 
     const VideoWindowParts window =
         AddVideoWindow(screen, "Video", player, {lesson.title, lesson.steps, theme::kPurple});
-    window.close.onClick.Add(tutorial, &GameplayTutorial::CloseVideo);
+    window.close.onClick.Add(window.root, &Object::SetActive, false);
+    window.close.onClick.Add(player, &VideoPlayer::Stop);
     tutorial.gameplay_how_to_spawn_video_panel = window.root;
     return tutorial;
 }
