@@ -31,27 +31,32 @@ TEST(HeroPlacement, TheRoadAndOtherHeroesBlockASpot) {
     EXPECT_EQ(play.money(), kPlenty - 249);
 }
 
-TEST(HeroPlacement, ASixthOfAKindGivesNoPreviewAndItsCardSaysSoUntilOneIsSold) {
+TEST(HeroPlacement, TheCardOfAKindAtItsLimitDoesNothingUntilOneIsSold) {
     DefenceGame play;
     play.Start(LevelOf({kDistantWave}, kPlenty));
     for (const Vec3 spot : {kOtherSpot, Vec3(-16, 0, 31), Vec3(19, 0, 23), Vec3(19, 0, 31)}) {
         play.Place(Heroes::Hero1, spot);
     }
     const HeroBaseScript& fifth = play.Place(Heroes::Hero1, kSpot);
+    play.Pick(Heroes::Hero2);
+    const Ref<HeroBaseScript> other = play.preview();
+    ASSERT_TRUE(other);
+
+    // The card looks and answers as any card that there is money for; pressing it leaves the other preview.
     play.Wait(0.15f);
-    EXPECT_FALSE(play.CanReach("Hero1Button(Clone)"));
-    EXPECT_TRUE(play.Shows("All out"));
-    EXPECT_FALSE(play.Shows("249"));
-    EXPECT_EQ(play.game().Find<HeroesToolBarManager>()->hero_button_cells[0]->_canvas_group->alpha, 0.6f);
-    HeroesGameManager::Instance->SpawnOneMoreHero(Heroes::Hero1);
+    const HeroToolBarCellManager& cell = *play.game().Find<HeroesToolBarManager>()->hero_button_cells[0];
+    EXPECT_EQ(cell._canvas_group->alpha, 1);
+    EXPECT_TRUE(play.Shows("249"));
+    play.Pick(Heroes::Hero1);
+    EXPECT_EQ(play.preview(), other);
+    play.Tap("Decline");
+    play.Pick(Heroes::Hero1);
     EXPECT_FALSE(play.preview());
+    EXPECT_EQ(play.money(), kPlenty - 5 * 249);
 
     play.TapHero(fifth);
     play.Tap("Sell");
     play.Tap("Yes");
-    play.Wait(0.15f);
-    EXPECT_FALSE(play.Shows("All out"));
-    EXPECT_TRUE(play.Shows("249"));
     play.Place(Heroes::Hero1, kSpot);
 }
 

@@ -120,17 +120,11 @@ void HeroToolBarCellManager::OnCardButtonClick() {
     if (GameplayTutorial::Instance) GameplayTutorial::Instance->OnHeroButtonClick();
 }
 
-void HeroToolBarCellManager::ShowWhetherAvailable(int money) {
+void HeroToolBarCellManager::ShowWhetherAffordable(int money) {
     if (!hero_config) return;
-    const auto& placed = HeroesGameManager::Instance->heroes_on_scene;
-    const auto kind = placed.find(_hero_type);
-    const bool usedUp = kind != placed.end() && std::ssize(kind->second) >= hero_config->max_on_map;
-    const bool available = !usedUp && money >= hero_config->price;
-    if (new_card_button) {
-        new_card_button->interactable = available;
-        if (const auto button = new_card_button->Get<HeroToolBarButtonManager>()) button->ShowUsedUp(usedUp);
-    }
-    _canvas_group->alpha = available ? 1 : kUnaffordableAlpha;
+    const bool affordable = money >= hero_config->price;
+    if (new_card_button) new_card_button->interactable = affordable;
+    _canvas_group->alpha = affordable ? 1 : kUnaffordableAlpha;
 }
 
 void HeroesToolBarManager::OnStart() {
@@ -138,18 +132,13 @@ void HeroesToolBarManager::OnStart() {
     for (std::size_t cell = 0; cell < std::min(deck.size(), hero_button_cells.size()); ++cell) {
         hero_button_cells[cell]->SetUpCard(deck[cell]._hero_type, deck[cell].isCardEnabled);
     }
-    Every(0, kAffordabilityPeriod, &HeroesToolBarManager::ShowAvailableCards);
+    Every(0, kAffordabilityPeriod, &HeroesToolBarManager::ShowAffordableCards);
 }
 
-void HeroesToolBarManager::ShowAvailableCards() {
-    for (const auto& cell : hero_button_cells) cell->ShowWhetherAvailable(LevelMoneyManager::Instance->money());
+void HeroesToolBarManager::ShowAffordableCards() {
+    for (const auto& cell : hero_button_cells) cell->ShowWhetherAffordable(LevelMoneyManager::Instance->money());
 }
 
 void HeroToolBarButtonManager::OnStart() { _money_text->SetText(std::to_string(_hero_config->price)); }
-
-void HeroToolBarButtonManager::ShowUsedUp(bool usedUp) {
-    if (_price_tag) _price_tag->SetActive(!usedUp);
-    if (_used_up_sign) _used_up_sign->SetActive(usedUp);
-}
 
 }  // namespace rubble::tower_defence

@@ -85,8 +85,8 @@ public:
 
     void SetUpCard(Heroes kind, bool isOpen);
     void OnCardButtonClick();
-    /// Dims it if its hero costs more, or if as many of its kind stand on the map as may.
-    void ShowWhetherAvailable(int money);
+    /// Dims it if its hero costs more.
+    void ShowWhetherAffordable(int money);
 };
 
 /// Shows the deck during a level.
@@ -97,7 +97,7 @@ public:
 
 private:
     void OnStart() override;
-    void ShowAvailableCards();
+    void ShowAffordableCards();
 };
 
 /// The parts of a hero's toolbar button.
@@ -107,16 +107,11 @@ struct HeroButton {
     Ref<Text> hero_price_text;
 };
 
-/// The price on a hero's toolbar button, or a sign in its place once the kind is used up.
+/// The price on a hero's toolbar button.
 class HeroToolBarButtonManager : public Component {
 public:
     std::shared_ptr<const HeroConfig> _hero_config;
     Ref<Text> _money_text;
-    /// The price with its coin.
-    Ref<Object> _price_tag;
-    Ref<Object> _used_up_sign;
-
-    void ShowUsedUp(bool usedUp);
 
 private:
     void OnStart() override;

@@ -241,16 +241,10 @@ void BuildHero(Object& root, const Fighter& fighter) {
 
 void BuildToolbarButton(Object& root, const HeroLook& look) {
     MakeCard(root, Sized({116, 140}), {.picture = PortraitOf(root.game(), look.kind), .color = look.color});
+    AddIcon(root, "Coin", Icon::Coin, At(Anchor::BottomLeft, {14, 10}, Vec2(26)));
     HeroToolBarButtonManager& price = root.Add<HeroToolBarButtonManager>();
     price._hero_config = ConfigOf(root.game(), look.kind);
-    Object& tag = AddArea(root, "PriceTag", Band(Anchor::Bottom, 40));
-    price._price_tag = tag;
-    AddIcon(tag, "Coin", Icon::Coin, At(Anchor::BottomLeft, {14, 10}, Vec2(26)));
-    price._money_text = AddLabel(tag, "Price", "", At(Anchor::BottomRight, {-12, 9}, {64, 28}), {.color = kInk});
-    price._used_up_sign = AddBadge(root, "UsedUp", "All out", At(Anchor::Bottom, {0, 6}, {100, 32}), kSlate)
-                              .object()
-                              .parent()
-                              ->SetActive(false);
+    price._money_text = AddLabel(root, "Price", "", At(Anchor::BottomRight, {-12, 9}, {64, 28}), {.color = kInk});
 }
 
 void BuildListButton(Object& root, const HeroLook& look) {
