@@ -126,7 +126,7 @@ TEST(DefenceDeck, AHeroIsPaidForOnceAndOnlyWithEnoughCrystals) {
     play.game().prefs().SetInt(CrystalManager::kKey, price - 1);
     play.Tap("Hero3Card/Lock/Buy");
     play.Wait(1);
-    EXPECT_TRUE(play.Shows(fmt::format("Buy new hero\nfor <sprite=0>{}?", price)));
+    EXPECT_TRUE(play.Shows(fmt::format("buy new hero\nfor <sprite=0>{}?", price)));
     EXPECT_FALSE(play.CanReach("Yes"));
     play.Tap("No");
     play.Wait(1.1f);

@@ -173,7 +173,7 @@ void CellsWindowOpenerManager::TurnPanel(bool shown) {
 void BuyHeroPopUpManager::SetUpPanel(DraggableHeroCardUIMenu& card) {
     game().log().Info("BuyHero");
     _cur_drag_hero_card_manager = card;
-    panel_text->SetText(fmt::format("Buy new hero\nfor <sprite=0>{}?", FloatText(card.price)));
+    panel_text->SetText(fmt::format("buy new hero\nfor <sprite=0>{}?", FloatText(card.price)));
     buy_button->interactable = isAffordable();
     TurnPanel(true);
 }
