@@ -1,3 +1,5 @@
+#include <map>
+
 #include "defence_test.h"
 #include "engine/ui/button.h"
 #include "engine/ui/widget.h"
@@ -13,22 +15,84 @@ constexpr int kPlenty = 5000;
 
 bool IsPanelOpen(const HeroBaseScript& hero) { return hero._hero_upgrade_manager->_upgrade_panel->active(); }
 
+/// The enemies' way from their burrow, a step apart.
+std::vector<Vec3> RoadOfTheLevel() {
+    std::vector<Vec3> road;
+    Vec3 from = Level::Instance->spawnPoint->position();
+    for (const Ref<Object>& point : Level::Instance->way_points) {
+        const Vec3 to = point->position();
+        for (float step = 0; step < Distance(from, to); ++step) road.push_back(from + glm::normalize(to - from) * step);
+        from = to;
+    }
+    road.push_back(from);
+    return road;
+}
+
+float Across(Vec3 a, Vec3 b) { return glm::length(Vec2(a.x - b.x, a.z - b.z)); }
+
 TEST(HeroPlacement, TheRoadAndOtherHeroesBlockASpot) {
     DefenceGame play;
     play.Start(LevelOf({kDistantWave}, kPlenty));
     play.Place(Heroes::Hero1, kSpot);
     play.Pick(Heroes::Hero1);
-    for (const Vec3 taken : {kRoad, kSpot}) {
-        play.AimAt(kOtherSpot);
-        EXPECT_TRUE(play.preview()->IsHeroCanBeSpawned());
-        play.AimAt(taken);
-        play.Wait(0.3f);
-        play.Tap("Confirm");
-        ASSERT_TRUE(play.preview());
-    }
+    play.AimAt(kOtherSpot);
+    EXPECT_TRUE(play.preview()->IsHeroCanBeSpawned());
+    play.AimAt(kSpot);
+    play.Wait(0.3f);
+    play.Tap("Confirm");
+    ASSERT_TRUE(play.preview());
+
+    // The aim leaves a preview beside the road, but one that stands on it all the same is refused.
+    play.AimAt(kOtherSpot);
+    play.AimAt(kRoad);
+    EXPECT_LT(Across(play.preview()->object().position(), kOtherSpot), 0.1f);
+    play.preview()->object().SetPosition(kRoad);
+    play.Wait(1.3f);
+    play.Tap("Confirm");
+    ASSERT_TRUE(play.preview());
     play.Tap("Decline");
     EXPECT_EQ(play.game().FindAll<HeroBaseScript>().size(), 1u);
     EXPECT_EQ(play.money(), kPlenty - 249);
+}
+
+TEST(HeroPlacement, NoPreviewGoesOntoTheRoadOrIntoThePondOfAnyLocation) {
+    // The road is 6 wide, and a hero 1.
+    constexpr float kClearOfTheRoad = 3.5f;
+    const std::map<std::string, Vec3> ponds{
+        {"Clover Vale", {6, 0, 50}}, {"Amber Dunes", {42, 0, 26}}, {"Frost Pass", {42, 0, 40}}};
+    DefenceGame play;
+    for (const LocationObj& location : ReadConfig<GameLocationsConfig>(play.game(), "locations")->LocationObj) {
+        SCOPED_TRACE(location.location_scene_name);
+        play.Author(location.location_config, LocationConfig{{LevelOf({kDistantWave}, kPlenty)}});
+        play.game().prefs().SetInt(ChoosedLevelSettings::kKey, location.lvl_indexes_for_this_location[0]);
+        play.OpenMenu();
+        play.Fight();
+        play.Pick(Heroes::Hero1);
+        play.Wait(1.5f);
+        const std::vector<Vec3> road = RoadOfTheLevel();
+        const Vec3 pond = ponds.at(location.location_scene_name);
+        const auto onRoad = [&](Vec3 feet) {
+            return std::ranges::any_of(road, [&](Vec3 at) { return Across(at, feet) < kClearOfTheRoad; });
+        };
+        ASSERT_FALSE(onRoad(play.preview()->object().position()));
+
+        // Swept across quickly, before a test of its spot has seen where it is, as a player does.
+        std::vector<Vec3> aims;
+        for (std::size_t step = 0; step < road.size(); step += 3) aims.push_back(road[step]);
+        for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) aims.push_back(pond + side * 4.0f);
+        aims.push_back(pond);
+        for (const Vec3 aim : aims) {
+            play.player().LookAt(aim);
+            play.Wait(0.5f);
+            const Vec3 feet = play.preview()->object().position();
+            EXPECT_FALSE(onRoad(feet)) << fmt::format("{} {}", aim.x, aim.z);
+            EXPECT_GT(Across(feet, pond), 5) << fmt::format("{} {}", aim.x, aim.z);
+        }
+        play.Tap("Confirm");
+        for (const Ref<HeroBaseScript>& hero : play.game().FindAll<HeroBaseScript>()) {
+            EXPECT_FALSE(onRoad(hero->object().position()));
+        }
+    }
 }
 
 TEST(HeroPlacement, TheCardOfAKindAtItsLimitDoesNothingUntilOneIsSold) {

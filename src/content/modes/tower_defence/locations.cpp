@@ -24,6 +24,8 @@ const Bounds kArea{{-84, -10, -40}, {84, 60, 104}};
 /// Where the battle is. Nothing is scattered on it.
 const Rect kField{{-44, -30}, {44, 62}};
 constexpr float kRoadWidth = 6;
+/// The road with its trodden edge, as it is drawn.
+constexpr float kTrailWidth = kRoadWidth + 2;
 
 struct Site {
     std::string name;
@@ -139,7 +141,7 @@ Pose GateOf(const Site& site) { return RoadEnd(site.route.back(), site.route.rbe
 Terrain Land(const Site& site) {
     Terrain land(Footprint(kArea), site.ground);
     land.Mottle(site.ground, site.patch).Pond(site.pond.center(), site.pond.size() / 2.0f);
-    land.Trail(site.route, kRoadWidth + 2, site.road.Colored(Lerp(site.road.top, site.ground.top, 0.5f)));
+    land.Trail(site.route, kTrailWidth, site.road.Colored(Lerp(site.road.top, site.ground.top, 0.5f)));
     return land.Trail(site.route, kRoadWidth, site.road);
 }
 
@@ -177,6 +179,15 @@ void TakeGround(Object& parent, const Rect& rect) {
     taken.Add<BoxCollider>(OnGround(rect.size()) + kUp * 2.0f).SetTrigger(true);
 }
 
+/// A sheet over the ground that the aim meets first. It is not a place to stand on, so a hero's preview, which
+/// follows the aim only over such places, stays at its last one beside it. It reaches down into the pond.
+void KeepAimOff(Object& parent, const Rect& rect) {
+    constexpr float kTop = 0.25f;
+    constexpr float kDepth = 4;
+    Object& sheet = parent.AddChild("KeptOff", OnGround(rect.center())).SetLayer(layers::kGround);
+    sheet.Add<BoxCollider>(OnGround(rect.size()) + kUp * (kTop + kDepth), kUp * ((kTop - kDepth) / 2)).SetTrigger(true);
+}
+
 /// The legs of a route run along the axes.
 void AddRoute(DedovUzavudariMapManager& level, const Site& site) {
     Object& root = level.object();
@@ -184,9 +195,12 @@ void AddRoute(DedovUzavudariMapManager& level, const Site& site) {
     for (std::size_t index = 1; index < site.route.size(); ++index) {
         const Vec2 from = site.route[index - 1], to = site.route[index];
         level.way_points.emplace_back(root.AddChild("WayPoint", OnGround(to)));
-        TakeGround(root, Rect{glm::min(from, to), glm::max(from, to)}.Grown(kRoadWidth / 2));
+        const Rect leg{glm::min(from, to), glm::max(from, to)};
+        TakeGround(root, leg.Grown(kRoadWidth / 2));
+        KeepAimOff(root, leg.Grown(kTrailWidth / 2));
     }
     TakeGround(root, site.pond);
+    KeepAimOff(root, site.pond);
 
     Object& gate = root.AddChild("EndPoint").SetPose(GateOf(site)).SetTag(EndPointScript::kTag).SetLayer(kGateLayer);
     gate.Add<BoxCollider>(Vec3(kRoadWidth, 8, 6), kUp * 4.0f).SetTrigger(true);
