@@ -5,6 +5,8 @@
 
 #include "defence_test.h"
 #include "engine/core/files.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/scroll_list.h"
 #include "engine/ui/ui.h"
 #include "engine/ui/widget.h"
@@ -83,6 +85,27 @@ TEST(DefenceMenu, CardsThatFitTheirListAreNotScrolled) {
     play.game().prefs().SetInt(ChoosedLevelSettings::kKey, 1);
     play.OpenMenu();
     EXPECT_EQ(play.game().Find<ScrollToCurrentMapScript>()->targetPosition, 0);
+}
+
+TEST(DefenceMenu, TheCameraGoesRoundEveryLocationFarFromAllThatIsInIt) {
+    // So far that nothing fills the view, however near the camera passes.
+    constexpr float kClearance = 18;
+    DefenceGame play;
+    play.OpenMenu();
+    const Ref<Object> pivot = play.game().FindObject("CameraPivot");
+    const Vec3 centre = pivot->position();
+    const Vec3 offset = pivot->Find("Camera")->localPosition();
+    for (const LocationObj& location : ReadConfig<GameLocationsConfig>(play.game(), "locations")->LocationObj) {
+        SCOPED_TRACE(location.location_scene_name);
+        play.Load(location.location_scene_name);
+        for (int degrees = 0; degrees < 360; ++degrees) {
+            const Vec3 camera = centre + glm::angleAxis(glm::radians(float(degrees)), kUp) * offset;
+            auto near = play.game().physics().OverlapSphere(camera, kClearance, {.triggers = false});
+            // They are not seen.
+            std::erase_if(near, [](const Ref<Collider>& wall) { return wall->object().parent()->name() == "Borders"; });
+            EXPECT_TRUE(near.empty()) << degrees << "° from the start, by " << near[0]->object().parent()->name();
+        }
+    }
 }
 
 TEST(DefenceMenu, TheBuyingVideoShowsOnceAt120Crystals) {

@@ -42,7 +42,7 @@ void AddBackground(Scene& scene) {
 
     Object& pivot = scene.Add("CameraPivot", {0, 0, 34});
     pivot.Add<MenuCamRoundRotation>().rotationSpeed = 0.06f;
-    pivot.AddChild("Camera", {0, 36, -66}).LookAt(pivot.position() + kUp * 2.0f).Add<Camera>();
+    pivot.AddChild("Camera", {0, 60, -66}).LookAt(pivot.position() + kUp * 2.0f).Add<Camera>();
 }
 
 // Locations
