@@ -58,8 +58,15 @@ TEST(HeroPlacement, TheRoadAndOtherHeroesBlockASpot) {
 TEST(HeroPlacement, NoPreviewGoesOntoTheRoadOrIntoThePondOfAnyLocation) {
     // The road is 6 wide, and a hero 1.
     constexpr float kClearOfTheRoad = 3.5f;
-    const std::map<std::string, Vec3> ponds{
-        {"Clover Vale", {6, 0, 50}}, {"Amber Dunes", {42, 0, 26}}, {"Frost Pass", {42, 0, 40}}};
+    struct Pond {
+        Vec3 centre;
+        /// With the sand round it.
+        Vec2 radii;
+        bool Holds(Vec3 at) const { return glm::length((Vec2(at.x, at.z) - Vec2(centre.x, centre.z)) / radii) < 1; }
+    };
+    const std::map<std::string, Pond> ponds{{"Clover Vale", {{6, 0, 50}, {14, 10}}},
+                                            {"Amber Dunes", {{42, 0, 26}, {11, 13}}},
+                                            {"Frost Pass", {{42, 0, 40}, {11, 14}}}};
     DefenceGame play;
     for (const LocationObj& location : ReadConfig<GameLocationsConfig>(play.game(), "locations")->LocationObj) {
         SCOPED_TRACE(location.location_scene_name);
@@ -70,7 +77,7 @@ TEST(HeroPlacement, NoPreviewGoesOntoTheRoadOrIntoThePondOfAnyLocation) {
         play.Pick(Heroes::Hero1);
         play.Wait(1.5f);
         const std::vector<Vec3> road = RoadOfTheLevel();
-        const Vec3 pond = ponds.at(location.location_scene_name);
+        const Pond& pond = ponds.at(location.location_scene_name);
         const auto onRoad = [&](Vec3 feet) {
             return std::ranges::any_of(road, [&](Vec3 at) { return Across(at, feet) < kClearOfTheRoad; });
         };
@@ -79,18 +86,23 @@ TEST(HeroPlacement, NoPreviewGoesOntoTheRoadOrIntoThePondOfAnyLocation) {
         // Swept across quickly, before a test of its spot has seen where it is, as a player does.
         std::vector<Vec3> aims;
         for (std::size_t step = 0; step < road.size(); step += 3) aims.push_back(road[step]);
-        for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) aims.push_back(pond + side * 4.0f);
-        aims.push_back(pond);
+        // The water, and the sand round it.
+        for (const Vec3 side : {kRight, -kRight, kForward, -kForward}) {
+            aims.push_back(pond.centre + side * 4.0f);
+            aims.push_back(pond.centre + side * (std::abs(glm::dot(side, Vec3(pond.radii.x, 0, pond.radii.y))) - 1));
+        }
+        aims.push_back(pond.centre);
         for (const Vec3 aim : aims) {
             play.player().LookAt(aim);
             play.Wait(0.5f);
             const Vec3 feet = play.preview()->object().position();
             EXPECT_FALSE(onRoad(feet)) << fmt::format("{} {}", aim.x, aim.z);
-            EXPECT_GT(Across(feet, pond), 5) << fmt::format("{} {}", aim.x, aim.z);
+            EXPECT_FALSE(pond.Holds(feet)) << fmt::format("{} {}", aim.x, aim.z);
         }
         play.Tap("Confirm");
         for (const Ref<HeroBaseScript>& hero : play.game().FindAll<HeroBaseScript>()) {
             EXPECT_FALSE(onRoad(hero->object().position()));
+            EXPECT_FALSE(pond.Holds(hero->object().position()));
         }
     }
 }

@@ -26,6 +26,8 @@ const Rect kField{{-44, -30}, {44, 62}};
 constexpr float kRoadWidth = 6;
 /// The road with its trodden edge, as it is drawn.
 constexpr float kTrailWidth = kRoadWidth + 2;
+/// The sand round a pond, as it is drawn.
+constexpr float kPondBank = 3;
 
 struct Site {
     std::string name;
@@ -200,7 +202,7 @@ void AddRoute(DedovUzavudariMapManager& level, const Site& site) {
         KeepAimOff(root, leg.Grown(kTrailWidth / 2));
     }
     TakeGround(root, site.pond);
-    KeepAimOff(root, site.pond);
+    KeepAimOff(root, site.pond.Grown(kPondBank));
 
     Object& gate = root.AddChild("EndPoint").SetPose(GateOf(site)).SetTag(EndPointScript::kTag).SetLayer(kGateLayer);
     gate.Add<BoxCollider>(Vec3(kRoadWidth, 8, 6), kUp * 4.0f).SetTrigger(true);
