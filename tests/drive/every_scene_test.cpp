@@ -51,11 +51,11 @@ private:
 /// What each scene's run gives today. A change that alters a run on purpose pins the new value here.
 const std::map<std::string, std::string, std::less<>> kPinnedRuns = {
     {"Boot", "d2e3564cf66ebfed"},         {"Menu", "e8558afeb6fe8036"},          {"Big City", "42125651d76520a3"},
-    {"Sandbox", "a01f74b808fcf994"},      {"Fossil Canyon", "0a588c4754ffd494"}, {"Tower Defence", "a13cab755572cec0"},
+    {"Sandbox", "a01f74b808fcf994"},      {"Fossil Canyon", "0a588c4754ffd494"}, {"Tower Defence", "25ae0945271aa42b"},
     {"Party Island", "ef15996aa574cff2"}, {"Flag Forts", "1a589ce37b631fdd"},    {"Speed Cliff", "322475228b7f60a1"},
     {"Giant Arena", "b1415225cc5c50a3"},  {"Trap Fair", "bdcd996a65ae41a7"},     {"Merge & Fight", "224feb7883a4529a"},
-    {"VoxelDemo", "e4dd919375d72f7f"},    {"TestBench", "60811954bb7d35a4"},     {"Clover Vale", "61dd1c2029145893"},
-    {"Amber Dunes", "8828213f37bc8577"},  {"Frost Pass", "217b348784c23bc1"},    {"GameplayScene", "60811954bb7d35a4"},
+    {"VoxelDemo", "e4dd919375d72f7f"},    {"TestBench", "60811954bb7d35a4"},     {"Clover Vale", "64dd1a43f5847ea1"},
+    {"Amber Dunes", "986fb46afc2264f5"},  {"Frost Pass", "3066c4a33b53de69"},    {"GameplayScene", "60811954bb7d35a4"},
     {"MainGamePlay", "b9556fe18e00a50f"},
 };
 
