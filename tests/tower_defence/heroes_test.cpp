@@ -130,10 +130,19 @@ TEST(HeroPlacement, TheCardOfAKindAtItsLimitDoesNothingUntilOneIsSold) {
     EXPECT_FALSE(play.preview());
     EXPECT_EQ(play.money(), kPlenty - 5 * 249);
 
+    // Once one has gone, the card gives a preview again, in place of another one.
     play.TapHero(fifth);
     play.Tap("Sell");
     play.Tap("Yes");
-    play.Place(Heroes::Hero1, kSpot);
+    play.Pick(Heroes::Hero2);
+    const Ref<HeroBaseScript> replaced = play.preview();
+    play.Pick(Heroes::Hero1);
+    play.Frames(1);
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(play.preview()->Hero, Heroes::Hero1);
+    play.AimAt(kSpot);
+    play.Tap("Confirm");
+    EXPECT_FALSE(play.preview());
 }
 
 TEST(HeroPlacement, ACardIsDimmedWhileItCostsMoreThanThereIs) {
