@@ -181,8 +181,8 @@ void TakeGround(Object& parent, const Rect& rect) {
     taken.Add<BoxCollider>(OnGround(rect.size()) + kUp * 2.0f).SetTrigger(true);
 }
 
-/// A sheet over the ground that the aim meets first. It is not a place to stand on, so a hero's preview, which
-/// follows the aim only over such places, stays at its last one beside it. It reaches down into the pond.
+/// A sheet over the ground that the aim meets first. It is not tagged as ground to stand on, so a hero's preview,
+/// which follows the aim only over such ground, stays where it last was, beside it. It reaches down into the pond.
 void KeepAimOff(Object& parent, const Rect& rect) {
     constexpr float kTop = 0.25f;
     constexpr float kDepth = 4;
