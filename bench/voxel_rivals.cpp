@@ -16,7 +16,26 @@
 namespace rubble {
 namespace {
 
-enum class Model { Building, Sponge, Terrain };
+enum class Model { Building, Sponge, Terrain, Scan };
+
+/// A scanned surface: a height field whose colours drift across it and are noisy from cell to cell, as a scanner's
+/// samples are, so that most faces of the top are one cell and a few merge with a neighbour.
+CellGrid ScanGrid(IVec3 size, Random& random) {
+    constexpr int kColors = 256;
+    constexpr int kShades = 6;
+    CellGrid grid(size);
+    for (int z = 0; z < size.z; ++z) {
+        for (int x = 0; x < size.x; ++x) {
+            const float bumps = std::sin(x * 0.21f) * std::cos(z * 0.17f) + std::sin((x - 2 * z) * 0.07f);
+            const int top = std::clamp(static_cast<int>(size.y * (0.5f + 0.2f * bumps)) + random.Int(-1, 2), 1, size.y);
+            for (int y = 0; y < top; ++y) {
+                const int drift = (x / 8 + z / 8 * 5 + y * 3) % (kColors - kShades);
+                grid.Set({x, y, z}, CellOfColor(drift + random.Int(0, kShades)));
+            }
+        }
+    }
+    return grid;
+}
 
 const CellGrid& GridOf(Model model) {
     static const CellGrid building = BuildingGrid(128);
@@ -25,7 +44,17 @@ const CellGrid& GridOf(Model model) {
         Random random;
         return TerrainGrid({120, 60, 120}, 200, random);
     }();
-    return model == Model::Building ? building : model == Model::Sponge ? sponge : terrain;
+    static const CellGrid scan = [] {
+        Random random;
+        return ScanGrid({180, 90, 180}, random);
+    }();
+    switch (model) {
+        case Model::Building: return building;
+        case Model::Sponge: return sponge;
+        case Model::Terrain: return terrain;
+        case Model::Scan: return scan;
+    }
+    return building;
 }
 
 void OurQuadsOf(benchmark::State& state, Model model) {
@@ -41,12 +70,12 @@ void OurQuadsOf(benchmark::State& state, Model model) {
 void RivalQuadsOf(benchmark::State& state, Model model) {
     const std::vector<rivals::PaddedChunk> chunks = rivals::ChunksOf(GridOf(model));
     rivals::BinaryMesher mesher;
-    std::vector<rivals::BinaryQuad> quads;
+    rivals::BinaryMesh mesh;
     for (auto _ : state) {
-        mesher.Mesh(chunks, quads);
-        benchmark::DoNotOptimize(quads.data());
+        mesher.Mesh(chunks, mesh);
+        benchmark::DoNotOptimize(mesh.quads.data());
     }
-    state.counters["quads"] = static_cast<double>(quads.size());
+    state.counters["quads"] = static_cast<double>(mesh.quads.size());
 }
 
 BENCHMARK_CAPTURE(OurQuadsOf, building128, Model::Building)->Unit(benchmark::kMillisecond);
@@ -55,6 +84,8 @@ BENCHMARK_CAPTURE(OurQuadsOf, sponge81, Model::Sponge)->Unit(benchmark::kMillise
 BENCHMARK_CAPTURE(RivalQuadsOf, sponge81, Model::Sponge)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(OurQuadsOf, terrain120, Model::Terrain)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RivalQuadsOf, terrain120, Model::Terrain)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(OurQuadsOf, scan180, Model::Scan)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RivalQuadsOf, scan180, Model::Scan)->Unit(benchmark::kMillisecond);
 
 enum class File { Scan, ScanInLayers, Cube64 };
 

@@ -34,6 +34,27 @@ std::vector<Face> FacesOf(const Quads& quads) {
     return faces;
 }
 
+/// The rival's quads in the grid's cells.
+std::vector<MeshQuad> InGrid(const std::vector<rivals::PaddedChunk>& chunks, const rivals::BinaryMesh& mesh) {
+    std::vector<MeshQuad> quads;
+    std::size_t begin = 0;
+    for (std::size_t chunk = 0; chunk < chunks.size(); ++chunk) {
+        for (std::size_t i = begin; i < mesh.ends[chunk]; ++i) {
+            const rivals::BinaryQuad quad = mesh.quads[i];
+            const IVec3 corner = chunks[chunk].origin + quad.corner();
+            quads.push_back({.corner = {static_cast<std::uint16_t>(corner.x), static_cast<std::uint16_t>(corner.y),
+                                        static_cast<std::uint16_t>(corner.z)},
+                             .width = static_cast<std::uint16_t>(quad.width()),
+                             .height = static_cast<std::uint16_t>(quad.height()),
+                             .cell = quad.cell(),
+                             .axis = static_cast<std::uint8_t>(quad.axis()),
+                             .positive = quad.positive()});
+        }
+        begin = mesh.ends[chunk];
+    }
+    return quads;
+}
+
 TEST(BinaryMesher, CoversTheFacesOfThePlainSweep) {
     Random random;
     std::vector<CellGrid> grids{SpongeGrid(27), BuildingGrid(66), TerrainGrid({70, 20, 65}, 5, random)};
@@ -41,9 +62,11 @@ TEST(BinaryMesher, CoversTheFacesOfThePlainSweep) {
         for (const float fill : {0.3f, 0.97f, 1.0f}) grids.push_back(NoiseGrid(size, fill, 3, random));
     }
     rivals::BinaryMesher mesher;
-    std::vector<rivals::BinaryQuad> quads;
+    rivals::BinaryMesh mesh;
     for (const CellGrid& grid : grids) {
-        mesher.Mesh(rivals::ChunksOf(grid), quads);
+        const std::vector<rivals::PaddedChunk> chunks = rivals::ChunksOf(grid);
+        mesher.Mesh(chunks, mesh);
+        const std::vector<MeshQuad> quads = InGrid(chunks, mesh);
         const std::vector<Face> expected = FacesOf(PlainQuads(grid));
         EXPECT_EQ(expected.empty(), grid.solidCount() == 0);
         EXPECT_TRUE(FacesOf(quads) == expected)
