@@ -90,7 +90,7 @@ BENCHMARK_CAPTURE(RivalQuadsOf, scan180, Model::Scan)->Unit(benchmark::kMillisec
 enum class File { Scan, ScanInLayers, Cube64 };
 
 /// Files as an editor or a scanner leaves them. The scan is hills of 850,000 voxels (3.4 MB), listed in no order;
-/// the cube is 64 cells a side and half full.
+/// the cube is 64 cells a side and half full. Each has a palette and a scene graph that places its model.
 const std::string& BytesOf(File which) {
     static const auto make = [](File kind) {
         Random random;
@@ -122,8 +122,12 @@ const std::string& BytesOf(File which) {
             }
             if (kind == File::ScanInLayers) std::ranges::stable_sort(model.voxels, {}, &VoxVoxel::z);
         }
+        // Placed by a scene graph, as an editor saves it, with a palette of its own.
         VoxFile file;
         file.models.push_back(std::move(model));
+        file.parts = PartsOf(file);
+        file.parts.front().name = "scan";
+        for (Color32& color : file.palette) color.g = static_cast<std::uint8_t>(255 - color.g);
         return EncodeVox(file);
     };
     static const std::string scan = make(File::Scan);
@@ -167,6 +171,7 @@ void CellByCellVoxOf(benchmark::State& state, File which) {
 void RivalVoxOf(benchmark::State& state, File which) {
     const std::string& bytes = BytesOf(which);
     for (auto _ : state) benchmark::DoNotOptimize(rivals::ReadPlainVox(bytes));
+    state.counters["instances"] = static_cast<double>(rivals::ReadPlainVox(bytes).instances.size());
 }
 
 BENCHMARK_CAPTURE(OurVoxOf, scan, File::Scan)->Unit(benchmark::kMillisecond);

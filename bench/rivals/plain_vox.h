@@ -1,10 +1,13 @@
-// The plain .vox reader that our loading is timed against: one pass over the chunks, each model's voxels written
-// into a flat array of colour indices, as a single-header reader does. Nothing but SIZE and XYZI is read.
+// The .vox reader that our loading is timed against, doing what a full single-file reader does: one pass over the
+// chunks, each model's voxels written into a flat array of colour indices, the palette read, and the scene graph's
+// transforms, groups and shapes kept and then walked into placed instances of the models.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -18,7 +21,23 @@ struct PlainModel {
     std::unique_ptr<std::uint8_t[], decltype(&std::free)> cells{nullptr, &std::free};
 };
 
-/// The models of a file; none if it is not one. Voxels outside their model are dropped.
-std::vector<PlainModel> ReadPlainVox(std::string_view bytes);
+/// A model placed by the scene graph: `rotation` is a whole-numbered matrix, columns first.
+struct PlainInstance {
+    std::string name;
+    int model = 0;
+    IVec3 translation;
+    std::array<IVec3, 3> rotation{IVec3(1, 0, 0), IVec3(0, 1, 0), IVec3(0, 0, 1)};
+};
+
+struct PlainScene {
+    std::vector<PlainModel> models;
+    /// Colour i of the file's palette as red, green, blue and alpha bytes, least significant first.
+    std::array<std::uint32_t, 256> palette{};
+    /// One for each model without a scene graph.
+    std::vector<PlainInstance> instances;
+};
+
+/// The scene of a file; no model if it is not one. Voxels outside their model are dropped.
+PlainScene ReadPlainVox(std::string_view bytes);
 
 }  // namespace rubble::rivals

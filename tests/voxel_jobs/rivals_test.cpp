@@ -74,21 +74,37 @@ TEST(BinaryMesher, CoversTheFacesOfThePlainSweep) {
     }
 }
 
-TEST(PlainVox, ReadsEveryModelOfAFileIntoItsCells) {
+TEST(PlainVox, ReadsModelsPaletteAndSceneAsOurReaderDoes) {
     VoxFile file;
     file.models = {{{3, 2, 4}, {{0, 0, 0, 5}, {2, 1, 3, 9}, {1, 1, 2, 255}}}, {{1, 1, 1}, {{0, 0, 0, 1}}}};
-    const std::vector<rivals::PlainModel> models = rivals::ReadPlainVox(EncodeVox(file));
-    ASSERT_EQ(models.size(), file.models.size());
-    for (std::size_t m = 0; m < models.size(); ++m) {
+    file.palette[5] = {10, 20, 30, 255};
+    file.palette[255] = {1, 2, 3, 4};
+    file.parts = {{.name = "body", .model = 0, .corner = {4, -2, 6}, .pivot = {5, -1, 8}},
+                  {.name = "wheel", .parent = 0, .model = 1, .corner = {-3, 7, 1}, .pivot = {-3, 7, 1}}};
+    const rivals::PlainScene scene = rivals::ReadPlainVox(EncodeVox(file));
+    ASSERT_EQ(scene.models.size(), file.models.size());
+    for (std::size_t m = 0; m < scene.models.size(); ++m) {
         const VoxModel& expected = file.models[m];
-        ASSERT_EQ(models[m].size, expected.size);
+        ASSERT_EQ(scene.models[m].size, expected.size);
         std::vector<std::uint8_t> cells(expected.size.x * expected.size.y * expected.size.z);
         for (const VoxVoxel voxel : expected.voxels) {
             cells[voxel.x + expected.size.x * (voxel.y + expected.size.y * voxel.z)] = voxel.colorIndex;
         }
-        EXPECT_TRUE(std::equal(cells.begin(), cells.end(), models[m].cells.get()));
+        EXPECT_TRUE(std::equal(cells.begin(), cells.end(), scene.models[m].cells.get()));
     }
-    EXPECT_TRUE(rivals::ReadPlainVox("not a model").empty());
+    for (const int index : {1, 5, 255}) {
+        const Color32 color = file.palette[index];
+        EXPECT_EQ(scene.palette[index], color.r | color.g << 8 | color.b << 16 | std::uint32_t{color.a} << 24);
+    }
+    const VoxFile ours = ParseVox(EncodeVox(file), "parts");
+    ASSERT_EQ(scene.instances.size(), file.parts.size());
+    for (const rivals::PlainInstance& instance : scene.instances) {
+        const auto part = std::ranges::find(ours.parts, instance.model, &VoxPart::model);
+        ASSERT_NE(part, ours.parts.end());
+        EXPECT_EQ(instance.name, part->name);
+        EXPECT_EQ(instance.translation - file.models[instance.model].size / 2, part->corner);
+    }
+    EXPECT_TRUE(rivals::ReadPlainVox("not a model").models.empty());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <optional>
 #include <unordered_map>
@@ -94,15 +95,32 @@ IVec3 ReadSize(Cursor in) {
 }
 
 VoxModel ReadModel(Cursor in, IVec3 size) {
-    VoxModel model{size, std::vector<VoxVoxel>(in.Count())};
-    for (VoxVoxel& voxel : model.voxels) {
-        const glm::u8vec4 bytes = in.Word();
-        voxel = {bytes[0], bytes[1], bytes[2], bytes[3]};
-        if (glm::any(glm::greaterThanEqual(voxel.position(), size))) {
-            Reject("the voxel at {},{},{} lies outside its model", voxel.x, voxel.y, voxel.z);
+    const std::size_t count = in.Count();
+    const std::string_view payload = in.Bytes(count * kWordSize);
+    static_assert(sizeof(VoxVoxel) == kWordSize, "a voxel is read as it lies in the file");
+    // One pass copies the voxels, drops those of colour 0 and checks the rest, with no branch for either, so that a
+    // file of a million voxels is read at the speed of its memory.
+    VoxModel model{size, std::vector<VoxVoxel>(count)};
+    VoxVoxel* const kept = model.voxels.data();
+    const auto [endX, endY, endZ] = std::array{size.x, size.y, size.z};
+    std::size_t keptCount = 0;
+    bool outside = false;
+    for (std::size_t index = 0; index < count; ++index) {
+        VoxVoxel voxel;
+        std::memcpy(&voxel, payload.data() + index * kWordSize, kWordSize);
+        outside |= voxel.x >= endX || voxel.y >= endY || voxel.z >= endZ;
+        kept[keptCount] = voxel;
+        keptCount += voxel.colorIndex != 0;
+    }
+    if (outside) {
+        for (std::size_t index = 0; index < count; ++index) {
+            const auto* const bytes = reinterpret_cast<const std::uint8_t*>(payload.data() + index * kWordSize);
+            if (bytes[0] >= endX || bytes[1] >= endY || bytes[2] >= endZ) {
+                Reject("the voxel at {},{},{} lies outside its model", bytes[0], bytes[1], bytes[2]);
+            }
         }
     }
-    std::erase_if(model.voxels, [](VoxVoxel voxel) { return voxel.colorIndex == 0; });
+    model.voxels.resize(keptCount);
     return model;
 }
 

@@ -1,7 +1,12 @@
 #include "voxel/jobs/cell_grid.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "voxel/jobs/bit_rows.h"
 
@@ -61,11 +66,44 @@ CellGrid::LayerStart CellGrid::MakeLayer(int z) {
     return {layer->cells.data(), layer->solid.data()};
 }
 
-void CellGrid::CountSolid() {
-    solidCount_ = 0;
-    for (const auto& layer : layers_) {
-        for (const std::uint64_t word : layer->solid) solidCount_ += std::popcount(word);
+void CellGrid::MarkSolid(int z) {
+    Layer& layer = *layers_[z];
+    const int width = size_.x;
+    int solid = 0;
+#if defined(__SSE2__)
+    // Sixteen cells at a time: compare with empty, pack the answers to bytes, and take their top bits. SSE2 is on
+    // every x86-64 processor, so no check at run time is needed. The cells are counted in the same registers, two
+    // lanes for each block: `popcount` is a single instruction only with -mpopcnt, which not every such processor
+    // has; the lanes are added up after each row, in which each counts at most one cell in eight.
+    constexpr int kCellsInBlock = 16;
+    const __m128i empty = _mm_setzero_si128();
+#endif
+    for (int y = 0; y < size_.y; ++y) {
+        const Cell* const row = layer.cells.data() + width * y;
+        std::uint64_t* const bits = layer.solid.data() + wordsPerRow_ * y;
+        int x = 0;
+#if defined(__SSE2__)
+        __m128i emptyCount = _mm_setzero_si128();
+        for (; x + kCellsInBlock <= width; x += kCellsInBlock) {
+            const auto* const cells = reinterpret_cast<const __m128i*>(row + x);
+            const __m128i low = _mm_cmpeq_epi16(_mm_loadu_si128(cells), empty);
+            const __m128i high = _mm_cmpeq_epi16(_mm_loadu_si128(cells + 1), empty);
+            emptyCount = _mm_sub_epi16(emptyCount, _mm_add_epi16(low, high));
+            const auto solidBits = static_cast<std::uint64_t>(~_mm_movemask_epi8(_mm_packs_epi16(low, high)) & 0xffff);
+            bits[x / kSolidWordBits] |= solidBits << x % kSolidWordBits;
+        }
+        alignas(16) std::array<std::uint16_t, 8> lanes;
+        _mm_store_si128(reinterpret_cast<__m128i*>(lanes.data()), emptyCount);
+        solid += x;
+        for (const std::uint16_t lane : lanes) solid -= lane;
+#endif
+        for (; x < width; ++x) {
+            if (row[x] == kEmptyCell) continue;
+            bits[x / kSolidWordBits] |= std::uint64_t{1} << x % kSolidWordBits;
+            ++solid;
+        }
     }
+    solidCount_ += solid;
 }
 
 CellGrid::Layer& CellGrid::OwnLayer(int z) {

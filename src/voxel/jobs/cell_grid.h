@@ -65,7 +65,8 @@ public:
     /// A grid that holds `cellOf(voxel)` at (`voxel.x`, `voxel.y`, `voxel.z`) for each of `voxels`, a later voxel
     /// winning where two share a place, as a model file lists them. `cellOf` is called once for each voxel, in list
     /// order, and never gives `kEmptyCell`. Each layer that holds a voxel is made once, and the cells go straight into
-    /// it, which costs a quarter of setting them one by one. Throws `std::out_of_range` if a voxel lies outside.
+    /// it, which costs a quarter of setting them one by one. Throws `std::out_of_range` if a voxel lies outside;
+    /// `cellOf` may have been called for the voxels before it.
     template <class Voxel, class CellOf>
     static CellGrid Filled(IVec3 size, std::span<const Voxel> voxels, CellOf cellOf);
 
@@ -119,8 +120,8 @@ private:
     std::span<std::uint64_t> SolidBits(Layer& layer, int y) const;
     /// Gives layer `z` an empty layer of its own.
     LayerStart MakeLayer(int z);
-    /// Counts the solid cells once the layers are written.
-    void CountSolid();
+    /// Sets the solid bits of layer `z`, which is this grid's own, from its cells, and counts them in.
+    void MarkSolid(int z);
 
     IVec3 size_;
     int wordsPerRow_ = 0;
@@ -132,27 +133,24 @@ template <class Voxel, class CellOf>
 CellGrid CellGrid::Filled(IVec3 size, std::span<const Voxel> voxels, CellOf cellOf) {
     CellGrid grid(size);
     const IVec3 end = grid.size_;
-    std::vector<std::uint8_t> written(end.z);
+    // Each layer that is written to is made at its first voxel; the others go on sharing the empty one.
+    std::vector<Cell*> layers(end.z);
     for (const Voxel& voxel : voxels) {
         const int x = voxel.x, y = voxel.y, z = voxel.z;
         if (x < 0 || y < 0 || z < 0 || x >= end.x || y >= end.y || z >= end.z) {
             throw std::out_of_range("A voxel lies outside its grid");
         }
-        written[z] = 1;
+        Cell*& layer = layers[z];
+        if (!layer) [[unlikely]] {
+            layer = grid.MakeLayer(z).cells;
+        }
+        layer[x + end.x * y] = cellOf(voxel);
     }
-    // Each layer that is written to is made once, beforehand; the others go on sharing the empty one.
-    std::vector<LayerStart> layers(end.z);
+    // Setting a bit beside each cell would read and write a word for each voxel; the bits of a whole layer are
+    // found from its cells in one pass instead.
     for (int z = 0; z < end.z; ++z) {
-        if (written[z]) layers[z] = grid.MakeLayer(z);
+        if (layers[z]) grid.MarkSolid(z);
     }
-    const int words = grid.wordsPerRow_;
-    for (const Voxel& voxel : voxels) {
-        const int x = voxel.x, y = voxel.y;
-        const LayerStart& layer = layers[voxel.z];
-        layer.cells[x + end.x * y] = cellOf(voxel);
-        layer.solid[y * words + x / kSolidWordBits] |= std::uint64_t{1} << x % kSolidWordBits;
-    }
-    grid.CountSolid();
     return grid;
 }
 
