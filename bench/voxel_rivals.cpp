@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/desktop.h"
 #include "rivals/binary_mesher.h"
 #include "rivals/plain_vox.h"
 #include "support/plain_grids.h"
@@ -77,6 +78,30 @@ void RivalQuadsOf(benchmark::State& state, Model model) {
     }
     state.counters["quads"] = static_cast<double>(mesh.quads.size());
 }
+
+/// The game's own buildings, each model of each file, one after another.
+void OurQuadsOfGameBuildings(benchmark::State& state) {
+    std::vector<CellGrid> grids;
+    for (const auto& entry : std::filesystem::directory_iterator(DefaultAssetsFolder() / "buildings")) {
+        for (const VoxModel& model : ReadVox(entry.path()).models) {
+            grids.push_back(CellGrid::Filled(model.size, std::span(model.voxels),
+                                             [](VoxVoxel voxel) { return CellOfColor(voxel.colorIndex); }));
+        }
+    }
+    std::vector<MeshQuad> quads;
+    std::size_t count = 0;
+    for (auto _ : state) {
+        count = 0;
+        for (const CellGrid& grid : grids) {
+            GreedyQuads(grid, quads);
+            count += quads.size();
+            benchmark::DoNotOptimize(quads.data());
+        }
+    }
+    state.counters["models"] = static_cast<double>(grids.size());
+    state.counters["quads"] = static_cast<double>(count);
+}
+BENCHMARK(OurQuadsOfGameBuildings)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(OurQuadsOf, building128, Model::Building)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RivalQuadsOf, building128, Model::Building)->Unit(benchmark::kMillisecond);

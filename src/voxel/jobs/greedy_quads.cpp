@@ -201,14 +201,34 @@ private:
     void TakeQuad(int plane, int u, int v, bool positive) {
         const Cell* const row = CellRow(positive, v);
         const Cell cell = row[u];
-        const int runEnd = bits::Find(Faces(positive, v), u, false);
+        const int words = bits::WordsFor(size_[U]);
+        const int word = u / kWordBits;
+        const int bit = u % kWordBits;
+        Word* const faces = Faces(positive, 0).data() + word;
+        const int run = std::countr_one(faces[static_cast<std::ptrdiff_t>(v) * words] >> bit);
         int end = u + 1;
-        while (end < runEnd && row[end] == cell) ++end;
-        int top = v;
-        do {
-            bits::Clear(Faces(positive, top++), u, end);
-        } while (top < size_[V] && bits::AllSet(Faces(positive, top), u, end) &&
-                 AllOfColor(positive, top, u, end, cell));
+        int top = v + 1;
+        if (bit + run < kWordBits) {
+            // The run ends within its word, as nearly every run of a noisy model does: one mask serves each row.
+            const int runEnd = u + run;
+            while (end < runEnd && row[end] == cell) ++end;
+            const Word mask = (~Word{0} >> (kWordBits - (end - u))) << bit;
+            faces[static_cast<std::ptrdiff_t>(v) * words] &= ~mask;
+            for (; top < size_[V]; ++top) {
+                Word& below = faces[static_cast<std::ptrdiff_t>(top) * words];
+                if ((below & mask) != mask) break;
+                if (end - u == 1 ? CellRow(positive, top)[u] != cell : !AllOfColor(positive, top, u, end, cell)) break;
+                below &= ~mask;
+            }
+        } else {
+            const int runEnd = bits::Find(Faces(positive, v), u, false);
+            while (end < runEnd && row[end] == cell) ++end;
+            top = v;
+            do {
+                bits::Clear(Faces(positive, top++), u, end);
+            } while (top < size_[V] && bits::AllSet(Faces(positive, top), u, end) &&
+                     AllOfColor(positive, top, u, end, cell));
+        }
         MeshQuad& quad = quads_.emplace_back();
         quad.corner[D] = static_cast<std::uint16_t>(plane);
         quad.corner[U] = static_cast<std::uint16_t>(u);
