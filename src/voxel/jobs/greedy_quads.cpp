@@ -173,10 +173,14 @@ private:
         const bits::Row positive = Faces(true, v);
         const bits::Row negative = Faces(false, v);
         for (int word = 0; word < std::ssize(positive); ++word) {
-            while (const Word open = positive[word] | negative[word]) {
+            // The word's faces stay in registers while its quads are taken, since each quad waits for the last.
+            std::array<Word, 2> left{negative[word], positive[word]};
+            while (const Word open = left[0] | left[1]) {
                 const int u = word * kWordBits + std::countr_zero(open);
-                TakeQuad(plane, u, v, positive[word] >> (u % kWordBits) & 1);
+                const bool towardsPositive = left[1] >> (u % kWordBits) & 1;
+                TakeQuad(plane, u, v, towardsPositive, left[towardsPositive]);
             }
+            positive[word] = negative[word] = 0;
         }
     }
 
@@ -198,14 +202,15 @@ private:
         return differences == 0;
     }
 
-    void TakeQuad(int plane, int u, int v, bool positive) {
+    /// Takes the quad whose first face is at `u` of row `v`; `here` holds the faces of that word of the row.
+    void TakeQuad(int plane, int u, int v, bool positive, Word& here) {
         const Cell* const row = CellRow(positive, v);
         const Cell cell = row[u];
         const int words = bits::WordsFor(size_[U]);
         const int word = u / kWordBits;
         const int bit = u % kWordBits;
         Word* const faces = Faces(positive, 0).data() + word;
-        const int run = std::countr_one(faces[static_cast<std::ptrdiff_t>(v) * words] >> bit);
+        const int run = std::countr_one(here >> bit);
         int end = u + 1;
         int top = v + 1;
         if (bit + run < kWordBits) {
@@ -213,7 +218,7 @@ private:
             const int runEnd = u + run;
             while (end < runEnd && row[end] == cell) ++end;
             const Word mask = (~Word{0} >> (kWordBits - (end - u))) << bit;
-            faces[static_cast<std::ptrdiff_t>(v) * words] &= ~mask;
+            here &= ~mask;
             for (; top < size_[V]; ++top) {
                 Word& below = faces[static_cast<std::ptrdiff_t>(top) * words];
                 if ((below & mask) != mask) break;
@@ -221,6 +226,7 @@ private:
                 below &= ~mask;
             }
         } else {
+            faces[static_cast<std::ptrdiff_t>(v) * words] = here;
             const int runEnd = bits::Find(Faces(positive, v), u, false);
             while (end < runEnd && row[end] == cell) ++end;
             top = v;
@@ -228,6 +234,7 @@ private:
                 bits::Clear(Faces(positive, top++), u, end);
             } while (top < size_[V] && bits::AllSet(Faces(positive, top), u, end) &&
                      AllOfColor(positive, top, u, end, cell));
+            here = faces[static_cast<std::ptrdiff_t>(v) * words];
         }
         MeshQuad& quad = quads_.emplace_back();
         quad.corner[D] = static_cast<std::uint16_t>(plane);
