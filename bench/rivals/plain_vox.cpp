@@ -137,7 +137,8 @@ public:
 
     void Place() {
         if (nodes_.empty()) {
-            for (int model = 0; model < std::ssize(scene_.models); ++model) scene_.instances.push_back({.model = model});
+            for (int model = 0; model < std::ssize(scene_.models); ++model)
+                scene_.instances.push_back({.model = model});
             return;
         }
         Visit(0, {}, {}, 0);

@@ -132,6 +132,33 @@ TEST(Vox, AnInstanceIsOneMorePlacementOfTheSameNode) {
     EXPECT_THAT(corners, ElementsAre(IVec3(-2, -1, 0), IVec3(18, -1, -2), IVec3(-13, 0, 0)));
 }
 
+TEST(Vox, AVoxelOfColorZeroIsDroppedAndOneOutsideRefusedWhereverItLies) {
+    // The voxels are read several at a time; a voxel of colour 0, or outside, may be anywhere among them.
+    constexpr int kCount = 23;
+    const IVec3 size{5, 6, 7};
+    const auto voxelAt = [&](int index) {
+        return VoxVoxel{static_cast<std::uint8_t>(index % size.x), static_cast<std::uint8_t>(index % size.y),
+                        static_cast<std::uint8_t>(index % size.z), static_cast<std::uint8_t>(1 + index)};
+    };
+    for (int odd = 0; odd < kCount; ++odd) {
+        VoxFile file{.models = {{size, {}}}};
+        for (int index = 0; index < kCount; ++index) file.models[0].voxels.push_back(voxelAt(index));
+        file.models[0].voxels[odd].colorIndex = 0;
+        std::vector<VoxVoxel> kept = file.models[0].voxels;
+        std::erase_if(kept, [](VoxVoxel voxel) { return voxel.colorIndex == 0; });
+        EXPECT_EQ(ParseVox(EncodeVox(file), "dropped").models[0].voxels, kept) << "colour 0 at " << odd;
+
+        for (int axis = 0; axis < 3; ++axis) {
+            VoxVoxel& outside = file.models[0].voxels[odd];
+            outside = voxelAt(odd);
+            (axis == 0 ? outside.x : axis == 1 ? outside.y : outside.z) = static_cast<std::uint8_t>(size[axis]);
+            const std::string where = fmt::format("{},{},{}", outside.x, outside.y, outside.z);
+            EXPECT_THAT([&] { ParseVox(EncodeVox(file), "outside"); },
+                        ThrowsMessage<VoxError>(HasSubstr("voxel at " + where + " lies outside")));
+        }
+    }
+}
+
 TEST(Vox, ALyingFileIsRefusedWithItsNameAndTheReason) {
     const std::string size = Chunk("SIZE", Ints({1, 1, 1}));
     std::string chain;

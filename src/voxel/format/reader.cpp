@@ -6,6 +6,10 @@
 #include <optional>
 #include <unordered_map>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/core/files.h"
 #include "voxel/format/chunks.h"
 #include "voxel/format/vox.h"
@@ -98,20 +102,44 @@ VoxModel ReadModel(Cursor in, IVec3 size) {
     const std::size_t count = in.Count();
     const std::string_view payload = in.Bytes(count * kWordSize);
     static_assert(sizeof(VoxVoxel) == kWordSize, "a voxel is read as it lies in the file");
-    // One pass copies the voxels, drops those of colour 0 and checks the rest, with no branch for either, so that a
-    // file of a million voxels is read at the speed of its memory.
+    // One pass copies the voxels, checks them and drops those of colour 0, so that a file of a million voxels is read
+    // at about the speed of its memory.
     VoxModel model{size, std::vector<VoxVoxel>(count)};
     VoxVoxel* const kept = model.voxels.data();
     const auto [endX, endY, endZ] = std::array{size.x, size.y, size.z};
     std::size_t keptCount = 0;
     bool outside = false;
-    for (std::size_t index = 0; index < count; ++index) {
+    const auto take = [&](std::size_t index) {
         VoxVoxel voxel;
         std::memcpy(&voxel, payload.data() + index * kWordSize, kWordSize);
         outside |= voxel.x >= endX || voxel.y >= endY || voxel.z >= endZ;
         kept[keptCount] = voxel;
         keptCount += voxel.colorIndex != 0;
+    };
+    std::size_t index = 0;
+#if defined(__SSE2__)
+    // Four voxels at a time while they are, as nearly all are, inside and of a colour. SSE2 is on every x86-64
+    // processor. A byte is at most the last place on its axis if it is its own maximum with that place.
+    constexpr std::size_t kVoxelsInBlock = 4;
+    constexpr int kAllBytes = 0xffff;
+    constexpr int kColorBytes = 0x8888;
+    const auto lastOf = [](int end) { return static_cast<char>(end - 1); };
+    const __m128i last =
+        _mm_setr_epi8(lastOf(endX), lastOf(endY), lastOf(endZ), -1, lastOf(endX), lastOf(endY), lastOf(endZ), -1,
+                      lastOf(endX), lastOf(endY), lastOf(endZ), -1, lastOf(endX), lastOf(endY), lastOf(endZ), -1);
+    for (; index + kVoxelsInBlock <= count; index += kVoxelsInBlock) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(payload.data() + index * kWordSize));
+        const int inside = _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(block, last), last));
+        const int empty = _mm_movemask_epi8(_mm_cmpeq_epi8(block, _mm_setzero_si128())) & kColorBytes;
+        if (inside == kAllBytes && empty == 0) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(kept + keptCount), block);
+            keptCount += kVoxelsInBlock;
+        } else {
+            for (std::size_t one = index; one < index + kVoxelsInBlock; ++one) take(one);
+        }
     }
+#endif
+    for (; index < count; ++index) take(index);
     if (outside) {
         for (std::size_t index = 0; index < count; ++index) {
             const auto* const bytes = reinterpret_cast<const std::uint8_t*>(payload.data() + index * kWordSize);
