@@ -1,5 +1,5 @@
-// Our greedy sweep against a plain binary greedy mesher, on blocky models and on models of many small faces, and our
-// reading of a .vox file into grids against a plain reader that fills flat arrays. Run each pair on one core,
+// Our greedy sweep against a strong binary greedy mesher, on blocky models and on models of many small faces, and our
+// reading of a .vox file into grids against a complete reader that fills flat arrays. Run each pair on one core,
 // interleaved, and compare their times within the one run:
 //   taskset -c 3 build/bin/bench --benchmark_filter='QuadsOf|VoxOf' --benchmark_enable_random_interleaving=true
 //     --benchmark_repetitions=8

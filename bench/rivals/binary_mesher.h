@@ -1,8 +1,8 @@
-// The binary greedy mesher that our sweep is timed against, as strong as the ones a user could pick instead: the grid
+// The binary greedy mesher that our sweep is timed against, written to be as quick as that algorithm allows: the grid
 // in cubes of 62 cells, each padded with a border of one cell to 64 and handed over with its solid cells already as
 // 64-bit columns along each axis. Faces are ANDs of neighbouring columns, and each plane of faces is merged with bit
-// operations: the first face by counting trailing zeros, the width by counting the trailing ones of the row's run of
-// one colour, the height by ANDing the rows that follow. A quad takes 8 bytes.
+// operations: the first face by counting trailing zeros, the width by counting the trailing ones of the row's faces and
+// then the cells of one colour among them, the height by ANDing the rows that follow. A quad takes 8 bytes.
 #pragma once
 
 #include <array>

@@ -1,4 +1,4 @@
-// The .vox reader that our loading is timed against, doing what a full single-file reader does: one pass over the
+// The .vox reader that our loading is timed against, doing all that a complete reader does: one pass over the
 // chunks, each model's voxels written into a flat array of colour indices, the palette read, and the scene graph's
 // transforms, groups and shapes kept and then walked into placed instances of the models.
 #pragma once

@@ -10,7 +10,7 @@
 namespace rubble {
 
 /// A rectangle of faces across `axis`. It is `width` cells along the next axis and `height` along the one after.
-/// It takes 16 bytes, since a sweep of a noisy model writes a few hundred thousand of them.
+/// It takes 14 bytes, since a sweep of a noisy model writes a few hundred thousand of them.
 struct MeshQuad {
     /// The cell whose lowest corner is the quad's lowest corner.
     std::array<std::uint16_t, 3> corner{};
