@@ -95,6 +95,9 @@ void Game::Step(float realSeconds) {
         physics().BeginStep();
         world().Step(Callback::FixedStep);
         physics().Step();
+        if (physics().FirstCrowded()) {
+            log().Warning("Too many bodies lie at one spot: some pass through each other until they move apart");
+        }
         scheduler().ResumeAt(Wait::For::FixedStep);
     }
     physics().Interpolate(clock_.fixedStepFraction());

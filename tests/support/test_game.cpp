@@ -39,6 +39,11 @@ bool TestSurroundings::Logged(std::string_view text) const {
     return std::ranges::any_of(lines, [text](const std::string& line) { return line.find(text) != line.npos; });
 }
 
+int TestSurroundings::LinesWith(std::string_view text) const {
+    return static_cast<int>(
+        std::ranges::count_if(lines, [text](const std::string& line) { return line.find(text) != line.npos; }));
+}
+
 bool TestSurroundings::LoggedLine(std::string_view line) const { return std::ranges::find(lines, line) != lines.end(); }
 
 }  // namespace rubble

@@ -17,6 +17,8 @@ struct TestSurroundings {
 
     /// Whether any line of the log contains `text`.
     bool Logged(std::string_view text) const;
+    /// How many lines of the log contain `text`.
+    int LinesWith(std::string_view text) const;
     /// Whether a line of the log is exactly `line`.
     bool LoggedLine(std::string_view line) const;
     /// The errors logged so far, which then no longer fail the test.
@@ -38,6 +40,7 @@ public:
     /// Plays until `condition` holds, for `seconds` at most, and returns whether it does.
     bool PlayUntil(const std::function<bool()>& condition, float seconds = 10);
 
+    using TestSurroundings::LinesWith;
     using TestSurroundings::Logged;
     using TestSurroundings::LoggedLine;
     using TestSurroundings::TakeErrors;

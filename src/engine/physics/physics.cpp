@@ -111,5 +111,6 @@ int Physics::awakeBodyCount() const { return simulation_->awakeCount(); }
 void Physics::BeginStep() { simulation_->Show(1); }
 void Physics::Step() { simulation_->Step(); }
 void Physics::Interpolate(float fraction) { simulation_->Show(fraction); }
+bool Physics::FirstCrowded() { return simulation_->FirstCrowded(); }
 
 }  // namespace rubble

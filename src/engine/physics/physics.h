@@ -88,6 +88,9 @@ public:
     void Step();
     /// After a frame's fixed steps: gives objects the poses that they had `fraction` of the way through the last step.
     void Interpolate(float fraction);
+    /// True once in the world's life, after the first step in which a collider was crowded by more bodies than it is
+    /// paired with: the rest pass through it until it moves.
+    bool FirstCrowded();
 
     /// For the physics components.
     physics::Simulation& simulation() { return *simulation_; }

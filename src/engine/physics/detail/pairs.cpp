@@ -16,6 +16,14 @@ constexpr int kPatchesToReport = 1;
 /// the spot: handing them to the workers would cost more than it saves.
 constexpr int kLeastPairsToShare = 32;
 constexpr int kLeastCollidersToShare = 32;
+/// How many colliders of other moving bodies, as large as half of it or larger, one collider of a moving body is
+/// paired with at most. A heap of debris pairs a piece with a dozen or two of its like, and a large body may have any
+/// number of smaller ones around it; but things stacked at one spot would pair each with all the others, and memory
+/// and the solver's time would grow with the square of their number. As each pair counts for its smaller collider,
+/// the pairs are then at most this many for each collider. Those left out wait until the collider moves and looks
+/// again, and pass through meanwhile.
+constexpr int kMostOfItsLike = 128;
+constexpr float kLeastLikeSize = 0.5f;
 /// A character stands on a body if their contact's normal is at least this upright.
 constexpr float kUnderfoot = 0.7f;
 
@@ -42,6 +50,12 @@ bool IsUnderfoot(const Pair& pair) {
 }
 
 bool IsSolved(const Pair& pair) { return pair.a->dynamic() || pair.b->dynamic(); }
+
+/// Whether `other` crowds `own`: whether their pair counts against the collider `own`.
+bool Crowds(const Proxy& own, const Proxy& other) {
+    return own.dynamic() && other.dynamic() &&
+           LengthSquared(other.bounds.size()) >= LengthSquared(own.bounds.size()) * (kLeastLikeSize * kLeastLikeSize);
+}
 
 /// Whether a contact pair's points are to be measured, or else dropped.
 bool IsInReach(const Pair& pair) {
@@ -122,9 +136,16 @@ void Simulation::FindPairs() {
         const Proxy& proxy = *seekers_[index];
         std::vector<Proxy*>& found = found_[index];
         found.clear();
+        int crowd = proxy.crowdCount;
         tree_.ForEachIn(proxy.roomyBounds, [&](Proxy& other) {
+            // One more of its like than there is room for tells the pairing below that some were left out; the
+            // rest are not looked at, as there may be thousands.
+            const bool crowds = Crowds(proxy, other);
+            if (crowds && crowd > kMostOfItsLike) return;
             // Looking a pair up is the dearer test, and in a crowd most neighbours are limbs that never meet.
-            if (LayersAllow(proxy, other) && !pairs_.contains(KeyOf(proxy, other))) found.push_back(&other);
+            if (!LayersAllow(proxy, other) || pairs_.contains(KeyOf(proxy, other))) return;
+            crowd += crowds;
+            found.push_back(&other);
         });
         std::ranges::sort(found, {}, &Proxy::id);
     };
@@ -137,14 +158,22 @@ void Simulation::FindPairs() {
             if (pairs_.contains(KeyOf(*proxy, *other))) continue;
             const Meeting meeting = MeetingOf(*proxy, *other);
             if (meeting == Meeting::None) continue;
+            const std::array crowds{Crowds(*proxy, *other), Crowds(*other, *proxy)};
+            if ((crowds[0] && proxy->crowdCount >= kMostOfItsLike) ||
+                (crowds[1] && other->crowdCount >= kMostOfItsLike)) {
+                crowded_ = true;
+                continue;
+            }
             Pair& pair = pairs_[KeyOf(*proxy, *other)];
             pair.a = proxy->id < other->id ? proxy : other;
             pair.b = proxy->id < other->id ? other : proxy;
             pair.meeting = meeting;
+            pair.crowds = {crowds[proxy != pair.a], crowds[proxy == pair.a]};
             pair.slots = {static_cast<int>(pair.a->pairs.size()), static_cast<int>(pair.b->pairs.size())};
             for (Proxy* side : {pair.a, pair.b}) {
                 side->pairs.push_back(&pair);
                 side->triggerPairCount += meeting == Meeting::Trigger;
+                side->crowdCount += pair.crowds[side == pair.b];
             }
         }
     }
@@ -160,6 +189,7 @@ void Simulation::Drop(Pair& pair) {
         proxy->pairs[slot] = &last;
         proxy->pairs.pop_back();
         proxy->triggerPairCount -= pair.meeting == Meeting::Trigger;
+        proxy->crowdCount -= pair.crowds[proxy == pair.b];
     }
     pairs_.erase(KeyOf(*pair.a, *pair.b));
 }

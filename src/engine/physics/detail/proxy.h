@@ -29,6 +29,8 @@ struct Proxy {
     BoundsTree::Leaf leaf = nullptr;
     std::vector<Pair*> pairs;
     int triggerPairCount = 0;
+    /// Of `pairs`, those with moving colliders of about its size or larger, whose number is bounded.
+    int crowdCount = 0;
 
     // Between two steps a dynamic body may be drawn where no step put it. Its colliders are then not read again:
     // the queries of that frame see the record carried along with the body, and the next step finds it as it was.
@@ -74,6 +76,8 @@ struct Pair {
     Proxy* a = nullptr;
     Proxy* b = nullptr;
     Meeting meeting = Meeting::None;
+    /// Whether it counts in the `Proxy::crowdCount` of `a` and of `b`.
+    std::array<bool, 2> crowds{};
     bool touching = false;
     bool wasTouching = false;
     std::uint64_t examinedInStep = 0;

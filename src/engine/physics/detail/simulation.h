@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/physics/detail/callbacks.h"
 #include "engine/physics/detail/proxy.h"
@@ -68,6 +69,9 @@ public:
 
     // (step.cpp)
     void Step();
+
+    /// Whether colliders have been left unpaired because too many bodies crowded them: true the first time only.
+    bool FirstCrowded() { return crowded_ && !std::exchange(crowdingTold_, true); }
 
     int bodyCount() const { return static_cast<int>(motions_.size()); }
     int awakeCount() const { return awake_.size(); }
@@ -173,6 +177,8 @@ private:
     std::vector<Motion*> toShow_;
     bool showing_ = false;
     bool showingBetweenSteps_ = false;
+    bool crowded_ = false;
+    bool crowdingTold_ = false;
 };
 
 /// Whether `rider` belongs to a kinematic body that hangs below the dynamic body of `carrier`. It goes wherever the
