@@ -1,5 +1,7 @@
 // Damaged and crafted data files, fed to the readers that the game uses. None may crash or hang, and none may take
 // longer than in proportion to its length; a file that is refused is reported and changes nothing, and no file is lost.
+// What a file describes stays within bounds once built too: a model that would show too many faces is refused, and
+// things stacked at one spot play within a memory cap.
 //
 // The rounds come from a fixed seed, so a failure comes back on the next run. RUBBLEYARD_FUZZ_ROUNDS raises their
 // number and RUBBLEYARD_FUZZ_SEED picks other ones (docs/performance.md).
@@ -13,13 +15,19 @@
 #include "engine/core/log.h"
 #include "engine/core/preferences.h"
 #include "engine/core/random.h"
+#include "engine/physics/physics.h"
 #include "engine/platform/desktop.h"
 #include "modes/tower_defence/progress.h"
 #include "sandbox/saving/asset_library.h"
+#include "sandbox/saving/map_record.h"
+#include "sandbox/saving/map_saver.h"
 #include "sandbox/saving/save_slots.h"
 #include "support/growth.h"
+#include "support/memory_cap.h"
+#include "support/played_sandbox.h"
 #include "support/sound_vox.h"
 #include "support/test_game.h"
+#include "voxel/format/build_bounds.h"
 #include "voxel/format/vox.h"
 
 namespace rubble {
@@ -28,6 +36,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kRounds = 150;
+/// Barrels at one spot: more than a gigabyte, had each been paired with every other.
+constexpr int kStackedBarrels = 1500;
 
 int Rounds() {
     const char* rounds = std::getenv("RUBBLEYARD_FUZZ_ROUNDS");
@@ -139,7 +149,27 @@ std::vector<std::string> CraftedVox(std::string_view sample, int scale) {
                                        static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[19])) << 24;
         return bytes.replace(16, 4, Int32(children + more.size())) + more;
     };
-    return {withChunks(doubling), withChunks(emptyGroups)};
+    // A grid of the largest size, its first 64 layers a scale filled like a checkerboard: every voxel stands alone,
+    // and the game would build a box and six faces for each. At scale 4 it is filled whole.
+    VoxModel checkerboard{.size = IVec3(VoxModel::kLargestSide)};
+    const int layers = std::min(VoxModel::kLargestSide, VoxModel::kLargestSide / 4 * scale);
+    for (int z = 0; z < layers; ++z) {
+        for (int y = 0; y < VoxModel::kLargestSide; ++y) {
+            for (int x = (y + z) % 2; x < VoxModel::kLargestSide; x += 2) {
+                checkerboard.voxels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                               static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(1 + y % 200)});
+            }
+        }
+    }
+    return {withChunks(doubling), withChunks(emptyGroups), EncodeVox({.models = {std::move(checkerboard)}})};
+}
+
+/// A map of many things at one spot, whose reading must stay linear too.
+std::string StackedMap(std::string_view name, int count) {
+    MapRecord record;
+    record._opened_scene_name = "Sandbox";
+    record.buildings.assign(count, {.building_name = std::string(name), .building_pos = {0, 0.1f, 10}});
+    return *ToJson(record);
 }
 
 /// One kind of data file, its sample, and how the game reads it.
@@ -253,6 +283,9 @@ void ReadModel(const fs::path& folder, const std::string&) {
         const VoxFile file = WithUpAxis(ReadVox(path), UpAxis::Y);
         ExpectSound(file);
         EXPECT_FALSE(PartsOf(file).empty());
+        // What the game checks before it builds anything of a model.
+        RequireGridsWithinBound(file, path.string());
+        RequirePlacedGridsWithinBound(file, PartsOf(file), path.string());
     } catch (const VoxError& error) {
         EXPECT_TRUE(std::string_view(error.what()).starts_with(path.string())) << error.what();
     }
@@ -281,7 +314,12 @@ protected:
             {"SlotList", "savers.json", Sample("savers.json"), kJsonPieces,
              [](int scale) { return CraftedJson(Sample("savers.json"), scale); }, ReadSlotList},
             {"Map", "Farm.json", Sample("Farm.json"), kJsonPieces,
-             [](int scale) { return CraftedJson(Sample("Farm.json"), scale); }, ReadMap},
+             [](int scale) {
+                 std::vector<std::string> crafted = CraftedJson(Sample("Farm.json"), scale);
+                 crafted.push_back(StackedMap("Barrel", kStackedBarrels * scale));
+                 return crafted;
+             },
+             ReadMap},
             {"Assets", "PlayerAssets.json", assets, kJsonPieces,
              [assets](int scale) { return CraftedJson(assets, scale); }, ReadAssets},
             {"Deck", "cardsList.json", cards, kJsonPieces, [cards](int scale) { return CraftedJson(cards, scale); },
@@ -328,6 +366,24 @@ TEST_P(Fuzz, ReadsEveryDamagedOrCraftedFileSafely) {
             Feed(kind, bytes, "round " + std::to_string(round));
         }
     }
+}
+
+// A map of 1000 barrels at one spot took a gigabyte, and one of 5000 more than twenty before it was killed.
+TEST(FuzzShapes, AMapOfThingsStackedAtOneSpotPlaysWithinMemory) {
+    constexpr std::size_t kCap = std::size_t{1} << 30;
+    constexpr int kSeconds = 1;
+    EXPECT_TRUE(RunsWithinMemory(kCap, [] {
+        PlayedSandbox play;
+        const fs::path path = play.game().dataFolder() / "Stacked.json";
+        Put(path, StackedMap("Barrel", kStackedBarrels));
+        const Result<MapFile> map = ReadMapFile(path);
+        ASSERT_TRUE(map) << map.reason();
+        play.game().Find<JsonSaveLoadController>()->SpawnAndSetUpObjs(std::make_shared<MapRecord>(map->record), false,
+                                                                      {});
+        play.Wait(kSeconds);
+        EXPECT_GE(play.game().physics().bodyCount(), kStackedBarrels);
+        for (const std::string& error : play.TakeErrors()) ADD_FAILURE() << error;
+    }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Fuzz,

@@ -5,9 +5,11 @@
 #include "engine/core/files.h"
 #include "engine/platform/desktop.h"
 #include "engine/scene/container.h"
+#include "support/memory_cap.h"
 #include "voxel/classic/model_files.h"
 #include "voxel/classic/pieces.h"
 #include "voxel/dynamic/destruction_tools.h"
+#include "voxel/format/build_bounds.h"
 #include "voxel/model_extent.h"
 #include "voxel/tags.h"
 
@@ -244,6 +246,61 @@ TEST_F(CraftedAssets, AFileWhoseGridsWouldTakeTooManyCellsIsRefusedByEitherReade
         EXPECT_EQ(errors.size(), placed ? 0u : 1u);
         for (const std::string& error : errors) EXPECT_NE(error.find("one file may fill"), error.npos) << error;
     }
+}
+
+/// A model of the largest size whose first `layers` layers along x are filled like a checkerboard, in many colours:
+/// every voxel stands alone and shows six faces.
+VoxModel Checkerboard(int layers) {
+    constexpr int kSide = VoxModel::kLargestSide;
+    VoxModel model{.size = IVec3(kSide)};
+    for (int z = 0; z < kSide; ++z) {
+        for (int y = 0; y < kSide; ++y) {
+            for (int x = (y + z) % 2; x < layers; x += 2) {
+                model.voxels.push_back({static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y),
+                                        static_cast<std::uint8_t>(z), static_cast<std::uint8_t>(1 + (y + z) % 250)});
+            }
+        }
+    }
+    return model;
+}
+
+// The checkerboard of the largest size took 17.5 GB and a minute to set up; two of half its faces took 6 GB.
+TEST_F(CraftedAssets, AFileWhoseModelsWouldShowTooManyFacesIsRefusedBeforeItIsBuilt) {
+    constexpr std::size_t kCap = std::size_t{3} << 29;
+    // Each has 1,179,648 open faces, a little over half of what one file may show.
+    const VoxModel half = Checkerboard(6);
+    ASSERT_EQ(OpenFaces(half), 6 * 256 * 256 * 6 / 2);
+    EXPECT_TRUE(RunsWithinMemory(kCap, [&] {
+        const struct {
+            std::string name;
+            VoxFile file;
+            bool loads;
+            bool placed;
+        } cases[] = {
+            {"checkerboard.vox", {.models = {Checkerboard(VoxModel::kLargestSide)}}, false, false},
+            {"half.vox", {.models = {half}}, true, true},
+            {"two_halves.vox", {.models = {half, half}}, false, false},
+            {"half_placed_twice.vox",
+             {.models = {half},
+              .parts = {{.name = "One", .model = 0}, {.name = "Two", .model = 0, .corner = {256, 0, 0}}}},
+             true,
+             false},
+        };
+        for (const auto& [name, file, loads, placed] : cases) {
+            SCOPED_TRACE(name);
+            Put(name, EncodeVox(file));
+            const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, name);
+            EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
+            EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
+            EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
+            const std::vector<std::string> errors = surroundings.TakeErrors();
+            EXPECT_EQ(errors.size(), placed ? 0u : 1u);
+            for (const std::string& error : errors) {
+                EXPECT_NE(error.find(fmt::format("open faces, more than the {}", kMostOpenFacesOfAFile)), error.npos)
+                    << error;
+            }
+        }
+    }));
 }
 
 TEST(ShippedModels, EveryFileIsWellWithinTheCellsThatAFileMayFill) {

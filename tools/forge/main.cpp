@@ -5,14 +5,18 @@
 
 #include "forge/preview.h"
 #include "forge/recipe.h"
+#include "voxel/format/build_bounds.h"
 #include "voxel/format/vox.h"
 
 namespace rubble::forge {
 namespace {
 
 void Inspect(const std::filesystem::path& path) {
+    const VoxFile file = ReadVox(path);
+    // A file that the game would refuse to build is a bad file here too.
+    RequireGridsWithinBound(file, path.string());
     int index = 0;
-    for (const auto& [size, voxels] : ReadVox(path).models) {
+    for (const auto& [size, voxels] : file.models) {
         fmt::print("model {} {} {} {} {}\n", index++, size.x, size.y, size.z, voxels.size());
     }
 }

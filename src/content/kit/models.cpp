@@ -8,7 +8,7 @@
 #include "voxel/format/vox.h"
 #include "voxel/jobs/cell_solids.h"
 #include "voxel/jobs/quad_mesh.h"
-#include "voxel/model_extent.h"
+#include "voxel/format/build_bounds.h"
 
 namespace rubble::content {
 namespace {

@@ -4,6 +4,7 @@
 
 #include "engine/core/streaming_assets.h"
 #include "engine/game.h"
+#include "voxel/format/build_bounds.h"
 #include "voxel/model_extent.h"
 
 namespace rubble::classic {

@@ -1,6 +1,7 @@
 #include "voxel/dynamic/voxel_manager.h"
 
 #include "engine/game.h"
+#include "voxel/format/build_bounds.h"
 #include "voxel/format/vox.h"
 
 namespace rubble {
@@ -17,6 +18,7 @@ std::optional<VoxelData> VoxelParser::ParseToVoxelData() const {
 std::optional<VoxelData> VoxelParser::GetModelFromVoxFile(std::string_view bytes) const {
     try {
         const VoxFile file = ParseVox(bytes, path_);
+        RequireGridsWithinBound(file, path_);
         if (index_ >= 0 && index_ < std::ssize(file.models)) return VoxelData(file.models[index_], file);
         game_.log().Error("Invalid modelIndex, your index is too high and is not present in the vox file!");
     } catch (const VoxError& error) {
