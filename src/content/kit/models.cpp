@@ -5,10 +5,10 @@
 #include "engine/game.h"
 #include "engine/physics/collision_shape.h"
 #include "engine/scene/resources.h"
+#include "voxel/format/build_bounds.h"
 #include "voxel/format/vox.h"
 #include "voxel/jobs/cell_solids.h"
 #include "voxel/jobs/quad_mesh.h"
-#include "voxel/format/build_bounds.h"
 
 namespace rubble::content {
 namespace {
