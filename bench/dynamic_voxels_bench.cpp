@@ -48,13 +48,17 @@ double ThreadMilliseconds() {
 }
 
 /// A hit of a given radius every half second, with its chips, the new mesh and the new collider. The CPU column is
-/// the main thread's share.
+/// the main thread's share. The third argument is 1 for the game's own job timing, in which a frame takes what the
+/// workers have finished, and 0 for the driver's fixed timing, under which a job that is due at a frame is finished
+/// by the main thread itself if the workers have not done so: so the fixed rows tell what a hit costs when the
+/// workers are busy, and the free ones what a player sees.
 void DynamicVoxelHits(benchmark::State& state) {
     constexpr int kFramesBetweenHits = 30;
     constexpr int kHitsInARow = 4;
     constexpr int kSpacing = 8;
     constexpr std::chrono::milliseconds kRestOfFrame{6};
-    PlayedGame play({.install = [](Game& game) { game.scenes().Register("Empty", [](Scene&) {}); }});
+    PlayedGame play({.jobTiming = state.range(2) ? JobTiming::Free : JobTiming::Fixed,
+                     .install = [](Game& game) { game.scenes().Register("Empty", [](Scene&) {}); }});
     DynamicVoxelObj& building = content::AddDynamicBuilding(play.game().Create("Building"), {});
     building.Get<VoxDataProvider>()->RemoveNow();
     building.AssignVoxelData(dynamic::VoxelData(BuildingGrid(static_cast<int>(state.range(0))), {kWhite}));
@@ -80,7 +84,11 @@ void DynamicVoxelHits(benchmark::State& state) {
     state.counters["max_cpu_ms"] = costliest;
 }
 
-BENCHMARK(DynamicVoxelHits)->ArgsProduct({{32, 128, 256}, {3, 6}})->Iterations(360)->Unit(benchmark::kMicrosecond);
+BENCHMARK(DynamicVoxelHits)
+    ->ArgsProduct({{32, 128}, {3, 6}, {0}})
+    ->ArgsProduct({{256}, {3, 6}, {0, 1}})
+    ->Iterations(360)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace rubble

@@ -29,11 +29,15 @@ constexpr int kFallingFrames = 120;
 /// Rounds of each side, whose median ratio is reported.
 constexpr int kFallingRounds = 5;
 
-/// The same pieces on the same ground in Bullet's own world, with our friction and our rule for falling asleep.
+/// The same pieces on the same ground in Bullet's own world, with our gravity, friction, angular drag and rule for
+/// falling asleep.
 class BareFall {
 public:
-    explicit BareFall(float speed) : piece_(ToBullet(Vec3(kPieceSize / 2))) {
+    BareFall(float speed, Vec3 gravity, float angularDrag) : piece_(ToBullet(Vec3(kPieceSize / 2))) {
         gDeactivationTime = physics::kTimeToSleep;
+        world_.setGravity(ToBullet(gravity));
+        // Bullet keeps (1 - damping) to the power of the step's length; we keep 1 - drag times the step.
+        const float angularDamping = 1 - std::pow(1 - angularDrag * Clock::kFixedStep, 1 / Clock::kFixedStep);
         for (const Bounds& box : TiledGroundBoxes()) {
             ground_.addChildShape(ToBullet(Pose{box.center()}), &tiles_.emplace_back(ToBullet(box.size() / 2.0f)));
         }
@@ -49,6 +53,7 @@ public:
             body.setCcdMotionThreshold(kPieceSize / 2);
             body.setCcdSweptSphereRadius(kPieceSize * 0.4f);
             body.setSleepingThresholds(physics::kRestSpeed, physics::kRestSpeed / reach);
+            body.setDamping(0, angularDamping);
             Add(body);
         }
     }
@@ -95,8 +100,8 @@ void FallingPieces(benchmark::State& state) {
     double ours = 0, bare = 0;
     for (auto _ : state) {
         TestGame game;
-        BuildFallingPieces(game, kPieces, speed);
-        BareFall twin(speed);
+        const std::vector<Ref<Body>> pieces = BuildFallingPieces(game, kPieces, speed);
+        BareFall twin(speed, game.physics().gravity(), pieces.front()->angularDrag());
         double oursInRound = 0, bareInRound = 0;
         for (int frame = 0; frame < kFallingFrames; ++frame) {
             // Neither always goes first, and so finds its data where the other left the cache.
