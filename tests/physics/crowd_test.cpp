@@ -14,39 +14,36 @@ namespace {
 
 constexpr std::string_view kCrowdWarning = "Too many bodies lie at one spot";
 
-/// The worst frame, in seconds, of a second of play.
-double WorstFrameOf(TestGame& game) {
-    double worst = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        const auto start = std::chrono::steady_clock::now();
-        game.Frames(1);
-        worst = std::max(worst, std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    }
-    return worst;
+/// The seconds that a frame of `game` takes.
+double SecondsOfAFrame(TestGame& game) {
+    const auto start = std::chrono::steady_clock::now();
+    game.Frames(1);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Each crate at one spot would be paired with every other: 3000 of them took some 16 GB and seconds a frame.
+// Each crate at one spot was paired with every other: 800 of them took 1.2 GB and frames of 2.5 s.
 TEST(Crowds, ThingsStackedAtOneSpotTakeBoundedMemoryAndTimeAndAreToldOnce) {
     constexpr int kCount = 3000;
     constexpr std::size_t kCap = std::size_t{1} << 30;
-    // A falling heap of as many is the ordinary case of that size. The stack's first frames pair each crate with as
-    // many of the others as it may, which takes some twelve times the heap's worst frame; a stack paired whole took a
-    // thousand times.
-    constexpr double kSlowerThanAHeap = 25;
+    constexpr int kFrames = 60;
+    // A falling heap of as many is the ordinary case of that size. The stack pairs each crate with as many of the
+    // others as it may, which takes some seventeen times the heap's second of play; paired whole, it ran out of the
+    // gigabyte.
+    constexpr double kSlowerThanAHeap = 50;
     EXPECT_TRUE(RunsWithinMemory(kCap, [&] {
-        double heap = 0;
-        {
-            TestGame game;
-            game.Create("Ground").Add<MeshCollider>(CollisionShape::FromBoxes(TiledGroundBoxes()));
-            BuildFallingPieces(game, kCount, 0);
-            heap = WorstFrameOf(game);
-            EXPECT_EQ(game.LinesWith(kCrowdWarning), 0);
+        TestGame heap, stack;
+        BuildFallingPieces(heap, kCount, 0);
+        stack.Create("Ground").Add<MeshCollider>(CollisionShape::FromBoxes(TiledGroundBoxes()));
+        for (int i = 0; i < kCount; ++i) AddCrate(stack, {0, 3, 0}, Vec3(kPieceSize));
+        // Frame by frame in turn, so that a busy machine slows both alike.
+        double heapSeconds = 0, stackSeconds = 0;
+        for (int frame = 0; frame < kFrames; ++frame) {
+            heapSeconds += SecondsOfAFrame(heap);
+            stackSeconds += SecondsOfAFrame(stack);
         }
-        TestGame game;
-        game.Create("Ground").Add<MeshCollider>(CollisionShape::FromBoxes(TiledGroundBoxes()));
-        for (int i = 0; i < kCount; ++i) AddCrate(game, {0, 3, 0}, Vec3(kPieceSize));
-        EXPECT_LT(WorstFrameOf(game), heap * kSlowerThanAHeap + 0.05);
-        EXPECT_EQ(game.LinesWith(kCrowdWarning), 1);
+        EXPECT_LT(stackSeconds, heapSeconds * kSlowerThanAHeap);
+        EXPECT_EQ(heap.LinesWith(kCrowdWarning), 0);
+        EXPECT_EQ(stack.LinesWith(kCrowdWarning), 1);
     }));
 }
 
