@@ -8,13 +8,10 @@
 #include "sandbox/combat/mine.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/player/player_manager.h"
-#include "sandbox/world/mode_hooks.h"
 #include "support/shooting_range.h"
 
 namespace rubble {
 namespace {
-
-class Bearer : public Component, public WeaponBearer {};
 
 class Blasts : public testing::Test {
 protected:
@@ -136,7 +133,7 @@ TEST_F(Blasts, AMineRidesWhatItHitsAndBeepsFasterInItsLastTwoSeconds) {
 
 TEST_F(Blasts, AMineDoesNotStickToABotAndBurstsOnceWhereverItIs) {
     Object& bot = AddCrate({0, 3, 12});
-    bot.Add<Bearer>();
+    bot.Add<MineProof>();
     Plant(bot.position());
     EXPECT_EQ(bot.childCount(), 0);
     play.Wait(7);

@@ -7,11 +7,11 @@
 #include "engine/scene/scenes.h"
 #include "engine/ui/button.h"
 #include "engine/ui/picture.h"
+#include "sandbox/player/control_fields.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
 #include "sandbox/services/preference_keys.h"
 #include "sandbox/vehicles/driving_controls.h"
-#include "sandbox/world/mode_hooks.h"
 #include "support/played_sandbox.h"
 
 namespace rubble {

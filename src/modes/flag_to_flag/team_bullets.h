@@ -5,7 +5,7 @@
 
 #include "engine/core/color.h"
 #include "engine/scene/component.h"
-#include "sandbox/world/mode_hooks.h"
+#include "sandbox/combat/firearms.h"
 
 namespace rubble {
 class ParticleSystem;
@@ -35,7 +35,7 @@ private:
 };
 
 /// Beside a firearm: tells each of its bullets who fired it.
-class SeteveGrabFlagAkBulletSetter : public Component, public TeamBulletLoader {
+class SeteveGrabFlagAkBulletSetter : public Component, public ShotLoader {
 public:
     /// A flag bot or the player.
     Ref<Object> bot_main;
@@ -63,6 +63,7 @@ private:
 /// The kill feed, with the newest line on top.
 class SteveGrabFlagDeadPoolManager : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<SteveGrabFlagDeadPoolManager> Instance;
 
     /// The template of a line, and the parent of its copies.

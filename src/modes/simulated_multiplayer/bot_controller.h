@@ -6,7 +6,6 @@
 
 #include "engine/scene/event.h"
 #include "sandbox/world/mobs_controller.h"
-#include "sandbox/world/mode_hooks.h"
 #include "voxel/tags.h"
 
 namespace rubble {
@@ -30,7 +29,7 @@ enum class Activity { Walk, Spawn, Shoot, Stay, Drive, BuildHouse, BuildVehicle 
 Activity DrawActivity(Random& random);
 
 /// Draws an activity whenever the bot is free. Each one asks for the next as it ends, and a walk as it arrives.
-class SteveBotController : public Component, public WeaponBearer {
+class SteveBotController : public Component {
 public:
     Ref<NavAgent> _agent;
     float agent_run_speed = 30;

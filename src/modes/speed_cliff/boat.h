@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "sandbox/combat/bombs.h"
 #include "sandbox/world/mode_hooks.h"
 #include "voxel/voxel_owner.h"
 
@@ -83,7 +84,7 @@ public:
 
 /// Sits beside the `BoatScript` of a boat without a hull, whose ragdoll stands in for the player. It lasts as long as
 /// the health with which the player fell in.
-class InvisibleBoatForPlayerScript : public Component, public RocketedBoat {
+class InvisibleBoatForPlayerScript : public Component, public RocketBlastTarget {
 public:
     Ref<FixedJoint> ragdoll_hips_fj;
     Ref<Object> ragdoll_skin;
@@ -92,7 +93,8 @@ public:
     Ref<Object> get_out_but;
     Ref<Object> _player;
 
-    void DamagePlayer(float damage) override;
+    void DamagePlayer(float damage);
+    void HitByRocketBlast(float damage) override { DamagePlayer(damage); }
     void GetOutInRestartNecessaryChanges() { get_out_but->SetActive(true); }
 
 private:

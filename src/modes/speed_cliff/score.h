@@ -7,10 +7,9 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/widget.h"
-#include "sandbox/world/mode_hooks.h"
+#include "sandbox/player/views.h"
 
 namespace rubble {
-class PlayerCamViewController;
 class Text;
 }  // namespace rubble
 
@@ -101,7 +100,7 @@ private:
 };
 
 /// Starts the map in the third-person view, whichever the player has chosen elsewhere.
-class ToThirdCamSwitcher : public Component, public ViewChooser {
+class ToThirdCamSwitcher : public ViewChooser {
 public:
     Ref<PlayerCamViewController> player_cam_vew;
 

@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/video.h"
-#include "sandbox/world/mode_hooks.h"
+#include "sandbox/player/control_fields.h"
 
 namespace rubble::tower_defence {
 
@@ -13,7 +13,8 @@ namespace rubble::tower_defence {
 /// mode's menu has one too, without a hand, for its video.
 class DovuvIvirezodGameplayTutorialManager : public Component, public InputLock {
 public:
-    /// The newest.
+    /// The newest. Static on purpose: every caller reaches the one through it, and it reads as none once that one is
+    /// gone.
     static inline Ref<DovuvIvirezodGameplayTutorialManager> Instance;
 
     Ref<Object> gameplay_hero_spawn_hand_icon;

@@ -9,7 +9,6 @@
 #include "sandbox/combat/damage.h"
 #include "sandbox/combat/mine.h"
 #include "sandbox/world/mobs_controller.h"
-#include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/passing_effects.h"
 
 namespace rubble {
@@ -91,7 +90,7 @@ void BombForToiletWithRockets::Explode() {
     for (const Ref<Collider>& collider : CollidersAround(object(), radius)) {
         if (!collider) continue;
         Push(collider->object());
-        if (const Ref<RocketedBoat> boat = collider->Get<RocketedBoat>()) boat->DamagePlayer(_damage);
+        if (const Ref<RocketBlastTarget> target = collider->Get<RocketBlastTarget>()) target->HitByRocketBlast(_damage);
     }
     object().Destroy();
 }

@@ -76,7 +76,16 @@ public:
     void OnContactEnter(const Contact& contact) override;
 };
 
-/// The rocket of a creature. It hurts only what it hits, and pushes what is near.
+/// Something that the blast of a creature's rocket hurts, beside pushing it as it pushes all that is near.
+class RocketBlastTarget {
+public:
+    virtual void HitByRocketBlast(float damage) = 0;
+
+protected:
+    ~RocketBlastTarget() = default;
+};
+
+/// The rocket of a creature. It hurts only what it hits and each `RocketBlastTarget` near, and pushes what is near.
 class BombForToiletWithRockets : public Charge {
 public:
     float _damage = 10;

@@ -12,7 +12,6 @@
 #include "engine/ui/text.h"
 #include "sandbox/combat/blast_volume.h"
 #include "sandbox/combat/mine.h"
-#include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {
@@ -104,8 +103,8 @@ void ShootBehaviour::Shoot() {
         case ShotSetUp::MineFacesGun:
             if (const Ref<MineScript> mine = shot.Get<MineScript>()) mine->obj_to_look_at = object();
             break;
-        case ShotSetUp::TeamBullet:
-            if (const Ref<TeamBulletLoader> loader = Get<TeamBulletLoader>()) loader->LoadBullet(shot, _damage);
+        case ShotSetUp::ByLoader:
+            if (const Ref<ShotLoader> loader = Get<ShotLoader>()) loader->LoadBullet(shot, _damage);
             break;
     }
 }

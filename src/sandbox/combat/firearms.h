@@ -70,6 +70,15 @@ private:
     Routine Reload();
 };
 
+/// Sits beside a firearm whose shots it loads, and is handed each aimed shot with the firearm's damage as it leaves.
+class ShotLoader {
+public:
+    virtual void LoadBullet(Object& bullet, float damage) = 0;
+
+protected:
+    ~ShotLoader() = default;
+};
+
 /// The firearm: it aims at the middle of a camera's view, and its shots share its own motion. It fires for as long as
 /// the button is held.
 class ShootBehaviour : public ProjectileSpawner, public Weapon {
@@ -81,8 +90,8 @@ public:
         BlastDamage,
         /// A flying mine turns to face the gun.
         MineFacesGun,
-        /// The `TeamBulletLoader` beside the firearm loads it.
-        TeamBullet,
+        /// The `ShotLoader` beside the firearm loads it.
+        ByLoader,
     };
 
     /// May be none.

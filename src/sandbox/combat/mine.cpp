@@ -11,7 +11,6 @@
 #include "sandbox/combat/damage.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/world/mobs_controller.h"
-#include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/passing_effects.h"
 
 namespace rubble {
@@ -65,7 +64,7 @@ void MineScript::OnFixedStep() {
 
 void MineScript::OnContactEnter(const Contact& contact) {
     const Ref<Object> surface = contact.object;
-    if (isItActivated || isBursted || !surface || surface->Has<PlayerManager>() || surface->Has<WeaponBearer>()) return;
+    if (isItActivated || isBursted || !surface || surface->Has<PlayerManager>() || surface->Has<MineProof>()) return;
     FaceGun();
     Get<Body>()->SetKinematic(true);
     Get<BoxCollider>()->SetEnabled(false);

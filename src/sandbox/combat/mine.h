@@ -6,6 +6,10 @@ namespace rubble {
 
 class AudioSource;
 
+/// Marks an object that a flying mine does not stick to, as it does not stick to the player: one that carries the
+/// player's weapons about.
+class MineProof : public Component {};
+
 /// A mine that sticks to what it hits, beeps, and bursts when its fuse runs out. Its `Demo_Bomb` gives the fuse.
 ///
 /// The one that flies leaves a stuck copy of `mine`, with a fresh fuse.

@@ -6,7 +6,6 @@
 #include "engine/physics/character_controller.h"
 #include "engine/ui/joystick.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/world/mode_hooks.h"
 
 namespace rubble {
 namespace {

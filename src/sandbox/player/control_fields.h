@@ -12,7 +12,17 @@ class AudioSource;
 class CharacterController;
 class Joystick;
 
-/// Whether a tutorial keeps the player from moving, looking and jumping.
+/// Keeps the player from moving, looking and jumping while it says so, as a tutorial does. The first one that the game
+/// finds, in any scene, is asked.
+class InputLock {
+public:
+    virtual bool LocksInput() const = 0;
+
+protected:
+    ~InputLock() = default;
+};
+
+/// Whether an `InputLock` keeps the player from moving, looking and jumping.
 bool IsInputLocked(Game& game);
 
 /// Turns an object as a finger drags across it: the player, or the camera of whatever the player steers.

@@ -6,7 +6,6 @@
 #include "engine/physics/physics.h"
 #include "engine/render/camera.h"
 #include "sandbox/services/preference_keys.h"
-#include "sandbox/world/mode_hooks.h"
 #include "sandbox/world/tags.h"
 
 namespace rubble {

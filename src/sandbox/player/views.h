@@ -34,6 +34,10 @@ private:
     void OnFrame() override;
 };
 
+/// A map's own choice of the player's view. While the scene holds one, the stored choice is not applied at start: the
+/// map sets the view itself.
+class ViewChooser : public Component {};
+
 /// Switches between the views and remembers the choice.
 class PlayerCamViewController : public Component {
 public:

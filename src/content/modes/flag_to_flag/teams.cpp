@@ -102,7 +102,7 @@ Object& AddTeamBullet(Scene& scene, const Team& team) {
 
 void LoadWithTeamBullets(ShootBehaviour& rifle, Object& shooter, const Kit& kit) {
     rifle.projectile = kit.bullet;
-    rifle.shotSetUp = ShootBehaviour::ShotSetUp::TeamBullet;
+    rifle.shotSetUp = ShootBehaviour::ShotSetUp::ByLoader;
     rifle.object().Add<SeteveGrabFlagAkBulletSetter>().bot_main = shooter;
 }
 

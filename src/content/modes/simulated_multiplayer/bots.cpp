@@ -19,6 +19,7 @@
 #include "sandbox/building/block_builder.h"
 #include "sandbox/building/car_builder.h"
 #include "sandbox/building/color_blocks.h"
+#include "sandbox/combat/mine.h"
 #include "sandbox/player/choosing_weapon.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/vehicles/vehicle_driving.h"
@@ -63,6 +64,8 @@ void ShowPlacing(Builder& builder) {
 
 SteveBotController& AddBrain(const Sandbox& sandbox, Object& root, const BotFigure& bot, const Rect& ground) {
     SteveBotController& brain = root.Add<SteveBotController>();
+    // It carries the player's weapons, and a mine no more sticks to it than to the player.
+    root.Add<MineProof>();
     brain._agent = bot.agent;
     brain.anim = bot.figure.animator;
     brain.steve_rig_body = bot.body;
