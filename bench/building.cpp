@@ -10,7 +10,7 @@ namespace {
 /// Opens the block building mode and builds a heap of every kind of block, ten by ten and as high as it takes.
 BuilderWeaponScript& BuildHeap(PlayedSandbox& play, int count) {
     play.Tap("Creative");
-    BuilderWeaponScript& builder = *play.registry()._builder_mech_controller;
+    BuilderWeaponScript& builder = *play.registry()._builder_mech_controller.As<BuilderWeaponScript>();
     for (int index = 0; index < count; ++index) {
         builder.ChangeBlock(index % static_cast<int>(builder.blocks.size()));
         builder.ray_hit_point = Vec3(-20, 2, 12) + Vec3(index % 10, index / 100, index / 10 % 10) * kGridStep;

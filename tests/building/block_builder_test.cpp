@@ -16,7 +16,7 @@ class BlockBuilding : public testing::Test {
 protected:
     BlockBuilding() { play.Tap("Creative"); }
 
-    BuilderWeaponScript& builder() { return *play.registry()._builder_mech_controller; }
+    BuilderWeaponScript& builder() { return *play.registry()._builder_mech_controller.As<BuilderWeaponScript>(); }
     MobsController::List& blocks() { return play.registry().blocks; }
 
     void Aim(Vec3 point) {

@@ -57,7 +57,7 @@ TEST(CreativeMode, TheWaysAreWorkedOutAgainOnlyAfterBuilding) {
     const Object& loading = *play.sandbox().Manager<UImanagerScript>().LoadingPanel;
     for (const bool builds : {false, true}) {
         play.Tap("Creative");
-        if (builds) play.registry()._builder_mech_controller->SpawnBlock();
+        if (builds) play.registry()._builder_mech_controller.As<BuilderWeaponScript>()->SpawnBlock();
         play.Tap("CloseCreative");
         EXPECT_EQ(loading.active(), builds);
     }

@@ -13,7 +13,8 @@
 namespace rubble {
 
 void HealthBarScript::StopTime() {
-    if (player->Get<PlayerManager>()->_uimanager->DeathPanel->active()) game().clock().timeScale = 0;
+    if (player->Get<PlayerManager>()->_uimanager.As<UImanagerScript>()->DeathPanel->active())
+        game().clock().timeScale = 0;
 }
 
 void HealthBarScript::OnFrame() {
@@ -36,7 +37,7 @@ void HealthBarScript::Die(PlayerManager& manager) {
     player->Get<PlayerCamViewController>()->PlayDeath();
     manager.death_sound->Play();
     manager._choosing_weapons_script->StopHitting();
-    manager._uimanager->DeathPanelOn();
+    manager._uimanager.As<UImanagerScript>()->DeathPanelOn();
 }
 
 void WeaponHud::ShowWith(Object& weapon, Object& part) { pairings_.push_back({weapon, part.SetActive(false)}); }

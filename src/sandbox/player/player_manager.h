@@ -12,7 +12,6 @@ namespace rubble {
 class AudioSource;
 class ChoosingWeapon;
 class Picture;
-class UImanagerScript;
 
 /// What a pickup can give. All but the jetpack are the names of weapons.
 namespace BonusesNames {
@@ -36,7 +35,8 @@ public:
     /// Its fill is the jetpack's fuel.
     Ref<Picture> jetpack_radial_image;
     float _health = kFullHealth;
-    Ref<UImanagerScript> _uimanager;
+    /// The HUD's hub, which shows the death panel. The player holds it without knowing it.
+    Ref<Component> _uimanager;
     /// Set from the death until the controls come back.
     bool isDead = false;
     Ref<AudioSource> death_sound;

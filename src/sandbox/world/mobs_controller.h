@@ -7,8 +7,6 @@
 
 namespace rubble {
 
-class BuilderWeaponScript;
-
 /// What a template is, which decides how it is placed and where it is listed.
 enum class SpawnKind { None, Nextbot, Enemy, Ally, Vehicle, Building, Prop, Deferred };
 
@@ -30,8 +28,9 @@ public:
     List buildings;
     List blocks;
     List portals;
-    /// None on a map without the block builder. The registry only holds it: the builder hears `onEraseAllObjects`.
-    Ref<BuilderWeaponScript> _builder_mech_controller;
+    /// The block builder, which is none on a map without one. The registry only holds it, as a component that it need
+    /// not know: the builder hears `onEraseAllObjects`.
+    Ref<Component> _builder_mech_controller;
     Ref<Object> _player;
     /// Creatures and evil vehicles stay idle until this is set.
     bool isSmthActive = false;
