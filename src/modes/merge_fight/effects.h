@@ -15,6 +15,7 @@ namespace rubble::merge_fight {
 
 class ParticlesManager : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<ParticlesManager> Instance;
 
     std::vector<Ref<ParticleSystem>> ConfettiParticles;
@@ -42,6 +43,7 @@ private:
 /// Shows what a hit earned.
 class MoneyEffectManager : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<MoneyEffectManager> Instance;
 
     /// Has an animator that takes "Pop", and a text below it.

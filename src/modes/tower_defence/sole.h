@@ -9,6 +9,7 @@ namespace rubble::tower_defence {
 template <class T>
 class Sole : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<T> Instance;
 
     /// Goes on once there is one, which is at once if its scene came up first.

@@ -100,6 +100,7 @@ namespace Zarnik::Analytics {
 /// The maker's own analytics object. The first one survives scene loads; it does nothing else.
 class Analytics : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<Analytics> Instance;
 
 private:

@@ -11,6 +11,7 @@ class Widget;
 /// It shares its object with a canvas and an animator.
 class TutorialVideoHand : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<TutorialVideoHand> Instance;
 
     /// The ripple of a tap.

@@ -33,6 +33,7 @@ struct Sound {
 /// and later ones remove themselves.
 class SoundManager : public Component {
 public:
+    /// Static on purpose: every caller reaches the one through it, and it reads as none once that one is gone.
     static inline Ref<SoundManager> instance;
 
     std::vector<Sound> sounds;
