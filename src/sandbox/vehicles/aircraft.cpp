@@ -50,6 +50,11 @@ void HelicopterController::TurnOnOffVehicleControllerPanel(bool turn) {
     if (const auto nitro = Get<JetNitroBoostScript>()) nitro->TurnNitroBoostBut(turn);
 }
 
+void HelicopterController::TakeControl(bool taken) {
+    TurnOnOffVehicleControllerPanel(taken);
+    TurnPhysics(!taken);
+}
+
 void HelicopterController::TurnPhysics(bool turn) {
     isPhysicsOn = turn;
     const Vec3 angles = object().eulerAngles();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "sandbox/vehicles/vehicle.h"
 
 namespace rubble {
 
@@ -29,7 +30,7 @@ private:
 
 /// Flies a helicopter or a jet. There is no lift: the stick sets the velocity along the aircraft's own axes, and the
 /// look fields turn the aircraft itself.
-class HelicopterController : public Component {
+class HelicopterController : public Component, public Vehicle {
 public:
     Ref<Joystick> joystick;
     Ref<Body> controller;
@@ -69,6 +70,11 @@ public:
     void ChangeSpeed(float speed) { realSpeed = speed; }
     void NitroPower(bool turn) { isNitroPowerOn = turn; }
     void TurnJoistickControl(bool turn) { isItJoistickMoving = turn; }
+
+    /// Shows the panel and takes it from physics, or hides the panel and levels it for physics to take.
+    void TakeControl(bool taken) override;
+    /// Straight ahead, whatever the stick says.
+    void Boost(bool on) override { NitroPower(on); }
 
 private:
     void Needs(References& needs) const override {

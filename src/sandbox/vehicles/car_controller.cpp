@@ -56,6 +56,16 @@ void CarController::TurnOnOffVehicleControllerPanel(bool turn) {
     _car_camera->SetActive(turn);
 }
 
+void CarController::TakeControl(bool taken) {
+    TurnOnOffVehicleControllerPanel(taken);
+    TurnKinematic(!taken);
+}
+
+void CarController::Boost(bool on) {
+    on ? Go("f") : ForceToZero("f");
+    TurnSmoke(!on);
+}
+
 void CarController::TurnOffTheWheels(bool turn) {
     for (const Wheel& wheel : wheels()) {
         wheel.collider.object().SetActive(turn);

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/scene/component.h"
+#include "sandbox/vehicles/vehicle.h"
 
 namespace rubble {
 
@@ -16,7 +17,7 @@ class WheelCollider;
 
 /// Turns a drive and a steering input into torque on four wheels, after every frame and whoever is driving. It sits on
 /// the vehicle's root, beside the body. The inputs last until a command changes them.
-class CarController : public Component {
+class CarController : public Component, public Vehicle {
 public:
     Ref<Object> _vehicle_contr_panel;
     Ref<Object> _car_camera;
@@ -68,6 +69,11 @@ public:
     void PlayEngineSound();
     void TurnSmoke(bool turn);
     void TurnOnOffVehicleControllerPanel(bool turn);
+
+    /// Shows the panel and the camera and starts it, or hides them and parks it.
+    void TakeControl(bool taken) override;
+    /// Full throttle without smoke, or none.
+    void Boost(bool on) override;
 
     /// `false` takes the wheels off and marks it as carried. Once it is let go they return on the ground.
     void TurnOffTheWheels(bool turn);

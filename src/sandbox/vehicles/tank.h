@@ -5,13 +5,14 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "sandbox/vehicles/vehicle.h"
 
 namespace rubble {
 
 class LookAroundScript;
 
-/// Gives the player the turret, its view and the shoot button for the length of a ride.
-class TankManager : public Component {
+/// Gives the player the turret, its view and the shoot button for the length of a ride. The hull is a car.
+class TankManager : public Component, public Vehicle {
 public:
     /// Objects with a `Swiper`; the first turns about the vertical.
     std::vector<Ref<Object>> swipers;
@@ -24,6 +25,10 @@ public:
     void TurnTowerToPlayer();
     /// The rotation about the vertical that turns `ob` towards `aim`.
     static Quat CalculateOnlyYrotForSpawn(const Object& ob, const Object& aim);
+
+    void TakeControl(bool taken) override { TurnOnAllSwipers(taken); }
+    /// It rides on the hull, which is steered.
+    bool Steers() const override { return false; }
 };
 
 /// Turns one part of a turret as a look field is dragged, while it is enabled.

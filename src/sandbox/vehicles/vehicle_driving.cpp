@@ -1,5 +1,7 @@
 #include "sandbox/vehicles/vehicle_driving.h"
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/physics/physics.h"
 #include "sandbox/player/choosing_weapon.h"
@@ -9,6 +11,7 @@
 #include "sandbox/vehicles/driving_controls.h"
 #include "sandbox/vehicles/nitro.h"
 #include "sandbox/vehicles/tank.h"
+#include "sandbox/vehicles/vehicle.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/tags.h"
 #include "sandbox/world/weapon.h"
@@ -24,7 +27,8 @@ constexpr float kLeavingHeight = 0.4f;
 constexpr float kMapStartSeconds = 1;
 
 bool CanBeEntered(const Object& vehicle) {
-    return vehicle.Has<SaveRotationForCam>() && (vehicle.Has<CarController>() || vehicle.Has<HelicopterController>());
+    return vehicle.Has<SaveRotationForCam>() &&
+           std::ranges::any_of(vehicle.GetAll<Vehicle>(), [](const Ref<Vehicle>& part) { return part->Steers(); });
 }
 
 /// The eyes of a player who stands at `eyes`, or on the ground if that is higher.
@@ -143,14 +147,7 @@ void VehicleDriving::StandUp() {
 }
 
 void VehicleDriving::TurnControls(bool turn) {
-    if (_car_controller) {
-        _car_controller->TurnOnOffVehicleControllerPanel(turn);
-        _car_controller->TurnKinematic(!turn);
-    } else if (_helic_controller) {
-        _helic_controller->TurnOnOffVehicleControllerPanel(turn);
-        _helic_controller->TurnPhysics(!turn);
-    }
-    if (const auto tank = vehicle->Get<TankManager>()) tank->TurnOnAllSwipers(turn);
+    for (const Ref<Vehicle>& part : vehicle->GetAll<Vehicle>()) part->TakeControl(turn);
 }
 
 void VehicleDriving::Go(std::string_view direction) {
@@ -179,10 +176,7 @@ void VehicleDriving::NitroBoost(bool turn) {
     } else if (turn) {
         return;
     }
-    if (_helic_controller) _helic_controller->NitroPower(turn);
-    if (!_car_controller) return;
-    turn ? _car_controller->Go("f") : _car_controller->ForceToZero("f");
-    _car_controller->TurnSmoke(!turn);
+    for (const Ref<Vehicle>& part : vehicle->GetAll<Vehicle>()) part->Boost(turn);
 }
 
 void VehicleDriving::AirbaloonGoUp(int direction) {
