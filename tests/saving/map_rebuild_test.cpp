@@ -68,6 +68,15 @@ std::string Comparable(MapRecord record) {
     return *ToJson(record, JsonStyle::Indented);
 }
 
+/// Drops from the registry what was listed in `before`: erased objects last until the frame ends.
+void ForgetErased(PlayedSandbox& play, const MobsController& before) {
+    for (auto list :
+         {&MobsController::nextbots, &MobsController::enemies, &MobsController::allies, &MobsController::vehicles,
+          &MobsController::buildings, &MobsController::blocks, &MobsController::portals}) {
+        for (const Ref<Object>& erased : before.*list) std::erase(play.registry().*list, erased);
+    }
+}
+
 TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     PlayedSandbox play;
     FillMap(play);
@@ -93,12 +102,7 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     play.Frames(1);
     const MobsController before = play.registry();
     ASSERT_TRUE(saver.LoadFileWithExactName("All"));
-    // The erased objects last until the frame ends.
-    for (auto list :
-         {&MobsController::nextbots, &MobsController::enemies, &MobsController::allies, &MobsController::vehicles,
-          &MobsController::buildings, &MobsController::blocks, &MobsController::portals}) {
-        for (const Ref<Object>& erased : before.*list) std::erase(play.registry().*list, erased);
-    }
+    ForgetErased(play, before);
     EXPECT_EQ(Comparable(Captured(play)), Comparable(expected));
 
     play.Wait(0.5f);
@@ -113,10 +117,8 @@ TEST(MapRebuild, AMapWithEverythingComesBackAsItWasSaved) {
     EXPECT_TRUE(saver._staticObjects.empty());
 }
 
-TEST(MapRebuild, ALargeSlotComesBackOverFramesBehindThePanelAsItWouldInOne) {
-    PlayedSandbox play;
-    JsonSaveLoadController& saver = SaverOf(play);
-    const int count = JsonSaveLoadController::kRecordsPerFrame * 2 + 10;
+/// Blocks, barrels and enemies in a grid, by turns.
+MapRecord Mixed(JsonSaveLoadController& saver, int count) {
     MapRecord record{._opened_scene_name = std::string(PlayedSandbox::kSceneName)};
     for (int i = 0; i < count; ++i) {
         const Vec3 spot(i % 20 * 9 - 90, 0, i / 20 * 9 - 60);
@@ -125,32 +127,77 @@ TEST(MapRebuild, ALargeSlotComesBackOverFramesBehindThePanelAsItWouldInOne) {
         if (i % 3 == 1) record.buildings.push_back({"Barrel", spot, {0, 30, 0}});
         if (i % 3 == 2) record.enemies.push_back({saver.mobs_for_spawn_script->enemies.at(0)->name(), spot});
     }
-    Furnish(play, record);
+    return record;
+}
+
+TEST(MapRebuild, ALargeSlotIsWholeInTheFrameOfItsLoadAndTwiceIsTheSame) {
+    constexpr int kCount = 310;
+    PlayedSandbox play;
+    JsonSaveLoadController& saver = SaverOf(play);
+    Furnish(play, Mixed(saver, kCount));
     play.Frames(2);
     play.Tap("Saves");
     play.Tap("SaveMap");
     SubmitName(play, "Large");
     const MapRecord saved = *saver.item;
-    ASSERT_EQ(MapRecord(saved).positions().size(), static_cast<std::size_t>(count));
+    ASSERT_EQ(MapRecord(saved).positions().size(), static_cast<std::size_t>(kCount));
+    play.Place("Barrel", {-30, 0, -30}, SpawnKind::Prop);
+    play.game().clock().timeScale = 0.5f;
 
+    for (const int load : {1, 2}) {
+        SCOPED_TRACE(load);
+        const MobsController before = play.registry();
+        ASSERT_TRUE(saver.LoadFileWithExactName("Large"));
+        // Within the call: every object made and let go, the old ones on their way out at the end of the frame.
+        ForgetErased(play, before);
+        EXPECT_EQ(Comparable(Captured(play)), Comparable(saved));
+        EXPECT_TRUE(saver._staticObjects.empty());
+        for (const Ref<Object>& building : play.registry().buildings) EXPECT_FALSE(building->Get<Body>()->kinematic());
+        EXPECT_FALSE(saver.hasUnsavedWork());
+        play.Frames(1);
+        EXPECT_EQ(MapRecord(Captured(play)).positions().size(), static_cast<std::size_t>(kCount));
+    }
+    // The clock is the player's: a load neither stops nor resets it.
+    EXPECT_EQ(play.game().clock().timeScale, 0.5f);
+
+    // The same through the window's button, whose tap plays one frame. The window is still open from the save.
     play.Tap("Slot Large");
     play.Tap("LoadSlot");
-    const Object& panel = *play.game().Find<SaverWindowManager>()->_loading_panel;
-    int frames = 0;
-    while (saver.rebuilding()) {
-        EXPECT_TRUE(panel.active());
-        // The panel covers everything: a finger or a key can no more fire than open the saves again.
-        EXPECT_FALSE(play.CanReach("Saves"));
-        EXPECT_FALSE(play.CanReach("Fire"));
-        EXPECT_EQ(play.game().clock().timeScale, 0);
-        play.Frames(1);
-        ASSERT_LT(++frames, 100);
+    EXPECT_EQ(MapRecord(Captured(play)).positions().size(), static_cast<std::size_t>(kCount));
+    EXPECT_TRUE(saver._staticObjects.empty());
+}
+
+TEST(MapRebuild, NothingStopsAPlacementThatASlotLoadMeets) {
+    constexpr int kPlaced = 6;
+    PlayedSandbox play;
+    JsonSaveLoadController& saver = SaverOf(play);
+    ASSERT_TRUE(Captured(play).buildings.empty());
+    ASSERT_TRUE(saver.SaveFileWithExactName("Empty"));
+    MapRecord asset = Barrels(kPlaced);
+    asset.build_blocks.push_back({saver.build_blocks.at(0)->name(), {0, 2, 60}, {}, Vec3(4)});
+    const RoutineHandle placing = saver.SpawnAndSetUpObjs(std::make_shared<MapRecord>(asset), true, {0, 0, 20});
+    play.Frames(2);
+    ASSERT_TRUE(placing.running());
+    ASSERT_FALSE(saver._staticObjects.empty());
+    const std::size_t madeBefore = Captured(play).buildings.size();
+    ASSERT_GT(madeBefore, 0u);
+
+    // The load erases what the placement has made so far; the placement goes on with its next record.
+    ASSERT_TRUE(saver.LoadFileWithExactName("Empty"));
+    // The first rebuild to end lets go the bodies of both.
+    EXPECT_TRUE(saver._staticObjects.empty());
+    ASSERT_TRUE(play.WaitUntil([&] { return !placing.running(); }, 1));
+    play.Frames(1);
+    const MapRecord left = Captured(play);
+    EXPECT_EQ(left.buildings.size(), kPlaced - madeBefore);
+    EXPECT_EQ(left.build_blocks.size(), 1u);
+    EXPECT_LT(glm::distance(left.buildings.back().building_pos, asset.buildings.back().building_pos + Vec3(0, 0, 20)),
+              0.1f);
+    for (const Ref<Object>& barrel : play.registry().buildings) {
+        if (barrel) {
+            EXPECT_FALSE(barrel->Get<Body>()->kinematic());
+        }
     }
-    EXPECT_GE(frames, 3);
-    EXPECT_EQ(Comparable(Captured(play)), Comparable(saved));
-    EXPECT_EQ(play.game().clock().timeScale, 1);
-    EXPECT_FALSE(saver.hasUnsavedWork());
-    EXPECT_TRUE(play.WaitUntil([&] { return !panel.active(); }, 1));
     EXPECT_TRUE(saver._staticObjects.empty());
 }
 

@@ -1,5 +1,4 @@
 // The half of the map saver that turns records back into objects.
-#include <algorithm>
 #include <exception>
 #include <optional>
 #include <utility>
@@ -55,11 +54,11 @@ List Named(const List& templates, std::string_view name) {
 /// One pass over a record. It lives in the frame of the controller's routine, and so ends with the scene.
 class JsonSaveLoadController::Rebuild {
 public:
-    Rebuild(JsonSaveLoadController& saver, int perFrame, Vec3 offset)
+    Rebuild(JsonSaveLoadController& saver, bool spread, Vec3 offset)
         : saver_(saver),
           catalogue_(*saver.mobs_for_spawn_script),
           registry_(*saver.mob_contr),
-          perFrame_(perFrame),
+          spread_(spread),
           offset_(offset) {}
 
     /// A fault in one record costs only that record.
@@ -71,8 +70,7 @@ public:
             } catch (const std::exception& failure) {
                 saver_.game().log().Error("A saved object could not be rebuilt: {}", failure.what());
             }
-            // The count runs on across the kinds, so that each frame has as much to do.
-            if (perFrame_ > 0 && ++made_ % perFrame_ == 0) co_await NextFrame();
+            if (spread_) co_await NextFrame();
         }
     }
 
@@ -166,45 +164,17 @@ private:
     JsonSaveLoadController& saver_;
     const MobsForSpawnScript& catalogue_;
     MobsController& registry_;
-    int perFrame_;
-    int made_ = 0;
+    bool spread_;
     Vec3 offset_;
     Ref<Portal> lastPortal_;
 };
 
 RoutineHandle JsonSaveLoadController::SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset) {
-    return Run(RebuildRecords(std::move(record), async ? 1 : 0, offset));
+    return Run(RebuildRecords(std::move(record), async, offset));
 }
 
-Routine JsonSaveLoadController::RebuildSlot(std::shared_ptr<const Item> record, std::vector<Ref<Object>> doomed) {
-    // The world waits for the whole map. Its frozen bodies would only keep the physics busy with one another.
-    Clock& clock = game().clock();
-    if (!heldTimeScale_) heldTimeScale_ = clock.timeScale;
-    clock.timeScale = 0;
-    // The old objects go first, so that nothing new ever meets them.
-    const std::size_t erasedPerFrame = std::max<std::size_t>(kErasedPerFrame, doomed.size() / kMostEraseFrames);
-    for (std::size_t next = 0; next < doomed.size();) {
-        const std::size_t end = std::min(doomed.size(), next + erasedPerFrame);
-        for (; next < end; ++next) {
-            if (doomed[next]) doomed[next]->Destroy();
-        }
-        if (next < doomed.size() || doomed.size() > erasedPerFrame) co_await NextFrame();
-    }
-    const auto records = static_cast<int>(record->nextbots.size() + record->enemies.size() + record->allies.size() +
-                                          record->vehicles.size() + record->buildings.size() +
-                                          record->build_blocks.size() + record->portals.size());
-    co_await RebuildRecords(std::move(record), std::max(kRecordsPerFrame, records / kMostRebuildFrames), {});
-    ReleaseTime();
-    MarkAsSaved();
-    onLoaded.Raise();
-}
-
-void JsonSaveLoadController::ReleaseTime() {
-    if (heldTimeScale_) game().clock().timeScale = *std::exchange(heldTimeScale_, std::nullopt);
-}
-
-Routine JsonSaveLoadController::RebuildRecords(std::shared_ptr<const Item> record, int perFrame, Vec3 offset) {
-    Rebuild rebuild(*this, perFrame, offset);
+Routine JsonSaveLoadController::RebuildRecords(std::shared_ptr<const Item> record, bool async, Vec3 offset) {
+    Rebuild rebuild(*this, async, offset);
     co_await rebuild.Each(&record->nextbots, &Rebuild::MakeNextbot);
     co_await rebuild.Each(&record->enemies, &Rebuild::MakeEnemy);
     co_await rebuild.Each(&record->allies, &Rebuild::MakeAlly);

@@ -106,11 +106,10 @@ bool JsonSaveLoadController::itemIsOfThisScene() const {
 Status JsonSaveLoadController::LoadDataWithouSceneReload(const std::string& slot) {
     const Status read = Read(MapSaves::Of(game()).Read(slot));
     if (!read || !itemIsOfThisScene()) return read;
-    // Half of the last map must not join the next.
-    slotLoad_.Stop();
-    std::vector<Ref<Object>> doomed;
-    ClearAllSpawnedObjs(&doomed);
-    slotLoad_ = Run(RebuildSlot(item, std::move(doomed)));
+    // The old objects last until the frame ends, and the new ones meet no physics step before that.
+    ClearAllSpawnedObjs();
+    SpawnAndSetUpObjs(item, false, {});
+    MarkAsSaved();
     return {};
 }
 
@@ -127,10 +126,10 @@ Status JsonSaveLoadController::LoadFile() {
     return read;
 }
 
-void JsonSaveLoadController::ClearAllSpawnedObjs(std::vector<Ref<Object>>* doomed) {
+void JsonSaveLoadController::ClearAllSpawnedObjs() {
     // A driver is a child of the vehicle, and would be erased with it.
     if (const auto driver = _player->Get<VehicleDriving>()) driver->GetOutCar();
-    mob_contr->EraseAllObjects(doomed);
+    mob_contr->EraseAllObjects();
 }
 
 void UnsavedWorkQuestion::Ask() {

@@ -3,7 +3,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,16 +53,6 @@ class JsonSaveLoadController : public Component {
 public:
     using Item = MapRecord;
 
-    /// How many saved records a slot load rebuilds in a frame at least. A larger map takes several frames, which the
-    /// window spends behind its loading panel.
-    static constexpr int kRecordsPerFrame = 100;
-    /// How many objects of the last map it destroys in a frame at least, before it begins.
-    static constexpr int kErasedPerFrame = 200;
-    /// Beyond these, a frame takes more. Every frame costs what the objects already there cost, so a fixed share a
-    /// frame would make the time of a rebuild grow with the square of the map.
-    static constexpr int kMostRebuildFrames = 40;
-    static constexpr int kMostEraseFrames = 20;
-
     /// The record last captured or read.
     std::shared_ptr<const Item> item;
     Ref<Object> _player;
@@ -89,7 +78,8 @@ public:
     /// Captures the map and makes it the slot's, listed as the newest, whether or not there was one: the save of the
     /// window's button, and the only way to write a slot of the map.
     Status SaveFileWithExactName(const std::string& slot);
-    /// Replaces the map with a slot's. For a slot of another scene, opens that, whose saver then loads the slot.
+    /// Replaces the map with a slot's, whole before the call returns. For a slot of another scene, opens that, whose
+    /// saver then loads the slot.
     Status LoadFileWithExactName(const std::string& slot);
     /// Does nothing for a slot of another scene.
     Status LoadDataWithouSceneReload(const std::string& slot);
@@ -98,12 +88,9 @@ public:
     Status SaveFile();
     Status LoadFile();
 
-    /// Makes the objects of `record`, moved by `offset`: all within this call, or with `async` a record a frame.
+    /// Makes the objects of `record`, moved by `offset`: all within this call, or with `async` a record a frame, as
+    /// a player asset is placed. Nothing stops a rebuild once it has begun.
     RoutineHandle SpawnAndSetUpObjs(std::shared_ptr<const Item> record, bool async, Vec3 offset);
-    /// Whether a slot load is still making the objects of its map.
-    bool rebuilding() const { return slotLoad_.running(); }
-    /// Raised when a slot load has made every object of its map.
-    Event<> onLoaded;
 
     /// Whether the map holds something that was placed or built after it was opened, loaded or marked as saved.
     bool hasUnsavedWork() const;
@@ -118,27 +105,18 @@ private:
 
     void OnCreate() override;
     void OnStart() override;
-    void OnDestroy() override { ReleaseTime(); }
 
     Status Read(Result<MapRecord> record);
     bool itemIsOfThisScene() const;
-    /// With `doomed`, the objects are handed over to be destroyed later.
-    void ClearAllSpawnedObjs(std::vector<Ref<Object>>* doomed = nullptr);
+    void ClearAllSpawnedObjs();
 
-    /// `perFrame` records a frame, or all at once if it is 0.
-    Routine RebuildRecords(std::shared_ptr<const Item> record, int perFrame, Vec3 offset);
-    /// Destroys what was on the map, then makes the slot's objects, while the clock stands still.
-    Routine RebuildSlot(std::shared_ptr<const Item> record, std::vector<Ref<Object>> doomed);
-    /// Lets the clock run again as it did before a slot load stopped it.
-    void ReleaseTime();
+    Routine RebuildRecords(std::shared_ptr<const Item> record, bool async, Vec3 offset);
     Object& Create(const Object& original, const Pose& pose);
     void MakeAllObjectsMovable();
     static void MakeStatic(Body& body);
     static void MakeMovable(Body& body);
 
     Container* _container = nullptr;
-    RoutineHandle slotLoad_;
-    std::optional<float> heldTimeScale_;
     /// The id of the youngest object that is in a slot or came with the map.
     std::uint64_t newestSaved_ = 0;
 };

@@ -48,7 +48,6 @@ void SaverWindowManager::StopListening() {
     saves.onSaverArrived.Remove(*this);
     saves.onLoadWaits.Remove(*this);
     saves.onWaitingLoadServed.Remove(*this);
-    if (json_saver_loader) json_saver_loader->onLoaded.Remove(*this);
 }
 
 void SaverWindowManager::NoteArrival() {
@@ -56,8 +55,6 @@ void SaverWindowManager::NoteArrival() {
     const bool inMenu = last_opened_scene == kMenuSceneName;
     _save_button->SetActive(!inMenu);
     OpenCloseProgressSaverPanel(false);
-    // A rebuild that the scene change cut short never tells of its end.
-    CloseLoadingPanel();
     // The saver of the scene that waits for a load must come within that time.
     CancelCalls(&SaverWindowManager::GiveUpWaitingLoad);
     if (MapSaves::Of(game()).load_new_saver) After(kPendingLoadSeconds, &SaverWindowManager::GiveUpWaitingLoad);
@@ -71,7 +68,6 @@ void SaverWindowManager::AttachSaver(Ref<JsonSaveLoadController> saver) {
     if (!saver || saver == json_saver_loader) return;
     json_saver_loader = saver;
     saver->SetSaverWindow(*this);
-    saver->onLoaded.Add(*this, &SaverWindowManager::MapRebuilt);
 }
 
 void SaverWindowManager::ShowButtons() {
@@ -140,9 +136,7 @@ void SaverWindowManager::LoadNeededSaver() {
 void SaverWindowManager::LoadNeededSaverAfterReload() {
     if (name_of_choosed_save.empty()) return;
     if (!json_saver_loader) return LoadFromMenu();
-    if (!Loaded(json_saver_loader->LoadDataWithouSceneReload(name_of_choosed_save))) return;
-    OpenCloseProgressSaverPanel(false);
-    if (json_saver_loader->rebuilding()) LingerOnLoadingPanel();
+    if (Loaded(json_saver_loader->LoadDataWithouSceneReload(name_of_choosed_save))) OpenCloseProgressSaverPanel(false);
 }
 
 void SaverWindowManager::LoadFromMenu() {
@@ -179,12 +173,7 @@ void SaverWindowManager::LingerOnLoadingPanel() {
 Routine SaverWindowManager::TurnOffLoadingPanel() {
     // Real time, or a window that stops the clock would be left behind the panel for good.
     co_await RealSeconds(kLoadingPanelSeconds);
-    // Nobody may play on a map that is half rebuilt: its saver tells when it is whole.
-    if (!json_saver_loader || !json_saver_loader->rebuilding()) CloseLoadingPanel();
-}
-
-void SaverWindowManager::MapRebuilt() {
-    if (!lingering_.running()) CloseLoadingPanel();
+    CloseLoadingPanel();
 }
 
 void SaverWindowManager::CloseLoadingPanel() {

@@ -109,7 +109,6 @@ private:
     void GiveUpWaitingLoad();
     void LingerOnLoadingPanel();
     Routine TurnOffLoadingPanel();
-    void MapRebuilt();
     /// Unless a load still waits for its scene.
     void CloseLoadingPanel();
 

@@ -56,11 +56,10 @@ void MobsController::OnFrame() {
     for (const auto list : kCreatureLists) PruneDead(this->*list);
 }
 
-void MobsController::EraseAllObjects(std::vector<Ref<Object>>* doomed) {
+void MobsController::EraseAllObjects() {
     for (const auto list : kAllLists) {
         for (const Ref<Object>& entry : this->*list) {
-            if (!entry || (list == &MobsController::vehicles && BelongsToMap(*entry))) continue;
-            doomed ? doomed->push_back(entry) : entry->Destroy();
+            if (entry && !(list == &MobsController::vehicles && BelongsToMap(*entry))) entry->Destroy();
         }
     }
     onEraseAllObjects.Raise();

@@ -52,9 +52,8 @@ public:
 
     int creatureCount() const { return static_cast<int>(nextbots.size() + enemies.size() + allies.size()); }
 
-    /// Destroys everything listed but the map's own vehicles. With `doomed`, hands them over instead, for a caller
-    /// that spreads their destruction over frames.
-    void EraseAllObjects(std::vector<Ref<Object>>* doomed = nullptr);
+    /// Destroys everything listed but the map's own vehicles.
+    void EraseAllObjects();
     void StopAllMobs();
     void TurnOnSmthActive() { isSmthActive = true; }
 
