@@ -1,5 +1,7 @@
 #include "engine/game.h"
 
+#include <span>
+
 #include "engine/anim/animator.h"
 #include "engine/anim/tweens.h"
 #include "engine/audio/audio.h"
@@ -21,7 +23,7 @@ namespace {
 
 /// Visits the trees depth first until `visit` returns true, and returns that object.
 template <class Visit>
-Object* Walk(const std::vector<Object*>& trees, Search search, Visit& visit) {
+Object* Walk(std::span<Object* const> trees, Search search, Visit& visit) {
     for (Object* object : trees) {
         if (search == Search::ActiveOnly && !object->active()) continue;
         if (visit(*object)) return object;

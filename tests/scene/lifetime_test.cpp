@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "probe.h"
+#include "support/reading_budget.h"
 #include "support/test_game.h"
 
 namespace rubble {
@@ -9,6 +14,47 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+
+/// A component that steps after the ordinary ones.
+class SteppedLate : public Component {
+public:
+    static constexpr int kOrder = 10;
+
+private:
+    void OnFrame() override {}
+};
+
+/// The seconds that a map of `count` objects takes to come and go: half of them of a late order, which step after the
+/// other half, made after them; each of that half listens to one event from its enabling to its end, and all go
+/// oldest first, as a saved map is replaced by another.
+double SecondsForAMapOf(int count) {
+    TestGame game;
+    Event<> event;
+    const auto listen = [&event](Probe& probe, std::string_view callback) {
+        if (callback == "enable") event.Add(probe, [](Probe&) {});
+        if (callback == "destroy") event.Remove(probe);
+    };
+    std::vector<Object*> made;
+    return SecondsTaken([&] {
+        for (int i = 0; i < count / 2; ++i) made.push_back(&game.Create("Late").Add<SteppedLate>().object());
+        game.Frames(1);
+        for (int i = 0; i < count / 2; ++i) made.push_back(&game.Create("Listener").Add<Probe>(listen).object());
+        game.Frames(1);
+        for (Object* object : made) object->Destroy();
+        game.Frames(1);
+    });
+}
+
+TEST(Lifetime, AMapOfObjectsComesAndGoesInTimeThatGrowsWithIt) {
+    constexpr int kCount = 4000;
+    constexpr int kTimes = 4;
+    // Linear work takes four times as long; work that grows with the square, sixteen.
+    constexpr double kMostRatio = 8;
+    const auto fastest = [](int count) { return std::min(SecondsForAMapOf(count), SecondsForAMapOf(count)); };
+    const double once = fastest(kCount);
+    const double four = fastest(kCount * kTimes);
+    EXPECT_LT(four, once * kMostRatio) << once << " s for " << kCount << ", " << four << " s for four times as many";
+}
 
 TEST(Lifetime, CallbacksComeInOrderAndWaitForActivation) {
     std::vector<std::string> calls;

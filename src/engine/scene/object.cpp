@@ -133,26 +133,44 @@ Object& Object::SetParent(Ref<Object> parent, Keep keep) {
 void Object::Link(Object* parent, Scene& scene) {
     parent_ = parent;
     scene_ = parent ? nullptr : &scene;
-    siblings().push_back(this);
+    if (parent) {
+        parent->children_.push_back(this);
+    } else {
+        scene.roots_.Append(this);
+    }
 }
 
 void Object::Unlink() {
-    // The youngest leave most often, so the search starts at the end.
-    auto& list = siblings();
-    list.erase(std::find(list.rbegin(), list.rend(), this).base() - 1);
+    if (parent_) {
+        // The youngest leave most often, so the search starts at the end.
+        auto& list = parent_->children_;
+        list.erase(std::find(list.rbegin(), list.rend(), this).base() - 1);
+    } else {
+        scene().roots_.Remove(this);
+    }
     parent_ = nullptr;
     scene_ = nullptr;
 }
 
-std::vector<Object*>& Object::siblings() const { return parent_ ? parent_->children_ : scene().roots_; }
-
-int Object::siblingIndex() const { return static_cast<int>(std::ranges::find(siblings(), this) - siblings().begin()); }
+int Object::siblingIndex() const {
+    if (!parent_) return static_cast<int>(scene().roots_.IndexOf(this));
+    return static_cast<int>(std::ranges::find(parent_->children_, this) - parent_->children_.begin());
+}
 
 Object& Object::SetSiblingIndex(int index) {
     if (!alive()) return *this;
-    auto& list = siblings();
-    std::erase(list, this);
-    list.insert(list.begin() + std::clamp(index, 0, static_cast<int>(list.size())), this);
+    const auto place = [&](std::size_t count) {
+        return static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(count)));
+    };
+    if (parent_) {
+        auto& list = parent_->children_;
+        std::erase(list, this);
+        list.insert(list.begin() + static_cast<std::ptrdiff_t>(place(list.size())), this);
+    } else {
+        RootList& roots = scene().roots_;
+        roots.Remove(this);
+        roots.Insert(place(roots.size()), this);
+    }
     SpreadReparenting();
     return *this;
 }

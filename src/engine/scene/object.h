@@ -252,7 +252,6 @@ private:
     void SpreadReparenting();
     void Link(Object* parent, Scene& scene);
     void Unlink();
-    std::vector<Object*>& siblings() const;
     World& world() const;
 
     void Attach(Component* owned, const ComponentType& type);

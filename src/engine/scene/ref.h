@@ -121,7 +121,10 @@ public:
     bool operator==(const Ref<U>& other) const {
         return entity() == other.entity();
     }
-    bool operator==(const Entity& other) const { return entity() == &other; }
+    /// Compares cells first, so that a search of a long list for one entity reads no other's cell.
+    bool operator==(const Entity& other) const {
+        return other.slot_ && slot_ == other.slot_ && slot_->generation == generation_;
+    }
 
 private:
     Slot* slot_ = nullptr;

@@ -1,11 +1,35 @@
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/scene/object.h"
 
 namespace rubble {
+
+/// The root objects of a scene, in order. A map's objects go oldest first as often as debris goes youngest first, so
+/// the list keeps room at its front as well as at its back, and taking out one near either end moves only those
+/// beyond it on that side.
+class RootList {
+public:
+    std::span<Object* const> view() const { return {places_.data() + front_, places_.size() - front_}; }
+    std::size_t size() const { return places_.size() - front_; }
+    bool empty() const { return size() == 0; }
+    Object* back() const { return places_.back(); }
+
+    void Append(Object* root) { places_.push_back(root); }
+    void Insert(std::size_t index, Object* root) { places_.insert(places_.begin() + front_ + index, root); }
+    /// The index of `root`, which must be there. The search runs in from both ends.
+    std::size_t IndexOf(const Object* root) const;
+    void Remove(const Object* root);
+
+private:
+    std::vector<Object*> places_;
+    /// How many places at the front are free.
+    std::size_t front_ = 0;
+};
 
 /// A named set of root objects that are loaded and unloaded together.
 ///
@@ -20,7 +44,7 @@ public:
     /// Its place in the game's list of scenes; -1 for one that is not listed.
     int index() const { return index_; }
     /// The root objects, for a walk that changes nothing.
-    const std::vector<Object*>& rootList() const { return roots_; }
+    std::span<Object* const> rootList() const { return roots_.view(); }
 
     /// A new root object.
     Object& Add(std::string name, Vec3 position = {});
@@ -37,7 +61,7 @@ private:
     Game& game_;
     std::string name_;
     int index_;
-    std::vector<Object*> roots_;
+    RootList roots_;
     Ref<Object> templates_;
     bool awake_ = false;
 };

@@ -92,30 +92,35 @@ void World::StartPending() {
 }
 
 void World::Admit(Component& component) {
+    const int order = kOrderOf(&component);
     for (const Callback step : kSteps) {
         const int bit = 1 << StepIndex(step);
         if (!component.type().Wants(step) || component.stepLists_ & bit) continue;
         component.stepLists_ |= bit;
-        auto& list = steps_[StepIndex(step)];
-        const auto before = std::find_if(list.rbegin(), list.rend(), [&](const Ref<Component>& other) {
-            return other && kOrderOf(other) <= kOrderOf(&component);
-        });
-        list.emplace(before.base(), component);
+        // A step runs the orders in turn, and each order in the order that its components were admitted in.
+        auto& lists = steps_[StepIndex(step)];
+        auto list = std::ranges::lower_bound(lists, order, {}, &Ordered::order);
+        if (list == lists.end() || list->order != order) list = lists.insert(list, {order, {}});
+        list->components.emplace_back(component);
     }
 }
 
 void World::Step(Callback step) {
     StartPending();
     const int index = StepIndex(step);
-    // Only `StartPending` adds to the list, so it holds still while the callbacks run.
-    for (const Ref<Component>& ref : steps_[index]) {
-        Component* const component = ref.get();
-        if (component && component->live_) Guard(*component, [&] { (component->*kStepMethods[index])(); });
+    // Only `StartPending` adds to the lists, so they hold still while the callbacks run.
+    for (Ordered& list : steps_[index]) {
+        for (const Ref<Component>& ref : list.components) {
+            Component* const component = ref.get();
+            if (component && component->live_) Guard(*component, [&] { (component->*kStepMethods[index])(); });
+        }
     }
-    std::erase_if(steps_[index], [&](const Ref<Component>& ref) {
-        if (ref && !ref->live_) ref->stepLists_ &= ~(1 << index);
-        return !ref || !ref->live_;
-    });
+    for (Ordered& list : steps_[index]) {
+        std::erase_if(list.components, [&](const Ref<Component>& ref) {
+            if (ref && !ref->live_) ref->stepLists_ &= ~(1 << index);
+            return !ref || !ref->live_;
+        });
+    }
 }
 
 void World::DestroyDoomed() {
@@ -216,7 +221,7 @@ Object& World::CopyObjects(const Object& original, std::vector<std::pair<const O
 
 void World::SetAwake(Scene& scene, bool awake) {
     scene.awake_ = awake;
-    Refresh(scene.roots_);
+    Refresh(scene.roots_.view());
 }
 
 void World::Refresh(Object& tree) { Refresh(std::array{&tree}); }
@@ -296,7 +301,7 @@ void World::Destroy(Component& component) {
 void World::Clear(std::span<Scene* const> scenes) {
     for (Scene* scene : scenes) SetAwake(*scene, false);
     for (Scene* scene : scenes) {
-        for (Object* root : std::vector(scene->roots_)) BidFarewell(*root);
+        for (Object* root : std::vector(scene->roots_.view().begin(), scene->roots_.view().end())) BidFarewell(*root);
     }
     for (Scene* scene : scenes) {
         while (!scene->roots_.empty()) Destroy(*scene->roots_.back());

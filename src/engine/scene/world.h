@@ -68,6 +68,11 @@ private:
         Ref<Object> object;
     };
     using Components = std::vector<Component*>;
+    /// The components of one order that take a kind of step.
+    struct Ordered {
+        int order;
+        std::vector<Ref<Component>> components;
+    };
 
     void Report(const Component& component, const std::exception& failure);
     /// What `component` followed, by the name of the field where the handle lies in a component that lists it.
@@ -103,7 +108,8 @@ private:
     /// scene of many objects is mostly out of the cache.
     mutable std::vector<std::vector<Kinship>> kinship_;
     std::vector<Ref<Component>> pending_;
-    std::array<std::vector<Ref<Component>>, 3> steps_;
+    /// By kind of step, then by order, lowest first.
+    std::array<std::vector<Ordered>, 3> steps_;
     std::vector<Ref<Entity>> doomed_;
     std::vector<Condemned> condemned_;
     std::vector<std::unique_ptr<Entity>> removed_;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <fstream>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -64,7 +65,7 @@ struct StatsRecord {
     }
 };
 
-void Collect(const std::vector<Object*>& trees, std::vector<const Object*>& objects) {
+void Collect(std::span<Object* const> trees, std::vector<const Object*>& objects) {
     for (const Object* object : trees) {
         objects.push_back(object);
         Collect(object->childList(), objects);
