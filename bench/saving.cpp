@@ -51,31 +51,28 @@ void SaveMap(benchmark::State& state) {
 }
 BENCHMARK(SaveMap)->Arg(1000)->Arg(4000)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-/// Over the same map, every frame from the load to the one after the last objects have started: "build_max_ms" is
-/// the worst while the objects are made, and "max_ms" includes the frame in which their bodies are let go. The
-/// whole rebuild's time is "total_ms".
+/// Over the same map, the frame of the load, in which the whole map is made ("load_ms"), and the frames after it in
+/// which the new objects start and their bodies are let go ("max_ms" is the worst of all). The whole rebuild's time
+/// is "total_ms".
 void RebuildMap(benchmark::State& state) {
-    // The last objects are made in a frame, and start in the next.
+    // The objects are made in the frame of the load, start in the next, and are let go by the one after.
     constexpr int kFramesToStart = 2;
     PlayedSandbox play;
     JsonSaveLoadController& saver = SaveLargeMap(play, state.range(0));
     play.Frames(3);
-    FrameTimes frames, building;
+    FrameTimes frames, loading;
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        // As a button does it, at the start of a frame.
-        building.Measure([&] {
-            Require(saver.LoadFileWithExactName("Large"));
-            play.game().Step();
-        });
-        while (saver.rebuilding()) building.Measure([&] { play.game().Step(); });
+        // Within a frame, as a button does it: the old objects are then gone before the physics meets the new.
+        saver.After(0, [&] { Require(saver.LoadFileWithExactName("Large")); });
+        loading.Measure([&] { play.game().Step(); });
         for (int after = 0; after < kFramesToStart; ++after) frames.Measure([&] { play.game().Step(); });
         total += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     ReportFrames(state, frames);
-    state.counters["max_ms"] = std::max(building.Percentile(100), frames.Percentile(100));
-    state.counters["build_max_ms"] = building.Percentile(100);
+    state.counters["max_ms"] = std::max(loading.Percentile(100), frames.Percentile(100));
+    state.counters["load_ms"] = loading.Percentile(50);
     state.counters["total_ms"] = total / static_cast<double>(state.iterations());
 }
 BENCHMARK(RebuildMap)->Arg(1000)->Arg(4000)->Arg(16000)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -46,13 +46,19 @@ double SecondsForAMapOf(int count) {
 }
 
 TEST(Lifetime, AMapOfObjectsComesAndGoesInTimeThatGrowsWithIt) {
-    constexpr int kCount = 4000;
+    constexpr int kCount = 10000;
     constexpr int kTimes = 4;
-    // Linear work takes four times as long; work that grows with the square, sixteen.
-    constexpr double kMostRatio = 8;
-    const auto fastest = [](int count) { return std::min(SecondsForAMapOf(count), SecondsForAMapOf(count)); };
-    const double once = fastest(kCount);
-    const double four = fastest(kCount * kTimes);
+    // Linear work takes four times as long; work that grows with the square, sixteen; the old code took 17 to 25
+    // times as long for 16,000 objects as for 4000.
+    constexpr double kMostRatio = 11;
+    constexpr int kRounds = 3;
+    // The fastest of a few rounds, taken in turn, stands for each size: a busy machine only ever slows one down.
+    double once = 1e9;
+    double four = 1e9;
+    for (int round = 0; round < kRounds; ++round) {
+        once = std::min(once, SecondsForAMapOf(kCount));
+        four = std::min(four, SecondsForAMapOf(kCount * kTimes));
+    }
     EXPECT_LT(four, once * kMostRatio) << once << " s for " << kCount << ", " << four << " s for four times as many";
 }
 
