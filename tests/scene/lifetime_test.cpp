@@ -1,12 +1,11 @@
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/scene/event.h"
 #include "engine/scene/scenes.h"
 #include "probe.h"
-#include "support/reading_budget.h"
+#include "support/growth.h"
 #include "support/test_game.h"
 
 namespace rubble {
@@ -24,10 +23,10 @@ private:
     void OnFrame() override {}
 };
 
-/// The seconds that a map of `count` objects takes to come and go: half of them of a late order, which step after the
-/// other half, made after them; each of that half listens to one event from its enabling to its end, and all go
-/// oldest first, as a saved map is replaced by another.
-double SecondsForAMapOf(int count) {
+/// A map of `count` objects comes and goes: half of them of a late order, which step after the other half, made after
+/// them; each of that half listens to one event from its enabling to its end, and all go oldest first, as a saved map
+/// is replaced by another.
+void MapComesAndGoes(int count) {
     TestGame game;
     Event<> event;
     const auto listen = [&event](Probe& probe, std::string_view callback) {
@@ -35,31 +34,18 @@ double SecondsForAMapOf(int count) {
         if (callback == "destroy") event.Remove(probe);
     };
     std::vector<Object*> made;
-    return SecondsTaken([&] {
-        for (int i = 0; i < count / 2; ++i) made.push_back(&game.Create("Late").Add<SteppedLate>().object());
-        game.Frames(1);
-        for (int i = 0; i < count / 2; ++i) made.push_back(&game.Create("Listener").Add<Probe>(listen).object());
-        game.Frames(1);
-        for (Object* object : made) object->Destroy();
-        game.Frames(1);
-    });
+    for (int i = 0; i < count / 2; ++i) made.push_back(&game.Create("Late").Add<SteppedLate>().object());
+    game.Frames(1);
+    for (int i = 0; i < count / 2; ++i) made.push_back(&game.Create("Listener").Add<Probe>(listen).object());
+    game.Frames(1);
+    for (Object* object : made) object->Destroy();
+    game.Frames(1);
 }
 
 TEST(Lifetime, AMapOfObjectsComesAndGoesInTimeThatGrowsWithIt) {
-    constexpr int kCount = 10000;
-    constexpr int kTimes = 4;
-    // Linear work takes four times as long; work that grows with the square, sixteen; the old code took 17 to 25
-    // times as long for 16,000 objects as for 4000.
-    constexpr double kMostRatio = 11;
-    constexpr int kRounds = 3;
-    // The fastest of a few rounds, taken in turn, stands for each size: a busy machine only ever slows one down.
-    double once = 1e9;
-    double four = 1e9;
-    for (int round = 0; round < kRounds; ++round) {
-        once = std::min(once, SecondsForAMapOf(kCount));
-        four = std::min(four, SecondsForAMapOf(kCount * kTimes));
-    }
-    EXPECT_LT(four, once * kMostRatio) << once << " s for " << kCount << ", " << four << " s for four times as many";
+    // The code before took 17 to 25 times as long for 16,000 objects as for 4000.
+    constexpr int kCount = 10'000;
+    EXPECT_TRUE(GrowsLinearly([](int scale) { MapComesAndGoes(kCount * scale); }));
 }
 
 TEST(Lifetime, CallbacksComeInOrderAndWaitForActivation) {
