@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/core/preferences.h"
 #include "sandbox/services/preference_keys.h"
 #include "support/nav_ground.h"
@@ -68,6 +70,30 @@ TEST_F(RuntimeNavigationTest, TheCountdownBuildsTheSurfaceAndThenRests) {
     game.Play(1);
     EXPECT_TRUE(HasMeshAt({120, 0, 0}));
     EXPECT_NEAR(game.prefs().GetFloat(keys::kNavigationCountdown), -0.01f, 0.011f);
+}
+
+TEST_F(RuntimeNavigationTest, ALongerCountdownBuildsAtItsEnd) {
+    game.prefs().SetFloat(keys::kNavigationCountdown, 3);
+    game.Play(2.9f);
+    EXPECT_FALSE(HasMeshAt({120, 0, 0}));
+    game.Play(0.2f);
+    EXPECT_TRUE(HasMeshAt({120, 0, 0}));
+    EXPECT_FALSE(game.Logged("\"isReBuildNavMesh\" holds"));
+}
+
+TEST_F(RuntimeNavigationTest, OnlyACountdownThatAStepCannotLowerIsRefused) {
+    constexpr float kLargestThatCounts = 1 << 19;
+    for (const float stored : {kLargestThatCounts, std::nextafter(kLargestThatCounts, 1e30f)}) {
+        SCOPED_TRACE(stored);
+        ASSERT_EQ(stored - Clock::kFixedStep == stored, stored != kLargestThatCounts);
+        game.prefs().SetFloat(keys::kNavigationCountdown, stored);
+        game.Play(0.1f);
+        const bool refused = game.Logged("\"isReBuildNavMesh\" holds");
+        EXPECT_EQ(refused, stored != kLargestThatCounts);
+        // A refused one counts from nought instead.
+        const float left = game.prefs().GetFloat(keys::kNavigationCountdown);
+        EXPECT_EQ(left > stored - 1 && left < stored, !refused) << left;
+    }
 }
 
 }  // namespace

@@ -65,13 +65,16 @@ TEST_F(Files, WhatIsTooLargeOrNotAFileIsRefused) {
 
 TEST_F(Files, NamesCannotLeaveTheirFolderOrTakeAReservedFile) {
     const std::string reserved[] = {"savers"};
-    for (const std::string& name : {""s, "../x"s, "/x"s, "a\\b"s, "a\0b"s, "a\x1b[31mred"s, "bell\a"s, "a\tb"s, "a\r"s,
-                                    "a\x7f"s, "savers"s, std::string(300, 'x')}) {
+    for (const std::string& name :
+         {""s, "../x"s, "/x"s, "a\\b"s, "a\0b"s, "caf\xe9"s, "\xc0\xaf"s, "savers"s, std::string(300, 'x')}) {
         EXPECT_FALSE(PathForName(folder, name, ".json", reserved)) << name;
     }
     EXPECT_FALSE(PathForName(folder, "..", ""));
-    for (const std::string& name : {"My.Map"s, "Savers"s, "Мой город"s, ".."s, std::string(200, 'x')}) {
+    // Other control characters name no other file, and are kept as they are.
+    for (const std::string& name : {"My.Map"s, "Savers"s, "Мой город"s, ".."s, std::string(200, 'x'), "a\x1b[31mred"s,
+                                    "bell\a"s, "a\tb"s, "a\r"s, "a\x7f"s}) {
         const Result<fs::path> path = PathForName(folder, name, ".json", reserved);
+        EXPECT_EQ(path->filename(), name + ".json");
         EXPECT_EQ(path->parent_path(), folder);
         EXPECT_TRUE(WriteFile(*path, "")) << name;
     }
@@ -146,16 +149,43 @@ TEST_F(Files, AProcessKilledWhileSavingPreferencesLeavesTheOldOnes) {
     EXPECT_EQ(logged, "");
 }
 
+TEST_F(Files, AWrongValueOfThePreferencesIsDroppedAloneWithAWarningThatNamesIt) {
+    const struct {
+        const char* file;
+        const char* dropped;
+    } cases[] = {
+        {R"({"ints":{"crystalls":1.5,"cur_lvl_index":7},"floats":{"f":0.5},"strings":{"s":"t"}})", "crystalls"},
+        {R"({"ints":{"crystalls":"many","cur_lvl_index":7},"floats":{"f":0.5},"strings":{"s":"t"}})", "crystalls"},
+        {R"({"ints":{"cur_lvl_index":7,"big":99999999999},"floats":{"f":0.5,"n":[1]},"strings":{"s":"t"}})", "big"},
+        {R"({"ints":{"cur_lvl_index":7},"floats":{"f":0.5,"n":{}},"strings":{"s":"t","u":2}})", "u"},
+        {R"({"ints":{"cur_lvl_index":7},"floats":{"f":0.5},"strings":{"s":"t"},"more":[1]})", nullptr},
+    };
+    for (const auto& [file, dropped] : cases) {
+        SCOPED_TRACE(file);
+        logged.clear();
+        ASSERT_TRUE(WriteFile(preferencesFile, file));
+        Preferences prefs = OpenPreferences();
+        EXPECT_EQ(prefs.GetInt("cur_lvl_index"), 7);
+        EXPECT_EQ(prefs.GetFloat("f"), 0.5f);
+        EXPECT_EQ(prefs.GetString("s"), "t");
+        if (dropped) {
+            EXPECT_THAT(logged, HasSubstr(fmt::format("The preference \"{}\" is dropped", dropped)));
+        }
+        EXPECT_FALSE(prefs.Has("crystalls") || prefs.Has("big") || prefs.Has("u") || prefs.Has("n"));
+        EXPECT_THAT(Listing(), ElementsAre("preferences.cfg")) << "nothing is moved aside";
+    }
+}
+
 TEST_F(Files, DamagedPreferencesAreKeptAsideAndTheGameGoesOn) {
-    for (const char* junk : {R"({"ints":{"a":1,"b":"x"}})", ""}) {
+    for (const char* junk : {R"({"ints":{"a":1,"b":2})", "", R"({"ints":[1]})"}) {
         ASSERT_TRUE(WriteFile(preferencesFile, junk));
         Preferences prefs = OpenPreferences();
         EXPECT_FALSE(prefs.Has("a"));
         prefs.SetInt("new", 1);
     }
-    EXPECT_THAT(logged, HasSubstr("ints.b"));
     EXPECT_THAT(Listing(), ElementsAre("preferences.cfg", "preferences.cfg.damaged", "preferences.cfg.damaged2"));
     EXPECT_THAT(*ReadFile(folder / "preferences.cfg.damaged"), HasSubstr("\"a\":1"));
+    EXPECT_THAT(logged, HasSubstr("The preference \"ints\" is dropped"));
     EXPECT_EQ(OpenPreferences().GetInt("new"), 1);
 }
 

@@ -1,6 +1,10 @@
 #include "sandbox/saving/save_window.h"
 
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
@@ -178,20 +182,103 @@ TEST_F(SaveWindow, AllKindsOfWorkReturnAfterQuittingAndLoadingFromTheMenu) {
     }
 }
 
-TEST_F(SaveWindow, AFailedSaveIsShownAsOne) {
-    const FileInterference fullDisk([](FileStep, const fs::path& path) { return path.filename() != "savers.json"; });
-    Save("A");
+TEST_F(SaveWindow, AFailedSaveIsShownAsOneAndLeavesNothingBehind) {
+    // The map file is written, and then the list cannot be.
+    const auto listFails = [](FileStep, const fs::path& path) { return path.filename() != "savers.json"; };
+    {
+        const FileInterference fullDisk(listFails);
+        Save("A");
+    }
     EXPECT_TRUE(Cards().empty());
     EXPECT_FALSE(play.Logged("saved"));
     EXPECT_NE(play.Dump().find("Could not save"), std::string::npos);
+    EXPECT_FALSE(fs::exists(File("A.json")));
+    play.Relaunch();
+    play.Load(PlayedSandbox::kSceneName);
+    EXPECT_TRUE(Cards().empty()) << "nothing is offered again";
 }
 
-TEST_F(SaveWindow, ANameWithAControlCharacterIsRefusedWithAReason) {
-    Save("a\x1b[31mred");
-    EXPECT_TRUE(Cards().empty());
-    EXPECT_NE(play.Dump().find("Could not save: the name has a control character"), std::string::npos);
-    for (const fs::directory_entry& entry : fs::directory_iterator(play.game().dataFolder()))
-        EXPECT_EQ(entry.path().filename().string().find("red"), std::string::npos) << entry.path();
+TEST_F(SaveWindow, ANameBecomesAFileAsItIsUnlessItWouldLeadElsewhere) {
+    const struct {
+        std::string name;
+        const char* refusal;
+    } cases[] = {
+        {"tab\tbell\a", nullptr},
+        {"café", nullptr},
+        {"a/b", "the name has a slash"},
+        {"..\\b", "the name has a slash"},
+        {"savers", "is reserved"},
+    };
+    for (const auto& [name, refusal] : cases) {
+        SCOPED_TRACE(name);
+        Save(name);
+        const bool listed = std::ranges::count(Cards(), name) == 1;
+        EXPECT_EQ(listed, refusal == nullptr);
+        if (!refusal) {
+            EXPECT_TRUE(fs::exists(File(name + ".json")));
+            Load(name);
+            EXPECT_FALSE(play.Logged("Could not load"));
+        } else {
+            const std::string shown = play.Dump();
+            const std::size_t notice = shown.find("Could not save: the name");
+            EXPECT_NE(shown.find(refusal, notice), std::string::npos);
+        }
+        if (play.CanReach("SlotForm/Frame/Close")) play.Tap("SlotForm/Frame/Close");
+    }
+}
+
+TEST_F(SaveWindow, AnImportedFileWhoseNameIsNotUtf8IsListedUnderTheNameItIsStoredBy) {
+    Import("caf\xe9.json", *ToJson(Barrels(2)));
+    // What the list can keep of the name, with the byte that is not UTF-8 replaced.
+    const std::string shown = "caf\uFFFD";
+    EXPECT_EQ(Cards(), Names{shown});
+    EXPECT_TRUE(fs::exists(File(shown + ".json")));
+    EXPECT_FALSE(fs::exists(File("caf\xe9.json")));
+    Load(shown);
+    EXPECT_EQ(barrels(), 2u);
+
+    // One copied in by hand cannot be listed as it is named, and is not offered as a slot that has no file.
+    ASSERT_TRUE(WriteFile(File("na\xefve.json"), *ToJson(Barrels(1))));
+    play.Relaunch();
+    play.Load(PlayedSandbox::kSceneName);
+    EXPECT_EQ(Cards(), Names{shown});
+    EXPECT_TRUE(play.Logged("cannot be offered as a slot"));
+}
+
+TEST_F(SaveWindow, AGameKilledBetweenDeletingAMapAndItsEntryListsASlotThatSaysItCannotBeRead) {
+    Furnish(play, Barrels(1));
+    Save("A");
+    Save("B");
+    const fs::path folder = play.game().dataFolder();
+    // Another game deletes the slot, and dies as it is about to write the list.
+    const pid_t other = fork();
+    if (other == 0) {
+        Log log{[](Severity, std::string_view) {}};
+        SaveSlots slots;
+        slots.Open(folder, "savers", log);
+        const FileInterference kill([](FileStep step, const fs::path& path) {
+            if (step == FileStep::Create && path.filename() == "savers.json") raise(SIGKILL);
+            return true;
+        });
+        std::ignore = slots.Delete("A");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+    EXPECT_FALSE(fs::exists(File("A.json")));
+
+    Open();
+    EXPECT_EQ(Cards(), (Names{"B", "A"}));
+    play.Tap("Slot A");
+    play.Tap("LoadSlot");
+    EXPECT_NE(play.Dump().find("Could not load: cannot read A.json"), std::string::npos);
+    EXPECT_EQ(barrels(), 1u) << "the map is left as it was";
+    play.Tap("DeleteSlot");
+    play.Tap("Yes");
+    EXPECT_EQ(Cards(), Names{"B"});
+    Load("B");
+    EXPECT_EQ(barrels(), 1u);
 }
 
 TEST_F(SaveWindow, ASlotLoadsFromTheMenuAndFromAnotherMapHoweverLongTheGameHasRun) {

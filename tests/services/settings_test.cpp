@@ -44,24 +44,40 @@ TEST(Settings, ApplyAtOnceAndEverywhereAfterARelaunch) {
     EXPECT_EQ(play.game().audio().masterVolume, 1);
 }
 
+TEST(Settings, AStoredLookSpeedAboveNoughtIsTakenAndAnyOtherKeepsTheDefault) {
+    const struct {
+        float stored;
+        float speed;
+    } cases[] = {{0.5f, 0.5f}, {3e38f, 3e38f}, {1e-30f, 1e-30f}, {0, 0.1f}, {-2, 0.1f}};
+    for (const auto& [stored, speed] : cases) {
+        SCOPED_TRACE(stored);
+        PlayedSandbox play;
+        play.game().prefs().SetFloat(keys::kLookSensitivity, stored);
+        play.game().prefs().Save();
+        play.Relaunch();
+        play.Load(PlayedSandbox::kSceneName);
+        ExpectLookSpeed(play.game(), speed);
+        EXPECT_FALSE(play.Logged("\"CamRotSensitivity\" holds"));
+    }
+}
+
 TEST(Settings, StoredOnesThatCannotBeUsedGiveWayToTheirDefaults) {
     PlayedSandbox play;
     Preferences& prefs = play.game().prefs();
-    prefs.SetFloat(keys::kLookSensitivity, 3e38f);
+    // Lowering it by a step would leave it as it is, so it would never end.
     prefs.SetFloat(keys::kNavigationCountdown, 1e30f);
     prefs.SetInt(keys::kMuted, 5);
     prefs.Save();
     play.Relaunch();
     play.Load(PlayedSandbox::kSceneName);
 
-    ExpectLookSpeed(play.game(), 0.1f);
     EXPECT_EQ(play.game().audio().masterVolume, 1);
     play.Tap("Settings");
     play.Tap("Sound");
     EXPECT_EQ(play.game().audio().masterVolume, 0) << "the sound button works";
     play.Wait(0.1f);
     EXPECT_LT(play.game().prefs().GetFloat(keys::kNavigationCountdown), 0) << "the countdown starts from nought";
-    for (const std::string_view key : {keys::kLookSensitivity, keys::kNavigationCountdown, keys::kMuted})
+    for (const std::string_view key : {keys::kNavigationCountdown, keys::kMuted})
         EXPECT_TRUE(play.Logged(fmt::format("\"{}\" holds", key))) << key;
 }
 

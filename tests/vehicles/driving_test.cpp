@@ -249,15 +249,20 @@ TEST(SteeringWheel, StopsAtItsLockSpringsBackAndIsRemembered) {
     EXPECT_FALSE(play.CanReach("FlightStick"));
 }
 
-TEST(SteeringWheel, AStoredLayoutThatIsNotThereGivesTheArrows) {
-    for (const int stored : {7, -1}) {
+TEST(SteeringWheel, AStoredLayoutThatIsNotThereShowsNoneUntilTheSwitchChoosesTheArrows) {
+    for (const int stored : {2, 7, -1}) {
+        SCOPED_TRACE(stored);
         DrivenSandbox play;
         play.game().prefs().SetInt(keys::kVehicleControls, stored);
         play.Relaunch();
         play.Load(PlayedSandbox::kSceneName);
         play.Board("Taxi");
-        EXPECT_TRUE(play.CanReach("SteerLeft")) << stored;
-        EXPECT_TRUE(play.Logged("\"CurVehicleControllers\" holds")) << stored;
+        EXPECT_FALSE(play.CanReach("SteerLeft"));
+        EXPECT_FALSE(play.CanReach("SteeringWheel"));
+        play.Tap("SwitchLayout");
+        EXPECT_TRUE(play.CanReach("SteerLeft"));
+        EXPECT_FALSE(play.CanReach("SteeringWheel"));
+        EXPECT_EQ(play.game().prefs().GetInt(keys::kVehicleControls), 0);
     }
 }
 

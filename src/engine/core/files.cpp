@@ -17,6 +17,8 @@
 #include <thread>
 #include <utility>
 
+#include "engine/core/json.h"
+
 namespace rubble {
 namespace {
 
@@ -240,12 +242,12 @@ Result<fs::path> MoveAside(const fs::path& path) {
 
 Result<fs::path> PathForName(const fs::path& folder, std::string_view name, std::string_view extension,
                              std::span<const std::string> reserved) {
-    // A control character would reach a terminal or a file manager as a command, or hide part of the name.
-    const auto isControl = [](unsigned char c) { return c < 0x20 || c == 0x7f; };
     if (name.empty()) return Failure{"the name is empty"};
     if (name.size() > kLongestName) return Failure{"the name is too long"};
     if (name.find_first_of("/\\") != name.npos) return Failure{"the name has a slash"};
-    if (std::ranges::any_of(name, isControl)) return Failure{"the name has a control character"};
+    if (name.find('\0') != name.npos) return Failure{"the name has a nought byte"};
+    // A list of names keeps them as UTF-8 text, and would give another any other.
+    if (!IsUtf8(name)) return Failure{"the name is not UTF-8 text"};
 
     const std::string file = std::string(name).append(extension);
     if (file == "." || file == ".." || std::ranges::find(reserved, name) != reserved.end()) {

@@ -39,8 +39,9 @@ FileVersion VersionOf(const std::filesystem::path& path);
 /// Renames a damaged file to a free name beside it ("a.json.damaged", "a.json.damaged2") and returns that.
 Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 
-/// The one way from a name that a player or a file gave to a path: `folder`/`name``extension`. Refuses a name that is
-/// empty, too long or `reserved`, that holds a control character, or that could lead out of the folder.
+/// The one way from a name that a player or a file gave to a path: `folder`/`name``extension`, the name unchanged.
+/// Refuses a name that is empty, too long or `reserved`, that could lead out of the folder or cut the path short, or
+/// that is not UTF-8 text, which a list of names could not keep as it is.
 Result<std::filesystem::path> PathForName(const std::filesystem::path& folder, std::string_view name,
                                           std::string_view extension, std::span<const std::string> reserved = {});
 

@@ -28,6 +28,8 @@ constexpr std::size_t kLongList = 8192;
 class Trail {
 public:
     void PushKey(std::string_view key) { steps_.push_back({.key = key}); }
+    std::size_t depth() const { return steps_.size(); }
+    void Unwind(std::size_t depth) { steps_.resize(depth); }
     void PushIndex(std::size_t index) { steps_.push_back({.index = index}); }
     void Pop() { steps_.pop_back(); }
 
@@ -173,6 +175,11 @@ private:
         Separate();
     }
     void Leave() override { trail_.Pop(); }
+    std::optional<std::string> Attempt(const std::function<void()>& write) override {
+        // A writer's failure is the whole record's.
+        write();
+        return std::nullopt;
+    }
 
     /// Bytes that are not UTF-8 are replaced, since they would make the whole file unreadable.
     void Quote(std::string_view text) { text_ += Node(text).dump(-1, ' ', false, Node::error_handler_t::replace); }
@@ -251,6 +258,18 @@ private:
         trail_.Pop();
         nodes_.pop_back();
     }
+    std::optional<std::string> Attempt(const std::function<void()>& read) override {
+        const std::size_t depth = nodes_.size();
+        const std::size_t steps = trail_.depth();
+        try {
+            read();
+            return std::nullopt;
+        } catch (const Failure& failure) {
+            nodes_.resize(depth);
+            trail_.Unwind(steps);
+            return failure.reason;
+        }
+    }
 
     const Node& node() const { return *nodes_.back(); }
     const Node& Expect(bool found, std::string_view kind) const {
@@ -264,6 +283,14 @@ private:
 };
 
 }  // namespace
+
+bool IsUtf8(std::string_view text) { return AsUtf8(text) == text; }
+
+std::string AsUtf8(std::string_view text) {
+    // The writer's own quoting, so that the two never disagree; it escapes only quotes, backslashes and control bytes.
+    const Node quoted = Node::parse(Node(text).dump(-1, ' ', false, Node::error_handler_t::replace));
+    return quoted.get<std::string>();
+}
 
 void Json::Value(Vec3& value) {
     BeginObject();

@@ -62,6 +62,34 @@ public:
         Leave();
     }
 
+    /// Told the key of each entry that a reader leaves out, and why.
+    using Dropped = std::function<void(const std::string& key, const std::string& why)>;
+    /// A map of which a reader leaves out each entry that cannot be read, and reads the others. Should the member not
+    /// be a map at all, it is left empty and `dropped` is told its own key.
+    template <class T, class Order>
+    void FieldOfGoodEntries(std::string_view key, std::map<std::string, T, Order>& map, const Dropped& dropped) {
+        if (!EnterField(key)) return;
+        const std::optional<std::string> problem = Attempt([&] {
+            BeginObject();
+            for (const std::string& entry : KeysToRead()) map.try_emplace(entry);
+            for (auto entry = map.begin(); entry != map.end();) {
+                const std::optional<std::string> why = Attempt([&] { Field(entry->first, entry->second); });
+                if (!why) {
+                    ++entry;
+                    continue;
+                }
+                dropped(entry->first, *why);
+                entry = map.erase(entry);
+            }
+            EndObject();
+        });
+        if (problem) {
+            map.clear();
+            dropped(std::string(key), *problem);
+        }
+        Leave();
+    }
+
     /// The text of a record that `fields` lists. `ToJson` and `FromJson` are the usual way in.
     static Result<std::string> Write(const Visit& fields, JsonStyle style);
     static Status Read(std::string_view text, const Visit& fields);
@@ -117,7 +145,14 @@ protected:
     virtual bool EnterField(std::string_view key) = 0;
     virtual void EnterItem(std::size_t index) = 0;
     virtual void Leave() = 0;
+    /// Runs `read`, and if it fails, returns why and goes on from where it began.
+    virtual std::optional<std::string> Attempt(const std::function<void()>& read) = 0;
 };
+
+/// Whether a record's writer keeps `text` as it is: that is, whether it is UTF-8.
+bool IsUtf8(std::string_view text);
+/// `text` with every byte that makes no UTF-8 letter replaced as a record's writer replaces it.
+std::string AsUtf8(std::string_view text);
 
 /// Fails only for a number that is not finite, or for a record too large to be read back.
 template <class Record>

@@ -22,13 +22,22 @@ struct Values {
     Table<int> ints;
     Table<float> floats;
     Table<std::string> strings;
+    /// Told of each value that is dropped as it is read: one of the wrong type costs nothing else.
+    Json::Dropped dropped = [](const std::string&, const std::string&) {};
 
     void Fields(Json& json) {
-        json.Field("ints", ints);
-        json.Field("floats", floats);
-        json.Field("strings", strings);
+        json.FieldOfGoodEntries("ints", ints, dropped);
+        json.FieldOfGoodEntries("floats", floats, dropped);
+        json.FieldOfGoodEntries("strings", strings, dropped);
     }
 };
+
+/// Values to be read from the file, which warn of each that they drop.
+Values ReadingInto(Log& log) {
+    return {.dropped = [&log](const std::string& key, const std::string& why) {
+        log.Warning("The preference \"{}\" is dropped, and the others kept: {}", key, why);
+    }};
+}
 
 using Value = std::variant<int, float, std::string>;
 
@@ -100,8 +109,8 @@ struct Preferences::Store : Values {
         if (!lock) return lock.failure();
         if (file.outdated()) {
             // A file that is gone or damaged leaves these values alone to be written.
-            if (std::optional<Values> theirs = file.Load<Values>(log)) {
-                static_cast<Values&>(*this) = Merged(*std::move(theirs), saved, *this);
+            if (Values theirs = ReadingInto(log); file.LoadInto(theirs, log)) {
+                static_cast<Values&>(*this) = Merged(std::move(theirs), saved, *this);
             }
         }
         const Status written = file.Save<Values>(*this);
@@ -122,7 +131,8 @@ struct Preferences::Store : Values {
 
 Preferences::Preferences(const std::filesystem::path& dataFolder, Log& log) : log_(log) {
     RecordFile file(dataFolder / kFileName, JsonStyle::Indented);
-    Values values = file.Load<Values>(log).value_or(Values());
+    Values values = ReadingInto(log);
+    if (!file.LoadInto(values, log)) values = ReadingInto(log);
     store_ = std::make_unique<Store>(std::move(values), std::move(file));
 }
 

@@ -26,8 +26,13 @@ public:
     template <class Record>
     std::optional<Record> Load(Log& log) {
         Record record;
-        if (!LoadFields([&](Json& json) { record.Fields(json); }, log)) return std::nullopt;
+        if (!LoadInto(record, log)) return std::nullopt;
         return record;
+    }
+    /// The same into a record that comes set up, and returns whether it was read.
+    template <class Record>
+    bool LoadInto(Record& record, Log& log) {
+        return LoadFields([&](Json& json) { record.Fields(json); }, log);
     }
 
     /// Keeps other games from changing the file while it lives. A read-modify-write takes it, loads again if the file

@@ -26,7 +26,7 @@ bool IsInputLocked(Game& game) {
 void LookAroundScript::OnCreate() {
     // Nought or less is what an untouched slider stores, and keeps the default.
     const float stored = game().prefs().GetFloat(keys::kLookSensitivity);
-    if (stored > 0) rotateSpeed = game().prefs().GetFloat(keys::kLookSensitivity, rotateSpeed, kSensitivities);
+    if (stored > 0) rotateSpeed = game().prefs().GetFloat(keys::kLookSensitivity, rotateSpeed, kStoredSensitivities);
 }
 
 void LookAroundScript::OnFrame() {

@@ -30,8 +30,11 @@ bool IsInputLocked(Game& game);
 /// A moving finger turns it twice a frame, as a drag and as a press. Stored sensitivities count on that.
 class LookAroundScript : public Component, public PressHandler, public DragHandler {
 public:
-    /// The look speeds that the settings offer. A stored one outside them is not used.
+    /// The look speeds that the settings offer.
     static constexpr Allowed<float> kSensitivities = {0.05f, 0.8f};
+    /// What a stored one may be, as a file can hold any: nought or less keeps the default.
+    static constexpr Allowed<float> kStoredSensitivities = {std::numeric_limits<float>::denorm_min(),
+                                                            std::numeric_limits<float>::max()};
 
     /// Degrees to a pixel.
     float rotateSpeed = 0.1f;

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/game.h"
 #include "engine/render/camera.h"
 #include "engine/ui/picture.h"
@@ -262,7 +263,7 @@ void PlayerAssetsImporterExporter::ImportFileButtonClick() {
 void PlayerAssetsImporterExporter::Import(const std::optional<fs::path>& path) {
     // The asset files' lines are in Russian on purpose, as they have always been; so is the export's below.
     if (!path) return game().log().Info("Операция отменена");
-    playerAssetsScrollerView->ImportSingleAsset(*path, path->stem().string());
+    playerAssetsScrollerView->ImportSingleAsset(*path, AsUtf8(path->stem().string()));
 }
 
 void PlayerAssetsImporterExporter::ExportFileButtonClick() {

@@ -77,7 +77,13 @@ void SaveSlots::OfferUnlisted(const std::set<std::string>& listed) {
         std::error_code ignored;
         const fs::path& path = entry->path();
         std::string name = path.stem().string();
-        if (path.extension() != kSaveExtension || listed.contains(name) || !PathOf(name)) continue;
+        if (path.extension() != kSaveExtension || listed.contains(name) || IsOwnFile(path.filename().string())) {
+            continue;
+        }
+        if (const Status usable = PathOf(name); !usable) {
+            log_->Warning("The file {} cannot be offered as a slot: {}", path.filename().string(), usable.reason());
+            continue;
+        }
         if (!entry->is_regular_file(ignored) || !ReadMapFile(path)) continue;
         unlisted.push_back({entry->last_write_time(ignored), std::move(name), path});
     }
@@ -111,9 +117,12 @@ Status SaveSlots::Store(const std::string& slot, std::string_view text) {
     list.saver_items.push_back({path->string(), slot});
     if (Has(slot)) return WriteListThen(std::move(list), [&] { return WriteFile(*path, text); });
 
-    // A new slot is listed only once it has a file.
+    // A new slot is listed only once it has a file, and a save that fails takes its file away again: a map that the
+    // player was told is not saved must not come back as one that was.
     if (const Status written = WriteFile(*path, text); !written) return written;
-    return Write(std::move(list));
+    const Status listed = Write(std::move(list));
+    if (!listed) std::ignore = RemoveFile(*path);
+    return listed;
 }
 
 Status SaveSlots::Delete(std::string_view slot) {
@@ -122,7 +131,10 @@ Status SaveSlots::Delete(std::string_view slot) {
     const Result<FolderLock> lock = file_.Lock();
     if (!lock) return lock.failure();
     Refresh();
-    return WriteListThen(ListWithout(slot), [&] { return RemoveFile(*path); });
+    // The file goes first. Should the list not follow, the slot stays listed without it: it can be deleted again,
+    // and a load says that it cannot be read.
+    if (const Status removed = RemoveFile(*path); !removed) return removed;
+    return Write(ListWithout(slot));
 }
 
 SaversManager SaveSlots::ListWithout(std::string_view slot) const {

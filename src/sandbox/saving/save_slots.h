@@ -40,8 +40,8 @@ struct SaversManager {
     void Fields(Json& json) { json.Field("saver_items", saver_items); }
 };
 
-/// Keeps the list and the map files in step. Wherever a change fails or the process dies, every listed slot has a
-/// whole file, and no other slot than the one being deleted leaves the list.
+/// Keeps the list and the map files in step. Wherever a change fails or the process dies, every listed slot but the
+/// one being deleted has a whole file, that one may stay listed without its file, and no other slot leaves the list.
 class SaveSlots {
 public:
     /// Reads the list, without which nothing can be changed, and adds every map of the folder that it lacks, as one

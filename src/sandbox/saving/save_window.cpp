@@ -3,6 +3,7 @@
 #include <ranges>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/core/preferences.h"
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
@@ -269,7 +270,8 @@ void ImportExportSaverJsonFile::Import(const std::optional<fs::path>& path) {
 }
 
 std::string ImportExportSaverJsonFile::GetFileName(const fs::path& path) {
-    const std::string name = path.filename().string();
+    // The slot list keeps names as UTF-8 text, so the file is given the name that the list will show.
+    const std::string name = AsUtf8(path.filename().string());
     return name.substr(0, name.rfind('.'));
 }
 

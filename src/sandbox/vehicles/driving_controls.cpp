@@ -102,8 +102,8 @@ Vec2 SteeringKeys::Move(const Input& input, const PointerEvent& finger) {
 }
 
 void SwitchVehicleControllers::OnStart() {
-    const int layouts = static_cast<int>(std::ssize(v_controllers));
-    curVehContrINDEX = game().prefs().GetInt(keys::kVehicleControls, 0, {0, layouts - 1});
+    // A stored choice that names no layout shows none, until the switch button starts again from the first.
+    curVehContrINDEX = game().prefs().GetInt(keys::kVehicleControls);
     TurnOnCurrentControllers();
 }
 

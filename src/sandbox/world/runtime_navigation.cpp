@@ -15,8 +15,10 @@ namespace {
 constexpr float kSurfaceDelay = 6;
 /// The countdown builds on each of its steps from here down to 0.
 constexpr float kCountdownBuildsFrom = 0.04f;
-/// Nothing but the countdown itself writes it; a longer one, from a file, would hold the rebuild off for good.
-constexpr Allowed<float> kCountdowns = {std::numeric_limits<float>::lowest(), 1};
+/// Any number counts down but one so large that a step leaves it as it was, which would hold the rebuild off for good.
+/// Beyond this a float is too coarse for a step to lower it.
+constexpr float kLongestCountdown = 1 << 19;
+constexpr Allowed<float> kCountdowns = {std::numeric_limits<float>::lowest(), kLongestCountdown};
 constexpr float kUpdateDelay = 0.3f;
 constexpr float kPauseBetweenBoxes = 0.2f;
 constexpr float kBoxStep = 0.1f;
