@@ -62,7 +62,7 @@ void RefreshCraftedAssetLibrary(benchmark::State& state) {
     Log log([](Severity, std::string_view) {});
     AssetLibrary library;
     Require(WriteFile(path, texts[0]));
-    library.Open(path, log);
+    library.Open(path, log, {1280, 720});
     int next = 0;
     for (auto _ : state) {
         state.PauseTiming();

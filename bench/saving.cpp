@@ -87,9 +87,9 @@ void OpenAssetLibrary(benchmark::State& state) {
     PlayerAssetSaveData asset{.item{MapRecord()}};
     std::generate_n(std::back_inserter(asset.iconData.bytes), kIconBytes, [&] { return random.Int(0, 256); });
     AssetLibrary library;
-    library.Open(path, log);
+    library.Open(path, log, {1280, 720});
     for (int count = 0; count < state.range(0); ++count) Require(library.Add(asset));
-    for (auto _ : state) AssetLibrary().Open(path, log);
+    for (auto _ : state) AssetLibrary().Open(path, log, {1280, 720});
 }
 BENCHMARK(OpenAssetLibrary)->Arg(40)->Iterations(3)->Unit(benchmark::kMillisecond);
 

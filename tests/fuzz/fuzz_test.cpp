@@ -240,12 +240,12 @@ void ReadAssets(const fs::path& folder, const std::string& bytes) {
     const fs::path path = folder / "PlayerAssets.json";
     Logged logged;
     AssetLibrary library;
-    library.Open(path, logged.log);
+    library.Open(path, logged.log, {1280, 720});
     for (const PlayerAsset& asset : library.assets()) std::ignore = asset->GetIcon();
     ExpectTakenOrSetAside(path, bytes, logged.text, library.assets().empty());
     // The same text as an asset that the player imports.
     Put(path, bytes);
-    const Result<PlayerAssetSaveData> imported = ReadAssetFile(path);
+    const Result<PlayerAssetSaveData> imported = ReadAssetFile(path, {1280, 720});
     EXPECT_TRUE(imported || imported.reason().find(path.string()) != std::string::npos) << imported.reason();
 }
 
@@ -298,7 +298,7 @@ protected:
         const fs::path folder = game.dataFolder();
         Logged logged;
         AssetLibrary library;
-        library.Open(folder / "PlayerAssets.json", logged.log);
+        library.Open(folder / "PlayerAssets.json", logged.log, {1280, 720});
         PlayerAssetSaveData asset{.assetName = "Yard", .saveTime = "12/29/26 12:09:25"};
         asset.item.item = *FromJson<MapRecord>(Sample("Farm.json"));
         asset.SetIcon(Image({6, 4}, {200, 40, 9, 255}));

@@ -15,6 +15,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+constexpr IVec2 kScreen{1280, 720};
+
 TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     constexpr int kCount = 50'000;
     const TempFolder folder;
@@ -25,7 +27,7 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
     std::string logged;
     Log log{[&](Severity, std::string_view line) { logged += line; }};
     AssetLibrary library;
-    const double opening = SecondsTaken([&] { library.Open(path, log); });
+    const double opening = SecondsTaken([&] { library.Open(path, log, kScreen); });
     ASSERT_EQ(std::ssize(library.assets()), kCount) << logged;
     const std::vector<PlayerAsset> before = library.assets();
 
@@ -59,6 +61,42 @@ TEST(AssetLibrary, ARefreshKeepsTheAssetsStillThereInTimeThatGrowsWithTheFile) {
         const bool twinTaken = i % 2 == 0 && !renamed(i + 1);
         ASSERT_EQ(after[place], before[i % 2 == 1 || !twinTaken ? first : first + 1]);
     }
+}
+
+TEST(AssetLibrary, AnIconLargerThanTheScreenIsScaledDownAsItIsReadAndOnlyThen) {
+    const TempFolder folder;
+    const fs::path path = folder.path() / "PlayerAssets.json";
+    const fs::path single = folder.path() / "single.json";
+    PlayerAssetSaveData huge{.assetName = "huge", .item{MapRecord()}};
+    huge.SetIcon(Image({4000, 1000}, {10, 200, 30, 255}));
+    PlayerAssetSaveData small{.assetName = "small", .item{MapRecord()}};
+    small.SetIcon(Image({40, 30}, {1, 2, 3, 255}));
+    const auto written = [](std::vector<PlayerAssetSaveData> assets) {
+        std::string text = "{\"assets\":[";
+        for (PlayerAssetSaveData& asset : assets) text += *ToJson(asset) + ",";
+        text.back() = ']';
+        return text + "}";
+    };
+    ASSERT_TRUE(WriteFile(path, written({huge, small})));
+    ASSERT_TRUE(WriteFile(single, *ToJson(huge)));
+    Log log{[](Severity, std::string_view) {}};
+    AssetLibrary library;
+    library.Open(path, log, kScreen);
+    ASSERT_EQ(library.assets().size(), 2u);
+    const PlayerAsset fitted = library.Find("huge");
+    EXPECT_EQ(fitted->GetIcon()->size(), IVec2(1280, 320)) << "the shape is kept";
+    EXPECT_EQ(fitted->GetIcon()->at(5, 5), Color32(10, 200, 30, 255));
+    EXPECT_EQ(library.Find("small")->GetIcon()->size(), IVec2(40, 30)) << "a small one is left as it is";
+    EXPECT_EQ(ReadAssetFile(single, kScreen)->GetIcon()->size(), IVec2(1280, 320));
+
+    // Another game adds one: the icon that was fitted is not fitted again.
+    PlayerAssetSaveData more{.assetName = "more", .item{MapRecord()}};
+    ASSERT_TRUE(WriteFile(path, written({huge, small, more})));
+    ASSERT_TRUE(library.Refresh());
+    EXPECT_EQ(library.Find("huge"), fitted);
+    // And what this game writes holds the icon as it was fitted.
+    ASSERT_TRUE(library.Delete(library.Find("more")));
+    EXPECT_LT(fs::file_size(path), ToJson(huge)->size());
 }
 
 }  // namespace

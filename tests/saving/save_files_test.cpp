@@ -39,7 +39,7 @@ PlayerAssetSaveData SampleAsset(std::string name, std::string time) {
 struct Opened {
     explicit Opened(const fs::path& folder) {
         slots.Open(folder, "savers", log);
-        library.Open(folder / "PlayerAssets.json", log);
+        library.Open(folder / "PlayerAssets.json", log, {1280, 720});
     }
 
     /// Each listed slot's text and each asset's time, by name.
@@ -326,7 +326,7 @@ TEST(SaveFiles, MangledFilesAreReadOrRefusedByName) {
 
         const Result<MapFile> map = ReadMapFile(folder.path() / "map.json");
         EXPECT_TRUE(map ? static_cast<bool>(ToJson(map->record)) : map.reason().find("map.json") != std::string::npos);
-        const auto asset = ReadAssetFile(folder.path() / "asset.json");
+        const auto asset = ReadAssetFile(folder.path() / "asset.json", {1280, 720});
         EXPECT_TRUE(asset ? static_cast<bool>(ToJson(*asset)) : asset.reason().find("asset.json") != std::string::npos);
 
         const Opened data(folder.path());

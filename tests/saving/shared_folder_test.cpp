@@ -32,7 +32,7 @@ std::string MapText(int buildings = 0) {
 struct GameFiles {
     explicit GameFiles(const fs::path& folder) : prefs(folder, log) {
         slots.Open(folder, "savers", log);
-        library.Open(folder / "PlayerAssets.json", log);
+        library.Open(folder / "PlayerAssets.json", log, {1280, 720});
     }
 
     Names slotNames() const {

@@ -60,6 +60,14 @@ Image Image::Painted(IVec2 size, const std::function<Color(Vec2)>& paint) {
 
 std::optional<Image> Image::DecodePng(std::string_view bytes) { return Decode(bytes, kPngSignature); }
 
+std::optional<IVec2> Image::SizeOfPng(std::string_view bytes) {
+    if (!bytes.starts_with(kPngSignature) || bytes.size() > INT_MAX) return std::nullopt;
+    IVec2 size;
+    const auto* const data = reinterpret_cast<const stbi_uc*>(bytes.data());
+    if (!stbi_info_from_memory(data, static_cast<int>(bytes.size()), &size.x, &size.y, nullptr)) return std::nullopt;
+    return size;
+}
+
 std::string Image::EncodePng() const {
     std::string bytes;
     if (!empty())

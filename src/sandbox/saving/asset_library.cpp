@@ -29,13 +29,6 @@ struct PlayerAssetsSaveData {
     void Fields(Json& json) { json.Field("assets", assets); }
 };
 
-/// What tells an asset from others in the file, in text that the asset holds.
-using Identity = std::tuple<std::string_view, std::string_view, std::string_view>;
-
-Identity IdentityOf(const PlayerAssetSaveData& asset) {
-    return {asset.assetName, asset.saveTime, asset.iconData.bytes};
-}
-
 /// The largest part from the middle of `image` that has the shape of `size`, at that size.
 Image Cover(const Image& image, IVec2 size) {
     const Vec2 scales = Vec2(image.size()) / Vec2(size);
@@ -67,6 +60,15 @@ void AssetContent::SetUpVariables(MapRecord captured, Log& log) {
     }
 }
 
+void PlayerAssetSaveData::FitIcon(IVec2 largest) {
+    const std::optional<IVec2> size = Image::SizeOfPng(iconData.bytes);
+    if (!size || (size->x <= largest.x && size->y <= largest.y)) return;
+    const std::optional<Image> icon = GetIcon();
+    if (!icon) return;
+    const float scale = std::min(float(largest.x) / float(size->x), float(largest.y) / float(size->y));
+    SetIcon(icon->Resized(glm::max(IVec2(Vec2(*size) * scale), IVec2(1))));
+}
+
 void PlayerAssetSaveData::Fields(Json& json) {
     json.Field("assetName", assetName);
     json.Field("saveTime", saveTime);
@@ -81,9 +83,10 @@ Sprite ThumbnailOf(PlayerAsset asset) {
     });
 }
 
-Result<PlayerAssetSaveData> ReadAssetFile(const fs::path& path) {
+Result<PlayerAssetSaveData> ReadAssetFile(const fs::path& path, IVec2 largestIcon) {
     Result<PlayerAssetSaveData> asset = ReadJsonFile<PlayerAssetSaveData>(path);
     if (asset && !asset->item.item) return Failure{path.string() + " is not a player asset"};
+    if (asset) asset->FitIcon(largestIcon);
     return asset;
 }
 
@@ -108,9 +111,15 @@ void ClearStaging(const fs::path& dataFolder) {
     fs::remove(staging, failure);
 }
 
-void AssetLibrary::Open(fs::path path, Log& log) {
+AssetLibrary::Identity AssetLibrary::IdentityOf(const PlayerAssetSaveData& asset) {
+    const std::string_view icon = asset.iconData.bytes;
+    return {asset.assetName, asset.saveTime, std::hash<std::string_view>()(icon), icon.size()};
+}
+
+void AssetLibrary::Open(fs::path path, Log& log, IVec2 largestIcon) {
     file_ = RecordFile(std::move(path), JsonStyle::Indented);
     log_ = &log;
+    largestIcon_ = largestIcon;
     Read();
 }
 
@@ -122,20 +131,25 @@ bool AssetLibrary::Refresh() {
 
 void AssetLibrary::Read() {
     const std::vector<PlayerAsset> known = std::exchange(assets_, {});
-    // One that is still there keeps its address, by which it may have been chosen; of several alike, the one known
-    // first goes first. Looked up in order rather than by a hash, each costs the same whatever the file holds.
-    std::multimap<Identity, const PlayerAsset*> unclaimed;
-    for (const PlayerAsset& old : known) unclaimed.emplace(IdentityOf(*old), &old);
+    const std::vector<Identity> knownAs = std::exchange(identities_, {});
+    // One that is still there keeps its address, by which it may have been chosen, and its icon as it was fitted; of
+    // several alike, the one known first goes first. Looked up in order rather than by a hash, each costs the same
+    // whatever the file holds.
+    std::multimap<Identity, std::size_t> unclaimed;
+    for (std::size_t index = 0; index < known.size(); ++index) unclaimed.emplace(knownAs[index], index);
 
     const PlayerAssetsSaveData read = file_.Load<PlayerAssetsSaveData>(*log_).value_or(PlayerAssetsSaveData());
     for (const auto& entry : read.assets) {
         const Identity identity = IdentityOf(*entry.asset);
         const auto same = unclaimed.lower_bound(identity);
         if (same == unclaimed.end() || same->first != identity) {
+            entry.asset->FitIcon(largestIcon_);
             assets_.push_back(entry.asset);
+            identities_.push_back(identity);
             continue;
         }
-        assets_.push_back(*same->second);
+        assets_.push_back(known[same->second]);
+        identities_.push_back(same->first);
         unclaimed.erase(same);
     }
 }
@@ -180,7 +194,10 @@ Status AssetLibrary::Write(std::vector<PlayerAsset> assets) {
         root.assets.push_back({std::const_pointer_cast<PlayerAssetSaveData>(asset)});
     }
     const Status written = file_.Save(root);
-    if (written) assets_ = std::move(assets);
+    if (!written) return written;
+    assets_ = std::move(assets);
+    identities_.clear();
+    for (const PlayerAsset& asset : assets_) identities_.push_back(IdentityOf(*asset));
     return written;
 }
 

@@ -66,7 +66,7 @@ void PlayerAssetsScrollerView::OnCreate() {
 }
 
 void PlayerAssetsScrollerView::OnStart() {
-    _assetsList.Open(GetSaveFilePath(), game().log());
+    _assetsList.Open(GetSaveFilePath(), game().log(), game().screenSize());
     UpdateAssetPanel();
 }
 
@@ -96,14 +96,14 @@ bool PlayerAssetsScrollerView::ImportSingleAsset(const fs::path& path, const std
         return Changed("import", Failure{"File not found: " + path.string()});
     }
     game().log().Info("2");
-    Result<PlayerAssetSaveData> asset = ReadAssetFile(path);
+    Result<PlayerAssetSaveData> asset = ReadAssetFile(path, game().screenSize());
     if (!asset) return Changed("import", asset);
     asset->assetName = name;
     return Import(*std::move(asset));
 }
 
 bool PlayerAssetsScrollerView::LoadCustomData(const fs::path& path) {
-    Result<PlayerAssetSaveData> asset = ReadAssetFile(path);
+    Result<PlayerAssetSaveData> asset = ReadAssetFile(path, game().screenSize());
     if (!asset) return Changed("import", asset);
     if (!ContaiseAsset(asset->assetName)) return Import(*std::move(asset));
     game().log().Warning("Asset with the name '{}' already exists.", asset->assetName);
@@ -242,11 +242,7 @@ void AssetsSavePanel::Delete() {
     if (_curretSelectAsset) _playerAssetsScrollerView->DeleteSave(_curretSelectAsset);
 }
 
-Image AssetsSavePanel::CaptureIcon() const {
-    const IVec2 screen = game().screenSize();
-    const float scale = std::min(1.0f, float(kIconSide) / float(std::max(screen.x, screen.y)));
-    return _camera->Render(glm::max(IVec2(Vec2(screen) * scale), IVec2(1)));
-}
+Image AssetsSavePanel::CaptureIcon() const { return _camera->Render(game().screenSize()); }
 
 // Import and export
 

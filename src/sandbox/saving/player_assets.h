@@ -122,9 +122,6 @@ private:
 /// The window that lists the assets, with the form that saves a new one.
 class AssetsSavePanel : public Component {
 public:
-    /// The longest side of an icon, in pixels: a tile shows it at about 200, and it is stored in the library.
-    static constexpr int kIconSide = 256;
-
     Ref<PlayerAssetsScrollerView> _playerAssetsScrollerView;
     /// Takes the icon.
     Ref<Camera> _camera;
