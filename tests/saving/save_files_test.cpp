@@ -1,5 +1,6 @@
 // The slots and the library on the disk: their formats, and what is left after failures, deaths and damage.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +14,7 @@
 #include "engine/core/temp_folder.h"
 #include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/save_slots.h"
+#include "support/reading_budget.h"
 
 namespace rubble {
 namespace {
@@ -274,6 +276,68 @@ TEST(SaveFiles, EveryMapOnTheDiskIsOfferedWhateverBecameOfTheList) {
         const auto listed = ReadJsonFile<SaversManager>(folder.path() / "savers.json");
         EXPECT_EQ(listed->saver_items.size(), expected.size());
     }
+}
+
+/// Files of `bytes` that take no room on the disk, beginning with `head`.
+void WriteSparse(const fs::path& path, std::string_view head, std::size_t bytes) {
+    ASSERT_TRUE(WriteFile(path, head));
+    fs::resize_file(path, bytes);
+}
+
+/// The bytes of address space that this process has taken.
+std::size_t AddressSpace() {
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    return pages * sysconf(_SC_PAGESIZE);
+}
+
+TEST(SaveFiles, LargeStrayFilesAreLookedAtByTheirHeadOnceAndOnlyAMapIsOffered) {
+    constexpr int kStrays = 10;
+    constexpr std::size_t kStraySize = 250 << 20;
+    constexpr int kSaves = 10;
+    const std::string map = *ToJson(SampleMap());
+    const auto timeSaves = [&](const fs::path& folder) {
+        Opened data(folder);
+        return SecondsTaken([&] {
+            for (int i = 0; i < kSaves; ++i) EXPECT_TRUE(data.slots.Store(fmt::format("s{}", i), map));
+        });
+    };
+    const TempFolder plain;
+    const TempFolder strewn;
+    for (int i = 0; i < kStrays; ++i) {
+        // Some begin as a map does.
+        WriteSparse(strewn.path() / fmt::format("stray{}.json", i), i % 2 ? map.substr(0, 100) : "", kStraySize);
+    }
+    ASSERT_TRUE(WriteFile(strewn.path() / "lost.json", map));
+    ASSERT_TRUE(WriteFile(strewn.path() / "spaced.json", "\n  {\n  \"_opened_scene_name\" : \"Town\"\n}"));
+
+    const double ordinary = timeSaves(plain.path());
+    const double withStrays = timeSaves(strewn.path());
+    EXPECT_LT(withStrays, 5 * ordinary + 0.2) << "ordinary " << ordinary;
+    std::set<std::string> offered;
+    const Opened after(strewn.path());
+    for (const SaverItem& slot : after.slots.entries()) offered.insert(slot.saving_name);
+    std::set<std::string> expected{"lost", "spaced"};
+    for (int i = 0; i < kSaves; ++i) expected.insert(fmt::format("s{}", i));
+    EXPECT_EQ(offered, expected);
+
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+    // Nor does a game that starts on the folder take memory for them.
+    const pid_t child = fork();
+    if (child == 0) {
+        const rlimit cap{AddressSpace() + (64 << 20), RLIM_INFINITY};
+        setrlimit(RLIMIT_AS, &cap);
+        try {
+            const Opened data(strewn.path());
+            _exit(data.slots.entries().size() == expected.size() ? 0 : 1);
+        } catch (...) {
+            _exit(2);
+        }
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+#endif
 }
 
 TEST(SaveFiles, IconsOfMillionsOfBytesComeBackAndBadOnesAreNone) {

@@ -176,15 +176,18 @@ fs::path ProcessFolder(const fs::path& parent) { return parent / fmt::format("{}
 
 int RemoveLeftovers(const fs::path& folder) { return RemoveLeftoversIn(folder, true); }
 
-Result<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
+namespace {
+
+/// Up to `bytes` of an open regular file, or all of it if `whole` and it is no larger.
+Result<std::string> ReadOpen(const fs::path& path, std::size_t bytes, bool whole) {
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const OpenFile file(path, O_RDONLY | O_NONBLOCK);
     struct stat status {};
     if (!file || fstat(file.descriptor(), &status) != 0) return SystemFailure("read", path);
     if (!S_ISREG(status.st_mode)) return Cannot("read", path, "not a file");
-    if (std::cmp_greater(status.st_size, maxBytes)) return Cannot("read", path, "too large");
+    if (whole && std::cmp_greater(status.st_size, bytes)) return Cannot("read", path, "too large");
 
-    std::string contents(status.st_size, '\0');
+    std::string contents(std::min<std::size_t>(status.st_size, bytes), '\0');
     for (std::size_t filled = 0; filled < contents.size();) {
         const ssize_t count = read(file.descriptor(), contents.data() + filled, contents.size() - filled);
         if (count < 0 && errno != EINTR) return SystemFailure("read", path);
@@ -193,6 +196,12 @@ Result<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) {
     }
     return contents;
 }
+
+}  // namespace
+
+Result<std::string> ReadFile(const fs::path& path, std::size_t maxBytes) { return ReadOpen(path, maxBytes, true); }
+
+Result<std::string> ReadFileHead(const fs::path& path, std::size_t bytes) { return ReadOpen(path, bytes, false); }
 
 Status WriteFile(const fs::path& path, std::string_view contents) {
     // If the folder cannot be made, creating the file reports it.

@@ -20,6 +20,9 @@ inline constexpr std::size_t kLargestFile = 256 << 20;
 /// The whole of a regular file. One that is larger than `maxBytes` is refused.
 Result<std::string> ReadFile(const std::filesystem::path& path, std::size_t maxBytes = kLargestFile);
 
+/// At most the first `bytes` of a regular file, whatever its size.
+Result<std::string> ReadFileHead(const std::filesystem::path& path, std::size_t bytes);
+
 /// Replaces or makes a file, and its folder. Whenever this fails or the process dies, the file is wholly old or new.
 Status WriteFile(const std::filesystem::path& path, std::string_view contents);
 

@@ -140,8 +140,20 @@ void MapRecord::PortalData::Fields(Json& json) {
     json.Field("portalType", portalType);
 }
 
+bool LooksLikeMap(const std::filesystem::path& path) {
+    // Enough for the members before the scene's name, however a text editor has spaced them.
+    constexpr std::size_t kHead = 64 << 10;
+    std::error_code failure;
+    const std::uintmax_t size = std::filesystem::file_size(path, failure);
+    if (failure || size > kLargestMap) return false;
+    const Result<std::string> head = ReadFileHead(path, kHead);
+    if (!head) return false;
+    const std::size_t start = head->find_first_not_of(" \t\r\n");
+    return start != head->npos && (*head)[start] == '{' && head->find("\"_opened_scene_name\"") != head->npos;
+}
+
 Result<MapFile> ReadMapFile(const std::filesystem::path& path) {
-    Result<std::string> text = ReadFile(path);
+    Result<std::string> text = ReadFile(path, kLargestMap);
     if (!text) return text.failure();
     Result<MapRecord> record = FromJson<MapRecord>(*text);
     if (record && record->_opened_scene_name.empty()) record = Failure{"it names no scene"};

@@ -106,7 +106,12 @@ private:
     std::set<std::string, std::less<>> scenes_;
 };
 
-/// Fails unless the file holds a record that names a scene.
+/// No saved map comes near it: that would be some 400,000 objects.
+inline constexpr std::size_t kLargestMap = 64 << 20;
+
+/// Whether the head of a file is that of a map, as far as it tells. A saved map names its scene near its start.
+bool LooksLikeMap(const std::filesystem::path& path);
+/// Fails unless the file holds a record that names a scene, and is no larger than a map can be.
 Result<MapFile> ReadMapFile(const std::filesystem::path& path);
 /// Fails for a map of a scene of the game that keeps no slots. One of a scene that the game lacks may come from a newer
 /// game, and is kept.

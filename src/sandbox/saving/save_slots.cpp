@@ -31,11 +31,18 @@ void SaverItem::Fields(Json& json) {
 }
 
 bool SaveSlots::Open(const fs::path& folder, std::string listName, Log& log) {
+    searched_ = searched_ && folder == folder_ && listName == listName_;
     folder_ = folder;
     listName_ = std::move(listName);
     file_ = RecordFile(folder / (listName_ + std::string(kSaveExtension)));
     log_ = &log;
-    return Read();
+    const bool listed = Read();
+    if (std::exchange(searched_, true)) return listed;
+    FindUnlisted();
+    std::set<std::string> seen;
+    for (const SaverItem& entry : entries()) seen.insert(entry.saving_name);
+    OfferUnlisted(seen);
+    return listed;
 }
 
 bool SaveSlots::Refresh() {
@@ -47,8 +54,11 @@ bool SaveSlots::Refresh() {
 }
 
 bool SaveSlots::Read() {
-    const Result<FolderLock> lock = file_.Lock();
-    const std::optional<SaversManager> read = file_.Load<SaversManager>(*log_);
+    std::optional<SaversManager> read;
+    {
+        const Result<FolderLock> lock = file_.Lock();
+        read = file_.Load<SaversManager>(*log_);
+    }
     list_ = {};
     std::set<std::string> seen;
     for (const SaverItem& entry : read ? read->saver_items : std::vector<SaverItem>()) {
@@ -62,7 +72,7 @@ bool SaveSlots::Read() {
     return read.has_value();
 }
 
-void SaveSlots::OfferUnlisted(const std::set<std::string>& listed) {
+void SaveSlots::FindUnlisted() {
     struct Found {
         fs::file_time_type written;
         std::string name;
@@ -70,28 +80,38 @@ void SaveSlots::OfferUnlisted(const std::set<std::string>& listed) {
 
         auto operator<=>(const Found&) const = default;
     };
-    std::vector<Found> unlisted;
+    std::vector<Found> found;
     std::error_code failure;
+    // Only the head of each file is read, and no lock is held: a folder of large strays costs little, and keeps no
+    // other game from saving meanwhile.
     for (fs::directory_iterator entry(folder_, failure); !failure && entry != fs::directory_iterator();
          entry.increment(failure)) {
         std::error_code ignored;
         const fs::path& path = entry->path();
         std::string name = path.stem().string();
-        if (path.extension() != kSaveExtension || listed.contains(name) || IsOwnFile(path.filename().string())) {
-            continue;
-        }
+        if (path.extension() != kSaveExtension || IsOwnFile(path.filename().string())) continue;
         if (const Status usable = PathOf(name); !usable) {
             log_->Warning("The file {} cannot be offered as a slot: {}", path.filename().string(), usable.reason());
             continue;
         }
-        if (!entry->is_regular_file(ignored) || !ReadMapFile(path)) continue;
-        unlisted.push_back({entry->last_write_time(ignored), std::move(name), path});
+        if (!entry->is_regular_file(ignored) || !LooksLikeMap(path)) continue;
+        found.push_back({entry->last_write_time(ignored), std::move(name), path});
     }
     // In the order they were saved, so the newest comes out on top.
-    std::ranges::sort(unlisted);
-    for (Found& found : unlisted) {
-        log_->Info("The map {} was in no list, and is offered again", found.path.filename().string());
-        list_.saver_items.push_back({found.path.string(), std::move(found.name)});
+    std::ranges::sort(found);
+    unlisted_.clear();
+    for (Found& map : found) unlisted_.push_back({map.path.string(), std::move(map.name)});
+}
+
+void SaveSlots::OfferUnlisted(const std::set<std::string>& listed) {
+    std::erase_if(unlisted_, [&](const SaverItem& map) {
+        std::error_code ignored;
+        return !fs::exists(map.saving_path, ignored);
+    });
+    for (const SaverItem& map : unlisted_) {
+        if (listed.contains(map.saving_name)) continue;
+        log_->Info("The map {} was in no list, and is offered again", fs::path(map.saving_path).filename().string());
+        list_.saver_items.push_back(map);
     }
 }
 

@@ -45,7 +45,8 @@ struct SaversManager {
 class SaveSlots {
 public:
     /// Reads the list, without which nothing can be changed, and adds every map of the folder that it lacks, as one
-    /// that was lost with a damaged list or a write that never finished. Returns whether there was a list.
+    /// that was lost with a damaged list or a write that never finished. The folder is searched for those once, as it
+    /// is first opened, and without keeping other games waiting. Returns whether there was a list.
     bool Open(const std::filesystem::path& folder, std::string listName, Log& log);
     /// Takes up what another running game has done to the list, as every change does first. Returns whether it had.
     bool Refresh();
@@ -62,6 +63,7 @@ public:
 
 private:
     bool Read();
+    void FindUnlisted();
     void OfferUnlisted(const std::set<std::string>& listed);
     SaversManager ListWithout(std::string_view slot) const;
     Status Write(SaversManager list);
@@ -72,6 +74,9 @@ private:
     Log* log_ = nullptr;
     RecordFile file_;
     SaversManager list_;
+    /// The maps of the folder that no list named when it was opened, oldest first.
+    std::vector<SaverItem> unlisted_;
+    bool searched_ = false;
 };
 
 }  // namespace rubble
