@@ -245,6 +245,21 @@ TEST_F(SaveWindow, AnImportedFileWhoseNameIsNotUtf8IsListedUnderTheNameItIsStore
     EXPECT_TRUE(play.Logged("cannot be offered as a slot"));
 }
 
+TEST_F(SaveWindow, ALoadTellsWhichTemplatesOfTheMapTheGameLacks) {
+    Import("Plain.json", *ToJson(Barrels(1)));
+    Load("Plain");
+    EXPECT_FALSE(play.Logged("has no template of"));
+
+    MapRecord map = Barrels(2);
+    map.buildings.push_back({"Unicorn", {50, 0, 50}});
+    map.buildings.push_back({"Unicorn", {60, 0, 50}});
+    map.enemies.push_back({.mob_name = "Gryphon"});
+    Import("Odd.json", *ToJson(map));
+    Load("Odd");
+    EXPECT_EQ(barrels(), 2u);
+    EXPECT_TRUE(play.Logged("which is left out and not saved again: Gryphon, Unicorn"));
+}
+
 TEST_F(SaveWindow, AGameKilledBetweenDeletingAMapAndItsEntryListsASlotThatSaysItCannotBeRead) {
     Furnish(play, Barrels(1));
     Save("A");

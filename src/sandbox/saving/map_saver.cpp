@@ -1,6 +1,9 @@
 #include "sandbox/saving/map_saver.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
+#include <set>
 
 #include "engine/core/json.h"
 #include "engine/game.h"
@@ -47,6 +50,30 @@ void MobsForSpawnScript::OnStart() {
     AppendChildren(*buildings_holder_obj, buildings);
     AppendChildren(*props_holder_obj, buildings);
     AppendChildren(*portal_holder_obj, portals);
+}
+
+std::vector<std::string> MobsForSpawnScript::Lacking(const MapRecord& record, const List& blocks) const {
+    std::vector<std::string> lacking;
+    std::set<std::string_view> seen;
+    const auto check = [&](const std::string& name, std::initializer_list<const List*> kinds) {
+        if (seen.contains(name)) return;
+        const auto answers = [&](const Ref<Object>& original) { return original && original->name() == name; };
+        const bool found = std::ranges::any_of(kinds, [&](const List* kind) {
+            return std::ranges::any_of(*kind, answers) || std::ranges::any_of(reserve_list_of_objcs, answers);
+        });
+        seen.insert(name);
+        if (!found) lacking.push_back(name);
+    };
+    for (const MapRecord::Mob& mob : record.nextbots) check(mob.mob_name, {&nextbots});
+    // The virus may take a creature to the other side.
+    for (const auto* side : {&record.enemies, &record.allies}) {
+        for (const MapRecord::Mob& mob : *side) check(mob.mob_name, {&enemies, &allies});
+    }
+    for (const MapRecord::Vehicle& vehicle : record.vehicles) check(vehicle.veh_name, {&vehicles});
+    for (const MapRecord::Building& building : record.buildings) check(building.building_name, {&buildings});
+    for (const MapRecord::Block& block : record.build_blocks) check(block.block_name, {&blocks});
+    for (const MapRecord::PortalData& portal : record.portals) check(portal.portal_name, {&portals});
+    return lacking;
 }
 
 void JsonSaveLoadController::OnCreate() { _container = &game().services(); }
@@ -96,7 +123,19 @@ void JsonSaveLoadController::MarkAsSaved() { newestSaved_ = NewestIn(*mob_contr)
 Status JsonSaveLoadController::Read(Result<MapRecord> record) {
     if (!record) return record.failure();
     item = std::make_shared<Item>(*std::move(record));
+    if (itemIsOfThisScene()) WarnOfLackedTemplates();
     return {};
+}
+
+void JsonSaveLoadController::WarnOfLackedTemplates() const {
+    // So many that the line would be too long to read are counted instead.
+    constexpr std::size_t kMostNamed = 20;
+    const std::vector<std::string> lacking = mobs_for_spawn_script->Lacking(*item, build_blocks);
+    if (lacking.empty()) return;
+    const std::size_t named = std::min(lacking.size(), kMostNamed);
+    const std::string more = lacking.size() > named ? fmt::format(" and {} more", lacking.size() - named) : "";
+    game().log().Warning("The map names what this game has no template of, which is left out and not saved again: {}{}",
+                         fmt::join(lacking.begin(), lacking.begin() + named, ", "), more);
 }
 
 bool JsonSaveLoadController::itemIsOfThisScene() const {
