@@ -1,4 +1,6 @@
 // What fingers do to controls.
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "sandbox/player/button_dragging.h"
@@ -276,6 +278,31 @@ TEST_F(Touches, AControlMayDestroyItsScreenFromAnyEvent) {
         EXPECT_FALSE(game.FindObject("Doomed"));
         EXPECT_EQ(game.ui().fingerCount(), 0);
     }
+}
+
+TEST_F(Touches, FindingAControlAmongManyTakesTimeInProportionToTheirNumber) {
+    constexpr int kFew = 1500;
+    constexpr int kGrowth = 4;
+    const auto secondsToFindTheLast = [&](int count) {
+        Object& panel = AddArea(screen, "Panel");
+        for (int i = 0; i < count; ++i) {
+            const Vec2 at{float(i % 100) * 12 - 600, float(i / 100 % 50) * 12 - 300};
+            AddButton(panel, fmt::format("B{}", i), At(Anchor::Center, at, Vec2(10)), {});
+        }
+        game.Frames(1);
+        double fastest = kInfinity;
+        for (int round = 0; round < 3; ++round) {
+            const auto started = std::chrono::steady_clock::now();
+            EXPECT_TRUE(CanReach(fmt::format("B{}", count - 1)));
+            fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+        }
+        panel.DestroyNow();
+        return fastest;
+    };
+    const double few = secondsToFindTheLast(kFew);
+    const double many = secondsToFindTheLast(kFew * kGrowth);
+    // In proportion, it would take four times as long; with the square, sixteen.
+    EXPECT_LT(many, few * kGrowth * 2) << "among " << kFew << ": " << few << " s";
 }
 
 }  // namespace

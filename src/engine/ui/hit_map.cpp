@@ -1,6 +1,7 @@
 #include "engine/ui/hit_map.h"
 
 #include <ranges>
+#include <unordered_set>
 
 #include "engine/game.h"
 #include "engine/render/camera.h"
@@ -102,8 +103,10 @@ bool HitMap::Reaches(std::optional<Vec2> screenPoint, const Object& control) con
 
 std::vector<Ref<Object>> HitMap::Controls() const {
     std::vector<Ref<Object>> controls;
+    // A screen may hold tens of thousands, so each is looked up in a set rather than in the list.
+    std::unordered_set<const Object*> seen;
     const auto add = [&](const Ref<Object>& control) {
-        if (control && std::ranges::find(controls, control) == controls.end()) controls.push_back(control);
+        if (control && seen.insert(control.get()).second) controls.push_back(control);
     };
     for (const Sheet& sheet : sheets_) {
         for (const Target& target : std::views::reverse(sheet.targets)) {

@@ -91,21 +91,26 @@ bool Ui::IsPointerOverUi() {
 
 int Ui::fingerCount() const { return fingers_->count(); }
 
-std::vector<ReachableControl> Ui::ReachableControls() {
+std::vector<ReachableControl> Ui::ReachableControls() { return ReachableControls([](const Object&) { return true; }); }
+
+std::vector<ReachableControl> Ui::ReachableControls(const std::function<bool(const Object&)>& wanted, bool first) {
     const HitMap map(game_);
     std::vector<ReachableControl> reachable;
     for (const Ref<Object>& object : map.Controls()) {
+        // Reaching a control costs a look at every other, so only the wanted ones are tried.
+        if (!wanted(*object)) continue;
         if (const Ref<Control> control = object->Get<Control>(); control && !control->usable()) continue;
         if (const std::optional<Vec2> point = map.Reach(*object)) reachable.push_back({object, *point});
+        if (first && !reachable.empty()) break;
     }
     return reachable;
 }
 
 std::optional<ReachableControl> Ui::FindControl(std::string_view pathTail) {
-    for (const ReachableControl& control : ReachableControls()) {
-        if (PathEndsWith(control.object->path(), pathTail)) return control;
-    }
-    return std::nullopt;
+    const std::vector<ReachableControl> found =
+        ReachableControls([&](const Object& object) { return PathEndsWith(object.path(), pathTail); }, true);
+    if (found.empty()) return std::nullopt;
+    return found.front();
 }
 
 Font& Ui::font() {

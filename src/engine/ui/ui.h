@@ -50,7 +50,8 @@ public:
 
     /// Every control that is shown, usable and not wholly covered, topmost first.
     std::vector<ReachableControl> ReachableControls();
-    /// The first of them with that name, or whose path ends so: "Close", "Settings/Close".
+    /// The first of them with that name, or whose path ends so: "Close", "Settings/Close". It takes time that grows
+    /// with the number of controls, not with its square.
     std::optional<ReachableControl> FindControl(std::string_view pathTail);
 
     /// Whether the player has freed the mouse with `kFreePointerKey`.
@@ -62,6 +63,10 @@ public:
     Font& font();
 
 private:
+    /// Those of the `wanted` that are reachable; with `first`, only the first.
+    std::vector<ReachableControl> ReachableControls(const std::function<bool(const Object&)>& wanted,
+                                                    bool first = false);
+
     friend class KeyFinger;
     friend class Layout;
     friend class OpenWindow;
