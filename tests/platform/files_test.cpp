@@ -6,7 +6,11 @@
 #include <unistd.h>
 
 #include <climits>
+#include <chrono>
 #include <csignal>
+#include <memory>
+#include <optional>
+#include <thread>
 
 #include "engine/core/preferences.h"
 #include "engine/core/streaming_assets.h"
@@ -187,6 +191,48 @@ TEST_F(Files, DamagedPreferencesAreKeptAsideAndTheGameGoesOn) {
     EXPECT_THAT(*ReadFile(folder / "preferences.cfg.damaged"), HasSubstr("\"a\":1"));
     EXPECT_THAT(logged, HasSubstr("The preference \"ints\" is dropped"));
     EXPECT_EQ(OpenPreferences().GetInt("new"), 1);
+}
+
+TEST_F(Files, AtQuitTheSettingsWaitForAnotherGameForAWhileAndTellWhatIsLost) {
+    // Another game holds the folder for `holding` seconds, or for good.
+    const auto hold = [&](std::optional<double> holding) {
+        int held[2];
+        EXPECT_EQ(pipe(held), 0);
+        const pid_t other = fork();
+        if (other == 0) {
+            const Result<FolderLock> lock = FolderLock::Take(folder);
+            std::ignore = write(held[1], "!", 1);
+            if (!holding) pause();
+            std::this_thread::sleep_for(std::chrono::duration<double>(*holding));
+            _exit(0);
+        }
+        char ready;
+        EXPECT_EQ(read(held[0], &ready, 1), 1);
+        close(held[0]);
+        close(held[1]);
+        return other;
+    };
+    {
+        auto prefs = std::make_unique<Preferences>(folder, log);
+        prefs->SetInt("crystalls", 5);
+        const pid_t other = hold(0.5);
+        // Quitting.
+        prefs.reset();
+        waitpid(other, nullptr, 0);
+    }
+    EXPECT_EQ(OpenPreferences().GetInt("crystalls"), 5);
+
+    {
+        auto prefs = std::make_unique<Preferences>(folder, log);
+        prefs->SetInt("cur_lvl_index", 3);
+        prefs->SetString("CurWeaponName", "bat");
+        const pid_t other = hold(std::nullopt);
+        prefs.reset();
+        kill(other, SIGKILL);
+        waitpid(other, nullptr, 0);
+    }
+    EXPECT_THAT(logged, HasSubstr("these changes are lost: CurWeaponName, cur_lvl_index"));
+    EXPECT_FALSE(OpenPreferences().Has("cur_lvl_index"));
 }
 
 TEST_F(Files, ADamagedFileThatCannotBeMovedIsNotWrittenOver) {

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 
 #include "engine/nav/nav_agent.h"
@@ -258,6 +259,72 @@ TEST_F(SaveWindow, ALoadTellsWhichTemplatesOfTheMapTheGameLacks) {
     Load("Odd");
     EXPECT_EQ(barrels(), 2u);
     EXPECT_TRUE(play.Logged("which is left out and not saved again: Gryphon, Unicorn"));
+}
+
+/// Another game that has stopped in the middle of a save, and holds the data folder's lock until it is let go.
+class StoppedGame {
+public:
+    explicit StoppedGame(const fs::path& folder) {
+        int held[2];
+        EXPECT_EQ(pipe(held), 0);
+        process_ = fork();
+        if (process_ == 0) {
+            const Result<FolderLock> lock = FolderLock::Take(folder);
+            std::ignore = write(held[1], "!", 1);
+            pause();
+        }
+        char ready;
+        EXPECT_EQ(read(held[0], &ready, 1), 1);
+        close(held[0]);
+        close(held[1]);
+    }
+    StoppedGame(const StoppedGame&) = delete;
+    ~StoppedGame() { LetGo(); }
+
+    void LetGo() {
+        if (process_ <= 0) return;
+        kill(process_, SIGKILL);
+        waitpid(std::exchange(process_, 0), nullptr, 0);
+    }
+
+private:
+    pid_t process_ = 0;
+};
+
+TEST_F(SaveWindow, AnotherGameMidSaveHoldsUpNoFrameAndTheChangeIsMadeOnceItIsDone) {
+    const auto seconds = [](const std::function<void()>& work) {
+        const auto started = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    const auto openAndLoad = [&] {
+        return seconds([&] { play.Load(PlayedSandbox::kSceneName); }) + seconds([&] { Open(); });
+    };
+    Save("Old");
+    const double ordinaryLoad = openAndLoad();
+    const double ordinarySave = seconds([&] { Save("Other"); });
+
+    StoppedGame other(play.game().dataFolder());
+    EXPECT_LT(openAndLoad(), 3 * ordinaryLoad + 0.3) << "ordinary " << ordinaryLoad;
+    EXPECT_EQ(Cards(), (Names{"Other", "Old"}));
+    EXPECT_LT(seconds([&] { Save("A"); }), 3 * ordinarySave + 0.3) << "ordinary " << ordinarySave;
+    EXPECT_NE(play.Dump().find("Waiting for it"), std::string::npos);
+    play.Wait(1);
+    EXPECT_EQ(Cards(), (Names{"Other", "Old"})) << "nothing is saved while the other game writes";
+    other.LetGo();
+    ASSERT_TRUE(play.WaitUntil([&] { return Cards().size() == 3; }, kBusySeconds));
+    EXPECT_EQ(Cards(), (Names{"A", "Other", "Old"}));
+    EXPECT_NE(play.Dump().find("Saved \\\"A\\\""), std::string::npos);
+
+    // One that never finishes makes the change fail in the end, with the reason.
+    StoppedGame stuck(play.game().dataFolder());
+    Open();
+    play.Tap("Slot Old");
+    play.Tap("DeleteSlot");
+    play.Tap("Yes");
+    play.Wait(kBusySeconds + 1);
+    EXPECT_NE(play.Dump().find("Could not delete: another game is writing"), std::string::npos);
+    EXPECT_EQ(Cards(), (Names{"A", "Other", "Old"}));
 }
 
 TEST_F(SaveWindow, AGameKilledBetweenDeletingAMapAndItsEntryListsASlotThatSaysItCannotBeRead) {

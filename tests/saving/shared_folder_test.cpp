@@ -108,10 +108,18 @@ TEST(SharedFolder, TwoGamesThatSaveAtOnceLoseNoSlotAssetOrSetting) {
     const std::vector<int> statuses = RunTogether(kGames, [&](int game) {
         GameFiles data(folder.path());
         bool saved = true;
+        // A change waits only briefly for the other game, and is tried again, as the game's windows do.
+        const auto persist = [](const std::function<Status()>& change) {
+            Status outcome = change();
+            for (int tries = 0; !outcome && outcome.failure().passing && tries < 100; ++tries) outcome = change();
+            return static_cast<bool>(outcome);
+        };
         for (int i = 0; i < kSlots; ++i) {
             const std::string name = fmt::format("{}-{}", game, i);
-            saved &= static_cast<bool>(data.slots.Store(name, MapText()));
-            if (i < kAssets) saved &= static_cast<bool>(data.library.Add({.assetName = name, .item{MapRecord()}}));
+            saved &= persist([&] { return data.slots.Store(name, MapText()); });
+            if (i < kAssets) {
+                saved &= persist([&] { return data.library.Add({.assetName = name, .item{MapRecord()}}); });
+            }
             data.prefs.SetInt(name, i);
             // Settings wait only briefly for the other game, and are tried again later, as they are in play.
             data.prefs.Save();

@@ -281,7 +281,7 @@ TEST_F(Touches, AControlMayDestroyItsScreenFromAnyEvent) {
 }
 
 TEST_F(Touches, FindingAControlAmongManyTakesTimeInProportionToTheirNumber) {
-    constexpr int kFew = 1500;
+    constexpr int kFew = 2500;
     constexpr int kGrowth = 4;
     const auto secondsToFindTheLast = [&](int count) {
         Object& panel = AddArea(screen, "Panel");
@@ -291,7 +291,7 @@ TEST_F(Touches, FindingAControlAmongManyTakesTimeInProportionToTheirNumber) {
         }
         game.Frames(1);
         double fastest = kInfinity;
-        for (int round = 0; round < 3; ++round) {
+        for (int round = 0; round < 5; ++round) {
             const auto started = std::chrono::steady_clock::now();
             EXPECT_TRUE(CanReach(fmt::format("B{}", count - 1)));
             fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());

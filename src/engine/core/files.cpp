@@ -153,7 +153,7 @@ Result<FolderLock> FolderLock::Take(const fs::path& folder, std::chrono::millise
         if (std::chrono::steady_clock::now() >= deadline) {
             close(descriptor);
             const fs::path place = fs::path(key).has_filename() ? fs::path(key) : fs::path(key).parent_path();
-            return Failure{fmt::format("another game is writing in {}; try again", place.filename().string())};
+            return Failure{fmt::format("another game is writing in {}; try again", place.filename().string()), true};
         }
         std::this_thread::sleep_for(kLockRetry);
     }

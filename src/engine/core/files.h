@@ -48,8 +48,9 @@ Result<std::filesystem::path> MoveAside(const std::filesystem::path& path);
 Result<std::filesystem::path> PathForName(const std::filesystem::path& folder, std::string_view name,
                                           std::string_view extension, std::span<const std::string> reserved = {});
 
-/// How long a change waits for another game to finish its own before it gives up.
-inline constexpr std::chrono::milliseconds kLockPatience{5000};
+/// How long a change waits for another game to finish its own before it gives up, with a failure that is `passing`.
+/// It is brief, so that no frame waits long: whoever needs the change tries again on a later frame.
+inline constexpr std::chrono::milliseconds kLockPatience{100};
 
 /// Keeps every other process, and every other game of this one, from changing the files of a folder while it lives:
 /// hold one across each read-modify-write of a shared file. Taking it again on the same thread is free. The system

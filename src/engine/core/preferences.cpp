@@ -1,11 +1,14 @@
 #include "engine/core/preferences.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 #include <optional>
 #include <set>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/record_file.h"
@@ -16,7 +19,8 @@ namespace {
 template <class T>
 using Table = std::map<std::string, T, std::less<>>;
 
-constexpr std::chrono::milliseconds kBriefPatience{100};
+/// At quit there is no later frame, so another game's write is waited for, but not for ever.
+constexpr std::chrono::milliseconds kQuitPatience{2000};
 
 struct Values {
     Table<int> ints;
@@ -103,9 +107,9 @@ struct Preferences::Store : Values {
     bool changed = false;
 
     /// Another game on the same folder may have saved its own changes since, which are kept.
-    Status Write(Log& log) {
+    Status Write(Log& log, std::chrono::milliseconds patience = kLockPatience) {
         // A failure is tried again soon, so it need not hold up the frame for long.
-        const Result<FolderLock> lock = file.Lock(kBriefPatience);
+        const Result<FolderLock> lock = file.Lock(patience);
         if (!lock) return lock.failure();
         if (file.outdated()) {
             // A file that is gone or damaged leaves these values alone to be written.
@@ -116,6 +120,17 @@ struct Preferences::Store : Values {
         const Status written = file.Save<Values>(*this);
         if (written) saved = *this;
         return written;
+    }
+
+    /// The keys whose values the file does not hold yet.
+    std::vector<std::string> Unsaved() const {
+        std::set<std::string> keys = KeysOf(saved);
+        keys.merge(KeysOf(*this));
+        std::vector<std::string> unsaved;
+        for (const std::string& key : keys) {
+            if (Find(*this, key) != Find(saved, key)) unsaved.push_back(key);
+        }
+        return unsaved;
     }
 
     void Erase(const std::string& key) { changed |= ints.erase(key) + floats.erase(key) + strings.erase(key) > 0; }
@@ -136,7 +151,13 @@ Preferences::Preferences(const std::filesystem::path& dataFolder, Log& log) : lo
     store_ = std::make_unique<Store>(std::move(values), std::move(file));
 }
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+    if (!store_->changed) return;
+    const Status saved = store_->Write(log_, kQuitPatience);
+    if (saved) return;
+    log_.Warning("The preferences are not saved at quit ({}), and these changes are lost: {}", saved.reason(),
+                 fmt::join(store_->Unsaved(), ", "));
+}
 
 int Preferences::GetInt(std::string_view key, int fallback) const { return ValueIn(store_->ints, key, fallback); }
 

@@ -10,6 +10,8 @@ namespace rubble {
 /// What a function that returns a `Status` or a `Result` returns when it fails.
 struct Failure {
     std::string reason;
+    /// Whether the same attempt may work a moment later, as when another game is writing in the folder.
+    bool passing = false;
 };
 
 /// Success, which `{}` is, or a failure.

@@ -9,6 +9,10 @@ namespace {
 
 constexpr float kSuccessSeconds = 2;
 constexpr float kFailureSeconds = 6;
+/// Long enough for any wait that a change is given.
+constexpr float kWaitingSeconds = 2 * kBusySeconds;
+/// Each try may wait as long as the lock's patience, so they leave the frames between them free.
+constexpr float kRetrySeconds = 0.25f;
 
 }  // namespace
 
@@ -25,12 +29,26 @@ void Notice::ShowFailure(std::string_view action, const Failure& failure) {
     Show(std::move(text), failureColor, kFailureSeconds);
 }
 
+void Notice::ShowWaiting() {
+    Show("Another game is saving in the same folder. Waiting for it...", successColor, kWaitingSeconds);
+}
+
 void Notice::Show(std::string text, Color color, float seconds) {
     label->SetText(std::move(text));
     plate->color = color;
     object().SetActive(true);
-    StopRoutines();
-    Run(Linger(seconds));
+    lingering_.Stop();
+    lingering_ = Run(Linger(seconds));
+}
+
+Routine Persist(Ref<Notice> notice, std::function<Status()> change, std::function<void(const Status&)> done) {
+    Status outcome = change();
+    for (float waited = 0; !outcome && outcome.failure().passing && waited < kBusySeconds; waited += kRetrySeconds) {
+        if (notice && waited == 0) notice->ShowWaiting();
+        co_await RealSeconds(kRetrySeconds);
+        outcome = change();
+    }
+    done(outcome);
 }
 
 Routine Notice::Linger(float seconds) {

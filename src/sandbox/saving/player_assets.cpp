@@ -80,13 +80,13 @@ bool PlayerAssetsScrollerView::SaveAsset(const std::string& name, const Image& i
     if (name.empty()) return false;
     PlayerAssetSaveData asset{.assetName = name, .saveTime = LocalTimeText(), .item = _distributedLoader->SaveAsset()};
     asset.SetIcon(icon);
-    if (!Changed("save", _assetsList.Replace(std::move(asset)))) return false;
-    notice->ShowSuccess(fmt::format("Saved \"{}\"", name));
-    return true;
+    return Change(
+        "save", [asset = std::move(asset)](AssetLibrary& list) { return list.Replace(asset); },
+        fmt::format("Saved \"{}\"", name));
 }
 
 bool PlayerAssetsScrollerView::DeleteSave(const PlayerAsset& asset) {
-    return Changed("delete", _assetsList.Delete(asset));
+    return Change("delete", [asset](AssetLibrary& list) { return list.Delete(asset); });
 }
 
 bool PlayerAssetsScrollerView::ImportSingleAsset(const fs::path& path, const std::string& name) {
@@ -112,10 +112,25 @@ bool PlayerAssetsScrollerView::LoadCustomData(const fs::path& path) {
 
 bool PlayerAssetsScrollerView::Import(PlayerAssetSaveData asset) {
     const std::string name = asset.assetName;
-    if (!Changed("import", _assetsList.Add(std::move(asset)))) return false;
-    game().log().Info("Imported asset added to the list: {}", name);
-    notice->ShowSuccess(fmt::format("Imported \"{}\"", name));
-    return true;
+    return Change(
+        "import", [asset = std::move(asset)](AssetLibrary& list) { return list.Add(asset); },
+        fmt::format("Imported \"{}\"", name), fmt::format("Imported asset added to the list: {}", name));
+}
+
+bool PlayerAssetsScrollerView::Change(std::string_view action, std::function<Status(AssetLibrary&)> change,
+                                      std::string success, std::string logged) {
+    const Ref<PlayerAssetsScrollerView> view = *this;
+    const auto shared = std::make_shared<bool>(false);
+    Run(Persist(
+        notice, [view, change] { return view ? change(view->_assetsList) : Status(Failure{"the library has gone"}); },
+        [view, action = std::string(action), success, logged, shared](const Status& outcome) {
+            if (!view || !view->Changed(action, outcome)) return;
+            *shared = true;
+            if (!logged.empty()) view->game().log().Info("{}", logged);
+            if (!success.empty()) view->notice->ShowSuccess(success);
+        }));
+    // A change that waits for another game is not made yet.
+    return *shared;
 }
 
 bool PlayerAssetsScrollerView::Changed(std::string_view action, const Status& outcome) {

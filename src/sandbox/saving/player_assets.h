@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,6 +88,7 @@ public:
     /// Lists what another running game has saved meanwhile.
     void Refresh();
     /// Saves the map's objects, in the place of any assets of that name. Does nothing without a name.
+    /// Each of these returns whether the change is made already: one that waits for another game is made later.
     bool SaveAsset(const std::string& name, const Image& icon);
     bool DeleteSave(const PlayerAsset& asset);
     /// Adds a file's asset under `name`, even if another has that name.
@@ -111,6 +113,10 @@ private:
     void OnStart() override;
     bool Import(PlayerAssetSaveData asset);
     bool Changed(std::string_view action, const Status& outcome);
+    /// Makes a change of the library, which may wait for another game, and tells of it. Returns whether it is made
+    /// already.
+    bool Change(std::string_view action, std::function<Status(AssetLibrary&)> change, std::string success = "",
+                std::string logged = "");
     void UpdateThumbnails();
     void UpdateAssetPanel();
     void OnSelectCard(const PlayerAsset& asset);

@@ -107,21 +107,38 @@ void SaverWindowManager::ReplaceSavingData() {
 
 void SaverWindowManager::Store(const NewSlot& slot) {
     if (slot.isOpenMap && !json_saver_loader) return;
-    const Status stored = slot.isOpenMap ? json_saver_loader->SaveFileWithExactName(slot.name)
-                                         : MapSaves::Of(game()).Store(slot.name, slot.text);
+    const Ref<SaverWindowManager> window = *this;
+    const auto store = [window, slot]() -> Status {
+        if (!window) return Failure{"the window has gone"};
+        if (!slot.isOpenMap) return MapSaves::Of(window->game()).Store(slot.name, slot.text);
+        if (!window->json_saver_loader) return Failure{"the map has gone"};
+        return window->json_saver_loader->SaveFileWithExactName(slot.name);
+    };
+    Run(Persist(notice, store, [window, name = slot.name, isOpenMap = slot.isOpenMap](const Status& stored) {
+        if (window) window->Stored(name, isOpenMap, stored);
+    }));
+}
+
+void SaverWindowManager::Stored(const std::string& name, bool isOpenMap, const Status& stored) {
     if (!stored) return notice->ShowFailure("save", stored.failure());
     game().log().Info("saved");
-    notice->ShowSuccess(fmt::format("{} \"{}\"", slot.isOpenMap ? "Saved" : "Imported", slot.name));
+    notice->ShowSuccess(fmt::format("{} \"{}\"", isOpenMap ? "Saved" : "Imported", name));
     OpenClosePanelWithInputField(false);
 }
 
 void SaverWindowManager::DeleteFile() {
     if (name_of_choosed_save.empty()) return;
-    // The cards follow the list before the choice is forgotten, and no card is of the deleted slot.
-    const Status deleted = MapSaves::Of(game()).Delete(name_of_choosed_save);
-    if (!deleted) return notice->ShowFailure("delete", deleted.failure());
-    name_of_choosed_save.clear();
-    ShowButtons();
+    const Ref<SaverWindowManager> window = *this;
+    const auto remove = [window, slot = name_of_choosed_save]() -> Status {
+        return window ? MapSaves::Of(window->game()).Delete(slot) : Failure{"the window has gone"};
+    };
+    Run(Persist(notice, remove, [window, slot = name_of_choosed_save](const Status& deleted) {
+        if (!window) return;
+        if (!deleted) return window->notice->ShowFailure("delete", deleted.failure());
+        // The cards follow the list before the choice is forgotten, and no card is of the deleted slot.
+        if (window->name_of_choosed_save == slot) window->name_of_choosed_save.clear();
+        window->ShowButtons();
+    }));
 }
 
 // Loading

@@ -101,6 +101,7 @@ private:
 
     void StoreOrAsk(NewSlot slot);
     void Store(const NewSlot& slot);
+    void Stored(const std::string& name, bool isOpenMap, const Status& stored);
     void UpdateCardList();
     void LoadFromMenu();
     /// Reports a failure, and returns whether there was none.
