@@ -7,7 +7,9 @@
 // number and RUBBLEYARD_FUZZ_SEED picks other ones (docs/performance.md).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <fstream>
 #include <set>
 
@@ -265,6 +267,22 @@ void ReadDeck(const fs::path&, const std::string& bytes) {
     ExpectTakenOrSetAside(path, bytes, reported ? path.string() : "", !deck);
 }
 
+/// The key that the crafted preferences give a value of the wrong type.
+constexpr std::string_view kWronglyTyped = "wrongly";
+
+/// The sample with a value of the wrong type put first in one of its tables.
+std::vector<std::string> WronglyTypedPreferences(const std::string& sample) {
+    std::vector<std::string> files;
+    for (const std::string_view table : {"\"ints\": {", "\"floats\": {", "\"strings\": {"}) {
+        for (const std::string_view value : {"1.5", "\"text\"", "[1]", "{}", "true", "99999999999", "-1e38"}) {
+            std::string file = sample;
+            const std::size_t at = file.find(table) + table.size();
+            files.push_back(file.insert(at, fmt::format("\"{}\": {},", kWronglyTyped, value)));
+        }
+    }
+    return files;
+}
+
 void ReadPreferences(const fs::path& folder, const std::string& bytes) {
     const fs::path path = folder / Preferences::kFileName;
     Logged logged;
@@ -273,6 +291,11 @@ void ReadPreferences(const fs::path& folder, const std::string& bytes) {
         const Preferences preferences(folder, logged.log);
         empty = !preferences.Has("isTutorialCompleted") && !preferences.Has("CurWeaponName") &&
                 !preferences.Has("isReBuildNavMesh");
+        if (bytes.find(fmt::format("\"{}\"", kWronglyTyped)) != bytes.npos && !DamagedCopy(path)) {
+            // A value that its table cannot hold costs nothing else.
+            EXPECT_TRUE(preferences.Has("isTutorialCompleted") && preferences.Has("CurWeaponName") &&
+                        preferences.Has("isReBuildNavMesh"));
+        }
     }
     ExpectTakenOrSetAside(path, bytes, logged.text, empty);
 }
@@ -324,8 +347,8 @@ protected:
              [assets](int scale) { return CraftedJson(assets, scale); }, ReadAssets},
             {"Deck", "cardsList.json", cards, kJsonPieces, [cards](int scale) { return CraftedJson(cards, scale); },
              ReadDeck},
-            {"Preferences", "preferences.cfg", Sample("preferences.cfg"), kJsonPieces,
-             [](int scale) { return CraftedJson(Sample("preferences.cfg"), scale); }, ReadPreferences},
+            {"Preferences", "preferences.cfg", Sample("preferences.cfg"), kJsonPieces, CraftedPreferences,
+             ReadPreferences},
             {"HenModel", "model.vox", *ReadFile(DefaultAssetsFolder() / "creatures/hen.vox"), kVoxPieces,
              [hen = *ReadFile(DefaultAssetsFolder() / "creatures/hen.vox")](int scale) {
                  return CraftedVox(hen, scale);
@@ -334,6 +357,12 @@ protected:
             {"RifleModel", "model.vox", *ReadFile(DefaultAssetsFolder() / "weapons/rifle.vox"), kVoxPieces,
              [](int) { return std::vector<std::string>(); }, ReadModel},
         };
+    }
+
+    static std::vector<std::string> CraftedPreferences(int scale) {
+        std::vector<std::string> files = CraftedJson(Sample("preferences.cfg"), scale);
+        std::ranges::move(WronglyTypedPreferences(Sample("preferences.cfg")), std::back_inserter(files));
+        return files;
     }
 
     /// Empties the data folder, puts `bytes` in the kind's file and reads it.
@@ -384,6 +413,43 @@ TEST(FuzzShapes, AMapOfThingsStackedAtOneSpotPlaysWithinMemory) {
         EXPECT_GE(play.game().physics().bodyCount(), kStackedBarrels);
         for (const std::string& error : play.TakeErrors()) ADD_FAILURE() << error;
     }));
+}
+
+/// Files of any size that a player leaves in the data folder are looked at by their head alone: finding the maps among
+/// them takes time and memory for the heads, whatever the files' sizes, and only what could be a slot is offered.
+TEST(FuzzShapes, LargeStrayFilesCostTheirHeadsAlone) {
+    constexpr int kFiles = 8;
+    constexpr std::size_t kLarge = 200 << 20;
+    const std::string map = Sample("Farm.json");
+    Random random(Seed());
+    for (int round = 0, rounds = std::max(1, Rounds() / 30); round < rounds; ++round) {
+        std::vector<std::string> heads;
+        for (int file = 0; file < kFiles; ++file) {
+            heads.push_back(file % 2 ? Mangled(map, kJsonPieces, random) : Noise(random));
+        }
+        // The same heads, in files of their own size and in files that go on far beyond them.
+        const auto open = [&](bool large) {
+            const TestGame game;
+            const fs::path folder = game.dataFolder();
+            for (int file = 0; file < kFiles; ++file) {
+                const fs::path path = folder / fmt::format("stray{}.json", file);
+                Put(path, heads[file]);
+                // Some are larger than any map could be; the others hold nothing after the head.
+                if (large) fs::resize_file(path, file % 3 ? kLarge : fs::file_size(path) + (1 << 20));
+            }
+            Logged logged;
+            SaveSlots slots;
+            const double seconds = SecondsTaken([&] { slots.Open(folder, std::string(kSlotListName), logged.log); });
+            for (const SaverItem& entry : slots.entries()) {
+                EXPECT_TRUE(slots.PathOf(entry.saving_name)) << entry.saving_name;
+                EXPECT_LE(fs::file_size(folder / (entry.saving_name + ".json")), kLarge / 2) << entry.saving_name;
+            }
+            return seconds;
+        };
+        const double small = open(false);
+        const double large = open(true);
+        EXPECT_LT(large, kLinearAtFourTimes * small + 0.05) << "round " << round << ", heads alone " << small;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, Fuzz,
