@@ -4,6 +4,7 @@
 #include "engine/physics/body.h"
 #include "engine/ui/button.h"
 #include "sandbox/saving/distributed_loader.h"
+#include "sandbox/saving/notice.h"
 #include "sandbox/weapons/gravity_gun.h"
 #include "saving/saving_test.h"
 
@@ -32,6 +33,22 @@ protected:
     // A real nextbot would step down to the ground at once.
     PlayedSandbox play{{.furnish = [](content::Sandbox& map) { map.AddTemplate(content::Shelf::Nextbots, "Wisp"); }}};
 };
+
+TEST_F(PlayerAssets, AChangeThatAnotherGameHoldsUpIsMadeOnceItIsDone) {
+    StoppedGame other(play.game().dataFolder());
+    EXPECT_FALSE(view().SaveAsset("held", {})) << "not yet";
+    EXPECT_NE(play.Dump().find("Waiting for it"), std::string::npos);
+    play.Wait(1);
+    EXPECT_TRUE(view().GetAssets().empty());
+    other.LetGo();
+    ASSERT_TRUE(play.WaitUntil([&] { return view().GetAssets().size() == 1; }, kBusySeconds));
+
+    StoppedGame again(play.game().dataFolder());
+    EXPECT_FALSE(view().DeleteSave(view().GetAssets().at(0)));
+    again.LetGo();
+    ASSERT_TRUE(play.WaitUntil([&] { return view().GetAssets().empty(); }, kBusySeconds));
+    EXPECT_FALSE(play.Logged("Could not"));
+}
 
 TEST_F(PlayerAssets, AnAssetIsPlacedAroundTheAimARecordAFrame) {
     Furnish(play, {.nextbots{{"Wisp", {10, 2, 0}}}, .buildings{{"Barrel", {20, 0, 10}}}});

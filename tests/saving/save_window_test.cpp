@@ -261,36 +261,6 @@ TEST_F(SaveWindow, ALoadTellsWhichTemplatesOfTheMapTheGameLacks) {
     EXPECT_TRUE(play.Logged("which is left out and not saved again: Gryphon, Unicorn"));
 }
 
-/// Another game that has stopped in the middle of a save, and holds the data folder's lock until it is let go.
-class StoppedGame {
-public:
-    explicit StoppedGame(const fs::path& folder) {
-        int held[2];
-        EXPECT_EQ(pipe(held), 0);
-        process_ = fork();
-        if (process_ == 0) {
-            const Result<FolderLock> lock = FolderLock::Take(folder);
-            std::ignore = write(held[1], "!", 1);
-            pause();
-        }
-        char ready;
-        EXPECT_EQ(read(held[0], &ready, 1), 1);
-        close(held[0]);
-        close(held[1]);
-    }
-    StoppedGame(const StoppedGame&) = delete;
-    ~StoppedGame() { LetGo(); }
-
-    void LetGo() {
-        if (process_ <= 0) return;
-        kill(process_, SIGKILL);
-        waitpid(std::exchange(process_, 0), nullptr, 0);
-    }
-
-private:
-    pid_t process_ = 0;
-};
-
 TEST_F(SaveWindow, AnotherGameMidSaveHoldsUpNoFrameAndTheChangeIsMadeOnceItIsDone) {
     const auto seconds = [](const std::function<void()>& work) {
         const auto started = std::chrono::steady_clock::now();

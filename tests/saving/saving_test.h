@@ -1,7 +1,13 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
+#include <filesystem>
+
+#include "engine/core/files.h"
 #include "engine/core/json.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saver.h"
@@ -40,5 +46,35 @@ inline void SubmitName(PlayedGame& play, std::string_view name) {
     play.Type(std::string(32, '\b').append(name));
     play.Tap("Confirm");
 }
+
+/// Another game that has stopped in the middle of a save, and holds the data folder's lock until it is let go.
+class StoppedGame {
+public:
+    explicit StoppedGame(const std::filesystem::path& folder) {
+        int held[2];
+        EXPECT_EQ(pipe(held), 0);
+        process_ = fork();
+        if (process_ == 0) {
+            const Result<FolderLock> lock = FolderLock::Take(folder);
+            std::ignore = write(held[1], "!", 1);
+            pause();
+        }
+        char ready;
+        EXPECT_EQ(read(held[0], &ready, 1), 1);
+        close(held[0]);
+        close(held[1]);
+    }
+    StoppedGame(const StoppedGame&) = delete;
+    ~StoppedGame() { LetGo(); }
+
+    void LetGo() {
+        if (process_ <= 0) return;
+        kill(process_, SIGKILL);
+        waitpid(std::exchange(process_, 0), nullptr, 0);
+    }
+
+private:
+    pid_t process_ = 0;
+};
 
 }  // namespace rubble
