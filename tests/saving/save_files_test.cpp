@@ -108,8 +108,8 @@ TEST(SaveFiles, AChangeThatFailsOrDiesAtAnyStepLosesNothing) {
             }
             // A slot whose file has gone may stay listed, as one that cannot be read.
             auto halfDeleted = before;
-            halfDeleted["slot A"] = fmt::format("cannot read {}: No such file or directory",
-                                                (failing.path() / "A.json").string());
+            halfDeleted["slot A"] =
+                fmt::format("cannot read {}: No such file or directory", (failing.path() / "A.json").string());
             const auto kept = [&](const auto& contents) {
                 return contents == before || (name == "deleted slot" && contents == halfDeleted);
             };

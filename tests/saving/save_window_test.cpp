@@ -204,11 +204,8 @@ TEST_F(SaveWindow, ANameBecomesAFileAsItIsUnlessItWouldLeadElsewhere) {
         std::string name;
         const char* refusal;
     } cases[] = {
-        {"tab\tbell\a", nullptr},
-        {"café", nullptr},
-        {"a/b", "the name has a slash"},
-        {"..\\b", "the name has a slash"},
-        {"savers", "is reserved"},
+        {"tab\tbell\a", nullptr},          {"café", nullptr},         {"a/b", "the name has a slash"},
+        {"..\\b", "the name has a slash"}, {"savers", "is reserved"},
     };
     for (const auto& [name, refusal] : cases) {
         SCOPED_TRACE(name);

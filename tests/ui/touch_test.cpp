@@ -294,7 +294,8 @@ TEST_F(Touches, FindingAControlAmongManyTakesTimeInProportionToTheirNumber) {
         for (int round = 0; round < 5; ++round) {
             const auto started = std::chrono::steady_clock::now();
             EXPECT_TRUE(CanReach(fmt::format("B{}", count - 1)));
-            fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+            fastest =
+                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
         }
         panel.DestroyNow();
         return fastest;

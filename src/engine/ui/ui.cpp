@@ -91,7 +91,9 @@ bool Ui::IsPointerOverUi() {
 
 int Ui::fingerCount() const { return fingers_->count(); }
 
-std::vector<ReachableControl> Ui::ReachableControls() { return ReachableControls([](const Object&) { return true; }); }
+std::vector<ReachableControl> Ui::ReachableControls() {
+    return ReachableControls([](const Object&) { return true; });
+}
 
 std::vector<ReachableControl> Ui::ReachableControls(const std::function<bool(const Object&)>& wanted, bool first) {
     const HitMap map(game_);
