@@ -26,6 +26,9 @@ public:
     static Image Painted(IVec2 size, const std::function<Color(Vec2)>& paint);
     /// The picture in a PNG file's bytes; nothing if they are damaged, of another format or too large a picture.
     static std::optional<Image> DecodePng(std::string_view bytes);
+    /// The same, scaled down with its shape kept to fit within `largest` as it is decoded, so that a large picture
+    /// costs no more memory than the decoder's own copy of it.
+    static std::optional<Image> DecodePng(std::string_view bytes, IVec2 largest);
     /// The size of the picture in a PNG file's bytes, read from its head alone; nothing if they hold no PNG.
     static std::optional<IVec2> SizeOfPng(std::string_view bytes);
     /// The bytes of a PNG file; none for an empty image.

@@ -63,10 +63,7 @@ void AssetContent::SetUpVariables(MapRecord captured, Log& log) {
 void PlayerAssetSaveData::FitIcon(IVec2 largest) {
     const std::optional<IVec2> size = Image::SizeOfPng(iconData.bytes);
     if (!size || (size->x <= largest.x && size->y <= largest.y)) return;
-    const std::optional<Image> icon = GetIcon();
-    if (!icon) return;
-    const float scale = std::min(float(largest.x) / float(size->x), float(largest.y) / float(size->y));
-    SetIcon(icon->Resized(glm::max(IVec2(Vec2(*size) * scale), IVec2(1))));
+    if (const std::optional<Image> icon = Image::DecodePng(iconData.bytes, largest)) SetIcon(*icon);
 }
 
 void PlayerAssetSaveData::Fields(Json& json) {
