@@ -14,7 +14,7 @@
 #include "engine/core/temp_folder.h"
 #include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/save_slots.h"
-#include "support/reading_budget.h"
+#include "support/growth.h"
 
 namespace rubble {
 namespace {
@@ -313,7 +313,7 @@ TEST(SaveFiles, LargeStrayFilesAreLookedAtByTheirHeadOnceAndOnlyAMapIsOffered) {
 
     const double ordinary = timeSaves(plain.path());
     const double withStrays = timeSaves(strewn.path());
-    EXPECT_LT(withStrays, 5 * ordinary + 0.2) << "ordinary " << ordinary;
+    EXPECT_LT(withStrays, kLinearAtFourTimes * ordinary) << "ordinary " << ordinary;
     std::set<std::string> offered;
     const Opened after(strewn.path());
     for (const SaverItem& slot : after.slots.entries()) offered.insert(slot.saving_name);
