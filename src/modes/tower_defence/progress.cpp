@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/scene/container.h"
 #include "engine/ui/text.h"
+#include "sandbox/saving/notice.h"
 
 namespace rubble::tower_defence {
 
@@ -52,8 +53,15 @@ void HeroCard::Fields(Json& json) {
 std::filesystem::path SaverCurrentCardsToJson::filePath() const { return game().dataFolder() / kFileName; }
 
 void SaverCurrentCardsToJson::SaveData(const ChoosedCardsListItem& deck) {
-    if (const Status status = file_.Save(deck); !status) return game().log().Warning("{}", status.reason());
-    game().log().Info("Data saved to {}", filePath().string());
+    // Another game may be writing in the folder for a moment: the deck is then written on a later frame.
+    const Ref<SaverCurrentCardsToJson> saver = *this;
+    Run(Persist(
+        nullptr, [saver, deck] { return saver ? saver->file_.Save(deck) : Status(Failure{"the deck has gone"}); },
+        [saver](const Status& status) {
+            if (!saver) return;
+            if (!status) return saver->game().log().Warning("{}", status.reason());
+            saver->game().log().Info("Data saved to {}", saver->filePath().string());
+        }));
 }
 
 std::optional<ChoosedCardsListItem> SaverCurrentCardsToJson::LoadData() {
