@@ -1,11 +1,12 @@
 // What fingers do to controls.
-#include <chrono>
+#include <map>
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "sandbox/player/button_dragging.h"
 #include "sandbox/player/control_fields.h"
 #include "screen_test.h"
+#include "support/growth.h"
 
 namespace rubble::content {
 namespace {
@@ -282,28 +283,21 @@ TEST_F(Touches, AControlMayDestroyItsScreenFromAnyEvent) {
 
 TEST_F(Touches, FindingAControlAmongManyTakesTimeInProportionToTheirNumber) {
     constexpr int kFew = 2500;
-    constexpr int kGrowth = 4;
-    const auto secondsToFindTheLast = [&](int count) {
-        Object& panel = AddArea(screen, "Panel");
-        for (int i = 0; i < count; ++i) {
+    constexpr int kFinds = 5;
+    std::map<int, Ref<Object>> panels;
+    for (const int scale : {1, 4}) {
+        Object& panel = AddArea(screen, fmt::format("Panel{}", scale));
+        for (int i = 0; i < kFew * scale; ++i) {
             const Vec2 at{float(i % 100) * 12 - 600, float(i / 100 % 50) * 12 - 300};
             AddButton(panel, fmt::format("B{}", i), At(Anchor::Center, at, Vec2(10)), {});
         }
-        game.Frames(1);
-        double fastest = kInfinity;
-        for (int round = 0; round < 5; ++round) {
-            const auto started = std::chrono::steady_clock::now();
-            EXPECT_TRUE(CanReach(fmt::format("B{}", count - 1)));
-            fastest =
-                std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-        }
-        panel.DestroyNow();
-        return fastest;
-    };
-    const double few = secondsToFindTheLast(kFew);
-    const double many = secondsToFindTheLast(kFew * kGrowth);
-    // In proportion, it would take four times as long; with the square, sixteen.
-    EXPECT_LT(many, few * kGrowth * 2) << "among " << kFew << ": " << few << " s";
+        panels[scale] = panel.SetActive(false);
+    }
+    EXPECT_TRUE(GrowsLinearly([&](int scale) {
+        panels[scale]->SetActive(true);
+        for (int find = 0; find < kFinds; ++find) EXPECT_TRUE(CanReach(fmt::format("B{}", kFew * scale - 1)));
+        panels[scale]->SetActive(false);
+    }));
 }
 
 }  // namespace
