@@ -4,10 +4,14 @@
 #include <cctype>
 #include <map>
 
+#include "engine/core/jobs.h"
+#include "engine/physics/body.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widget.h"
 #include "support/played_game.h"
+#include "voxel/classic/voxel_object.h"
+#include "voxel/dynamic/voxel_obj_base.h"
 
 namespace rubble {
 namespace {
@@ -24,8 +28,9 @@ std::string TestName(const testing::TestParamInfo<std::string>& scene) {
     return name;
 }
 
-/// A hash of where every object of the world is and how it is turned, in the order of the scenes' trees. The
-/// interface is left out, so that its layout can change without changing a run.
+/// A hash of the simulated state of every scene, in the order of the scenes' trees: where each active object is and how
+/// it is turned, how fast each body moves, and how many voxels each model holds. Templates and whatever else is
+/// inactive are left out, and so is the interface, so that a new entry of the catalogue or a new layout changes no run.
 class RunPrint {
 public:
     explicit RunPrint(Game& game) {
@@ -37,13 +42,24 @@ public:
 
 private:
     void Add(const Object& object) {
-        if (object.Has<Widget>()) return;
+        if (!object.active() || object.Has<Widget>()) return;
         const Vec3 position = object.position();
         const Quat rotation = object.rotation();
-        for (const float value : {position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w})
-            hash_ = (hash_ ^ std::bit_cast<std::uint32_t>(value)) * 1099511628211u;
+        Mix({position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w});
+        if (const Ref<Body> body = object.Get<Body>()) {
+            const Vec3 velocity = body->velocity(), spin = body->angularVelocity();
+            Mix({velocity.x, velocity.y, velocity.z, spin.x, spin.y, spin.z});
+        }
+        if (const Ref<VoxelObject> model = object.Get<VoxelObject>()) Mix(model->data().GetVoxelCount());
+        if (const Ref<VoxelObjBase> model = object.Get<VoxelObjBase>()) Mix(model->activeVoxelCount());
         for (const Ref<Object>& child : object.children()) Add(*child);
     }
+
+    void Mix(std::initializer_list<float> values) {
+        for (const float value : values) Mix(std::bit_cast<std::uint32_t>(value));
+    }
+    void Mix(std::uint32_t value) { hash_ = (hash_ ^ value) * 1099511628211u; }
+    void Mix(int value) { Mix(static_cast<std::uint32_t>(value)); }
 
     std::uint64_t hash_ = 14695981039346656037u;
 };
@@ -75,14 +91,17 @@ TEST_P(EveryScene, BearsTheMonkeyAndPlaysTheSameTwice) {
 }
 
 TEST_P(EveryScene, PlaysAsItIsPinned) {
-    PlayedGame play;
-    play.Load(GetParam());
-    play.PlayMonkey(3);
     const auto pinned = kPinnedRuns.find(GetParam());
-    const std::string run = RunPrint(play.game()).text();
-    EXPECT_EQ(pinned == kPinnedRuns.end() ? "none" : pinned->second, run)
-        << "Some change plays this scene otherwise. If that is meant, pin {\"" << GetParam() << "\", \"" << run
-        << "\"}.";
+    for (const int workers : {0, 1, 4}) {
+        const WorkerLimit limit(workers);
+        PlayedGame play;
+        play.Load(GetParam());
+        play.PlayMonkey(3);
+        const std::string run = RunPrint(play.game()).text();
+        EXPECT_EQ(pinned == kPinnedRuns.end() ? "none" : pinned->second, run)
+            << "With " << workers << " workers. Some change plays this scene otherwise. If that is meant, pin {\""
+            << GetParam() << "\", \"" << run << "\"}.";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(SceneNames()), TestName);

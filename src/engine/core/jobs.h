@@ -109,4 +109,18 @@ private:
 /// Calls `body` for 0..count-1 across the workers and returns when all calls have. May be used inside a job.
 void ParallelFor(int count, const std::function<void(int)>& body);
 
+/// While it lives, the jobs and parallel loops of the whole process take at most `workers` threads beside the one that
+/// waits for them; with 0, that thread does each loop alone. For tests that check that a run comes out the same
+/// however many threads share it. Under the thread sanitizer, whose workers are plain threads, it changes nothing.
+class WorkerLimit {
+public:
+    explicit WorkerLimit(int workers);
+    WorkerLimit(const WorkerLimit&) = delete;
+    ~WorkerLimit();
+
+private:
+    struct Control;
+    std::unique_ptr<Control> control_;
+};
+
 }  // namespace rubble

@@ -1,8 +1,13 @@
 #include "engine/core/worker_pool.h"
 
+#include <algorithm>
+
+#include "engine/core/jobs.h"
+
 #ifndef __SANITIZE_THREAD__
 
 #include <sched.h>
+#include <tbb/global_control.h>
 #include <tbb/parallel_for.h>
 #include <tbb/task_arena.h>
 #include <tbb/task_group.h>
@@ -47,6 +52,16 @@ void WorkerPool::ForEach(int count, const std::function<void(int)>& body) {
     tbb::this_task_arena::isolate([&] { tbb::parallel_for(0, count, body); });
 }
 
+struct WorkerLimit::Control {
+    tbb::global_control threads;
+};
+
+WorkerLimit::WorkerLimit(int workers)
+    : control_(std::make_unique<Control>(
+          tbb::global_control(tbb::global_control::max_allowed_parallelism, 1 + std::max(0, workers)))) {}
+
+WorkerLimit::~WorkerLimit() = default;
+
 }  // namespace rubble
 
 #else
@@ -85,6 +100,12 @@ void WorkerPool::ForEach(int count, const std::function<void(int)>& body) {
     }
     for (std::future<void>& share : shares) share.get();
 }
+
+struct WorkerLimit::Control {};
+
+WorkerLimit::WorkerLimit(int) {}
+
+WorkerLimit::~WorkerLimit() = default;
 
 }  // namespace rubble
 
