@@ -28,9 +28,10 @@ std::string TestName(const testing::TestParamInfo<std::string>& scene) {
     return name;
 }
 
-/// A hash of the simulated state of every scene, in the order of the scenes' trees: where each active object is and how
-/// it is turned, how fast each body moves, and how many voxels each model holds. Templates and whatever else is
-/// inactive are left out, and so is the interface, so that a new entry of the catalogue or a new layout changes no run.
+/// A hash of the simulated state of every scene, in the order of the scenes' trees: where each active object that does
+/// something is and how it is turned, how fast each body moves, and how many voxels each model holds. Templates,
+/// whatever else is inactive, the interface and the empty anchors that wait to hold a weapon are left out, so that a
+/// new entry of the catalogue or a new layout changes no run.
 class RunPrint {
 public:
     explicit RunPrint(Game& game) {
@@ -43,15 +44,20 @@ public:
 private:
     void Add(const Object& object) {
         if (!object.active() || object.Has<Widget>()) return;
-        const Vec3 position = object.position();
-        const Quat rotation = object.rotation();
-        Mix({position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w});
-        if (const Ref<Body> body = object.Get<Body>()) {
+        const Ref<Body> body = object.Get<Body>();
+        const Ref<VoxelObject> classic = object.Get<VoxelObject>();
+        const Ref<VoxelObjBase> dynamic = object.Get<VoxelObjBase>();
+        if (!object.componentList().empty()) {
+            const Vec3 position = object.position();
+            const Quat rotation = object.rotation();
+            Mix({position.x, position.y, position.z, rotation.x, rotation.y, rotation.z, rotation.w});
+        }
+        if (body) {
             const Vec3 velocity = body->velocity(), spin = body->angularVelocity();
             Mix({velocity.x, velocity.y, velocity.z, spin.x, spin.y, spin.z});
         }
-        if (const Ref<VoxelObject> model = object.Get<VoxelObject>()) Mix(model->data().GetVoxelCount());
-        if (const Ref<VoxelObjBase> model = object.Get<VoxelObjBase>()) Mix(model->activeVoxelCount());
+        if (classic) Mix(classic->data().GetVoxelCount());
+        if (dynamic) Mix(dynamic->activeVoxelCount());
         for (const Ref<Object>& child : object.children()) Add(*child);
     }
 
@@ -66,12 +72,12 @@ private:
 
 /// What each scene's run gives today. A change that alters a run on purpose pins the new value here.
 const std::map<std::string, std::string, std::less<>> kPinnedRuns = {
-    {"Boot", "d2e3564cf66ebfed"},         {"Menu", "e8558afeb6fe8036"},          {"Big City", "42125651d76520a3"},
-    {"Sandbox", "a01f74b808fcf994"},      {"Fossil Canyon", "0a588c4754ffd494"}, {"Tower Defence", "25ae0945271aa42b"},
-    {"Party Island", "ef15996aa574cff2"}, {"Flag Forts", "1a589ce37b631fdd"},    {"Speed Cliff", "322475228b7f60a1"},
-    {"Giant Arena", "b1415225cc5c50a3"},  {"Trap Fair", "bdcd996a65ae41a7"},     {"Merge & Fight", "224feb7883a4529a"},
-    {"VoxelDemo", "e4dd919375d72f7f"},    {"TestBench", "60811954bb7d35a4"},     {"Clover Vale", "64dd1a43f5847ea1"},
-    {"Amber Dunes", "986fb46afc2264f5"},  {"Frost Pass", "3066c4a33b53de69"},    {"GameplayScene", "60811954bb7d35a4"},
+    {"Boot", "291e986f73117535"},         {"Menu", "0eb0f02814cbe827"},          {"Big City", "9591314369cadc5a"},
+    {"Sandbox", "f35ab3ab9cb416bc"},      {"Fossil Canyon", "3d84dceda132c589"}, {"Tower Defence", "51b4ce73ae5a2375"},
+    {"Party Island", "9d1a0d75adf2feb8"}, {"Flag Forts", "06a318f639d2a05b"},    {"Speed Cliff", "20df9b18b8281fac"},
+    {"Giant Arena", "e7a980e3a332bf68"},  {"Trap Fair", "0d84c039aa26eed0"},     {"Merge & Fight", "afc5e9af5484a687"},
+    {"VoxelDemo", "99e2dd71cd6eaa9d"},    {"TestBench", "88b25b930f70e006"},     {"Clover Vale", "7d42cbfafffd0ccf"},
+    {"Amber Dunes", "c9ebf2c44856fe74"},  {"Frost Pass", "944f57d3da88d660"},    {"GameplayScene", "88b25b930f70e006"},
     {"MainGamePlay", "b9556fe18e00a50f"},
 };
 
