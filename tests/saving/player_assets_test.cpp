@@ -90,13 +90,15 @@ TEST_F(PlayerAssets, NamesAreFilteredAndReplacingNeedsConsent) {
     OpenPanel();
     Save("my töwer-1");
     EXPECT_EQ(view().GetAssets().at(0)->assetName, "mytwer1");
-    play.Tap("NewAsset");
+    // A name that the filter empties saves nothing, and the form closes as after a save, saying why.
     for (const char* foreign : {"", "Город", "..", "*"}) {
+        play.Tap("NewAsset");
         SubmitName(play, foreign);
-        EXPECT_TRUE(panel()._savePanel->active()) << foreign;
+        EXPECT_FALSE(panel()._savePanel->active()) << foreign;
+        EXPECT_EQ(view().GetAssets().size(), 1u) << foreign;
         EXPECT_NE(play.Dump().find("Could not save: the name needs Latin letters or digits"), std::string::npos);
     }
-    SubmitName(play, "other");
+    Save("other");
     EXPECT_FALSE(panel()._savePanel->active());
 
     Furnish(play, Barrels(2));

@@ -233,11 +233,11 @@ void AssetsSavePanel::ShowSelection() {
 }
 
 void AssetsSavePanel::Save() {
-    // The filter lets only Latin letters and digits through, so a name of other letters ends up empty.
+    // The filter lets only Latin letters and digits through, so a name of other letters ends up empty. That saves
+    // nothing and the form closes as after any save, so the player is told why nothing came of it.
     if (_nameInputField->text().empty()) {
-        _nameInputField->Focus();
-        return _playerAssetsScrollerView->notice->ShowFailure("save",
-                                                              Failure{"the name needs Latin letters or digits"});
+        _playerAssetsScrollerView->notice->ShowFailure("save", Failure{"the name needs Latin letters or digits"});
+        return Replace();
     }
     _playerAssetsScrollerView->Refresh();
     if (_playerAssetsScrollerView->ContaiseAsset(_nameInputField->text())) {
