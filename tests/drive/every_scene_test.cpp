@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <bit>
 #include <cctype>
@@ -6,6 +6,7 @@
 
 #include "engine/core/jobs.h"
 #include "engine/physics/body.h"
+#include "engine/scene/resources.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/widget.h"
@@ -111,6 +112,17 @@ TEST_P(EveryScene, PlaysAsItIsPinned) {
 }
 
 INSTANTIATE_TEST_SUITE_P(, EveryScene, testing::ValuesIn(SceneNames()), TestName);
+
+// A model or a sound that some scene or template asks for and the game lacks is only a warning to a game, which goes on
+// without it, so that it fails this test alone and not every test that opens a map.
+TEST(Catalogue, EveryModelAndSoundThatAnySceneUsesShipsWithTheGame) {
+    PlayedGame play;
+    for (const std::string& scene : SceneNames()) {
+        play.Load(scene);
+        play.Wait(1);
+    }
+    EXPECT_THAT(play.game().resources().missing(), testing::IsEmpty());
+}
 
 }  // namespace
 }  // namespace rubble

@@ -1,7 +1,8 @@
 #include "content/kit/models.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "engine/scene/resources.h"
 #include "support/test_game.h"
 
 namespace rubble::content {
@@ -40,12 +41,14 @@ TEST(Models, CopiesShareTheirMeshAndCollidersFitIt) {
     }
 }
 
-TEST(Models, AMissingFileOrPartIsAnErrorAndShowsNothing) {
+TEST(Models, AMissingFileIsReportedOnceAndAMissingPartIsAnErrorAndBothShowNothing) {
     TestGame game;
     EXPECT_FALSE(AddModel(game.Create("A"), "missing.vox", {.solid = Solid::Exact}).mesh);
+    EXPECT_FALSE(AddModel(game.Create("A2"), "missing.vox").mesh);
+    EXPECT_THAT(game.resources().missing(), testing::ElementsAre("missing.vox"));
+    EXPECT_EQ(game.LinesWith("missing.vox cannot be used"), 1);
     EXPECT_FALSE(AddModel(game.Create("B"), kCitizen, {.part = "Wing"}).mesh);
-    EXPECT_EQ(game.TakeErrors().size(), 2u);
-    EXPECT_TRUE(game.Logged("missing.vox"));
+    EXPECT_EQ(game.TakeErrors().size(), 1u);
 }
 
 }  // namespace

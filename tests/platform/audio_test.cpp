@@ -6,6 +6,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/streaming_assets.h"
 #include "engine/platform/desktop.h"
+#include "engine/scene/resources.h"
 #include "support/test_game.h"
 
 namespace rubble {
@@ -99,11 +100,13 @@ TEST_F(Sounds, OnlyTheLoudestAreHeardAndOneClipCannotCrowdOutTheRest) {
     EXPECT_GT(heard.back().gain, 0.35f);
 }
 
-TEST_F(Sounds, ClipsAreReadOnceAndAMissingOneIsAnError) {
+TEST_F(Sounds, ClipsAreReadOnceAndAMissingOneIsReportedOnceAndPlaysNothing) {
     EXPECT_EQ(game.audio().Clip("Click"), game.audio().Clip("Click"));
     game.audio().Play(game.audio().Clip("Nothing"));
+    game.audio().Play(game.audio().Clip("Nothing"));
     game.Frames(1);
-    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("Nothing")));
+    EXPECT_THAT(game.resources().missing(), testing::ElementsAre("sounds/Nothing.wav"));
+    EXPECT_EQ(game.LinesWith("sounds/Nothing.wav cannot be used"), 1);
 }
 
 TEST(Wav, RoundTripsAndSurvivesDamageAnywhere) {

@@ -5,6 +5,7 @@
 #include "engine/core/files.h"
 #include "engine/platform/desktop.h"
 #include "engine/scene/container.h"
+#include "engine/scene/resources.h"
 #include "support/memory_cap.h"
 #include "voxel/classic/model_files.h"
 #include "voxel/classic/pieces.h"
@@ -242,9 +243,9 @@ TEST_F(CraftedAssets, AFileWhoseGridsWouldTakeTooManyCellsIsRefusedByEitherReade
         EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
 
         EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
-        const std::vector<std::string> errors = surroundings.TakeErrors();
-        EXPECT_EQ(errors.size(), placed ? 0u : 1u);
-        for (const std::string& error : errors) EXPECT_NE(error.find("one file may fill"), error.npos) << error;
+        // The kit goes on without a file that it cannot use, and says why.
+        EXPECT_EQ(std::ranges::count(game.resources().missing(), name), placed ? 0 : 1);
+        EXPECT_EQ(surroundings.Logged(name + " cannot be used") && surroundings.Logged("one file may fill"), !placed);
     }
 }
 
@@ -293,12 +294,9 @@ TEST_F(CraftedAssets, AFileWhoseModelsWouldShowTooManyFacesIsRefusedBeforeItIsBu
             EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
             EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
             EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
-            const std::vector<std::string> errors = surroundings.TakeErrors();
-            EXPECT_EQ(errors.size(), placed ? 0u : 1u);
-            for (const std::string& error : errors) {
-                EXPECT_NE(error.find(fmt::format("open faces, more than the {}", kMostOpenFacesOfAFile)), error.npos)
-                    << error;
-            }
+            EXPECT_EQ(std::ranges::count(game.resources().missing(), name), placed ? 0 : 1);
+            const std::string refusal = fmt::format("open faces, more than the {}", kMostOpenFacesOfAFile);
+            EXPECT_EQ(surroundings.Logged(name + " cannot be used") && surroundings.Logged(refusal), !placed);
         }
     }));
 }

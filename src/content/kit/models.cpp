@@ -37,7 +37,7 @@ UprightFile ReadUpright(Game& game, std::string_view path) {
         for (const VoxModel& model : file.models) upright.grids.push_back(GridOf(model));
         for (const Color32 color : file.palette) upright.palette.push_back(Color::FromBytes(color).WithAlpha(1));
     } catch (const VoxError& error) {
-        game.log().Error("{}", error.what());
+        game.resources().ReportMissing(path, error.what());
     }
     return upright;
 }

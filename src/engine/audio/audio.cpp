@@ -59,7 +59,7 @@ std::shared_ptr<const SoundClip> Audio::Clip(std::string_view name) {
     return game_.resources().Cached<SoundClip>(path, [&]() -> std::shared_ptr<const SoundClip> {
         Result<SoundClip> clip = ReadClip(StreamingAssets(game_.assetsFolder()), path);
         if (clip) return std::make_shared<const SoundClip>(*std::move(clip));
-        game_.log().Error("The sound \"{}\" cannot be loaded: {}", name, clip.reason());
+        game_.resources().ReportMissing(path, clip.reason());
         return nullptr;
     });
 }

@@ -1,5 +1,7 @@
 #include "engine/scene/resources.h"
 
+#include <algorithm>
+
 #include "engine/game.h"
 #include "engine/scene/scenes.h"
 
@@ -18,6 +20,12 @@ Ref<Object> Resources::Template(std::string_view path) {
         entry.build(*entry.root);
     }
     return entry.root;
+}
+
+void Resources::ReportMissing(std::string_view path, std::string_view reason) {
+    if (std::ranges::find(missing_, path) != missing_.end()) return;
+    missing_.emplace_back(path);
+    game_.log().Warning("{} cannot be used, and the game goes on without it: {}", path, reason);
 }
 
 std::vector<std::string> Resources::templatePaths() const {

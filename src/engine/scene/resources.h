@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <vector>
 
 #include "engine/scene/object.h"
 
@@ -42,6 +43,12 @@ public:
     /// The paths of all registered templates.
     std::vector<std::string> templatePaths() const;
 
+    /// Says once, as a warning, that a file that ships with the game cannot be used, and keeps its path in `missing`.
+    /// It is a fault of the content, which one test names for every scene, rather than of each game that goes on
+    /// without it.
+    void ReportMissing(std::string_view path, std::string_view reason);
+    const std::vector<std::string>& missing() const { return missing_; }
+
 private:
     struct Asset {
         std::function<std::shared_ptr<const void>()> make;
@@ -65,6 +72,7 @@ private:
     Game& game_;
     std::map<std::pair<std::type_index, std::string>, Asset> assets_;
     std::map<std::string, TemplateEntry, std::less<>> templates_;
+    std::vector<std::string> missing_;
 };
 
 }  // namespace rubble
