@@ -284,12 +284,14 @@ void WriteSparse(const fs::path& path, std::string_view head, std::size_t bytes)
     fs::resize_file(path, bytes);
 }
 
-/// The bytes of address space that this process has taken.
+#if !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+/// The bytes of address space that this process has taken. The sanitizers reserve terabytes, which no cap can follow.
 std::size_t AddressSpace() {
     std::size_t pages = 0;
     std::ifstream("/proc/self/statm") >> pages;
     return pages * sysconf(_SC_PAGESIZE);
 }
+#endif
 
 TEST(SaveFiles, LargeStrayFilesAreLookedAtByTheirHeadOnceAndOnlyAMapIsOffered) {
     constexpr int kStrays = 10;
