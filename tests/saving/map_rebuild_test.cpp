@@ -1,9 +1,12 @@
+#include <cstdlib>
 #include <set>
 
 #include "content/sandbox/tools/tools.h"
+#include "engine/core/files.h"
 #include "engine/physics/body.h"
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
+#include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/save_window.h"
 #include "sandbox/saving/saveable.h"
 #include "sandbox/vehicles/vehicle_driving.h"
@@ -314,6 +317,112 @@ TEST(MapRebuild, TheMapsOwnObjectsDoNotMultiplyWithEachLoad) {
         play.Frames(3);
         EXPECT_EQ(Captured(play).positions().size(), count) << map;
     }
+}
+
+/// Files written by an earlier game: a map with one of everything, and a player asset made of the same.
+const std::filesystem::path kFixtures = RUBBLEYARD_SAVING_FIXTURES;
+
+/// What the rebuild made, object by object and list by list, rounded past the noise of a rotation's way through angles.
+std::string SceneDump(PlayedSandbox& play) {
+    const MobsController& registry = play.registry();
+    std::string dump;
+    const auto listed = [&](std::string_view list, const MobsController::List& objects) {
+        for (const Ref<Object>& object : objects) {
+            if (!object) continue;
+            const Vec3 p = object->position(), s = object->localScale();
+            const Quat r = object->rotation();
+            dump += fmt::format(
+                "{} {} at ({:.3f} {:.3f} {:.3f}) turned ({:.3f} {:.3f} {:.3f} {:.3f}) sized ({:.3f} "
+                "{:.3f} {:.3f})",
+                list, object->name(), p.x, p.y, p.z, r.w, r.x, r.y, r.z, s.x, s.y, s.z);
+            if (const auto creature = object->Get<MobBasicBehavior>())
+                dump += fmt::format(" virused {}", creature->isVirused);
+            if (const auto portal = object->Get<Portal>()) {
+                dump += fmt::format(" portal {} linked {}", static_cast<int>(portal->portalType),
+                                    portal->_relatedPortal ? portal->_relatedPortal->object().name() : "nothing");
+            }
+            if (object->Has<PropTemplateScript>()) dump += " template";
+            if (const auto car = object->Get<VoxelCarBlocksBuildedManager>()) {
+                dump += " blocks " + *ToJson(car->ReturnCarBlocksManager());
+            }
+            dump += '\n';
+        }
+    };
+    listed("nextbot", registry.nextbots);
+    listed("enemy", registry.enemies);
+    listed("ally", registry.allies);
+    listed("vehicle", registry.vehicles);
+    listed("building", registry.buildings);
+    listed("block", registry.blocks);
+    listed("portal", registry.portals);
+    return dump;
+}
+
+/// Whether two texts are the same, and if not where they part.
+testing::AssertionResult SameText(const std::string& actual, const std::string& expected) {
+    if (actual == expected) return testing::AssertionSuccess();
+    const auto parting = std::ranges::mismatch(actual, expected).in1 - actual.begin();
+    const auto around = [&](const std::string& text) { return text.substr(std::max<long>(parting - 60, 0), 120); };
+    return testing::AssertionFailure() << "they part at " << parting << ":\n  " << around(actual) << "\n  "
+                                       << around(expected);
+}
+
+/// Compares `actual` with the fixture of that name, or writes it there when the fixtures are being made anew.
+void ExpectFixture(std::string_view name, const std::string& actual) {
+    const std::filesystem::path path = kFixtures / name;
+    if (std::getenv("RUBBLEYARD_WRITE_FIXTURES")) {
+        ASSERT_TRUE(WriteFile(path, actual));
+    }
+    const Result<std::string> stored = ReadFile(path);
+    ASSERT_TRUE(stored) << stored.reason();
+    EXPECT_TRUE(SameText(actual, *stored)) << name;
+}
+
+std::string FixtureText(std::string_view name) {
+    Result<std::string> text = ReadFile(kFixtures / name);
+    EXPECT_TRUE(text) << text.reason();
+    return text ? *text : "";
+}
+
+TEST(SavedFixtures, EveryKindLoadsToTheSameSceneAndSavesToTheSameBytes) {
+    if (std::getenv("RUBBLEYARD_WRITE_FIXTURES")) {
+        PlayedSandbox maker;
+        FillMap(maker);
+        for (const char* creature : {"Knight(Clone)", "Bruiser(Clone)", "Cinder(Clone)"}) {
+            SaverOf(maker).syringe_for_virus_change->SetVirusToMob(*maker.game().FindObject(creature));
+        }
+        maker.registry().nextbots.front()->SetLocalScale(2);
+        maker.Frames(1);
+        ExpectFixture("map.json", *ToJson(Captured(maker)));
+        PlayerAssetSaveData asset{.assetName = "everything", .saveTime = "01.01.2026 12:00"};
+        asset.item.SetUpVariables(Captured(maker), maker.game().log());
+        ExpectFixture("asset.json", *ToJson(asset));
+    }
+
+    // The map, as a slot holds it.
+    const std::string mapText = FixtureText("map.json");
+    const Result<MapRecord> map = FromJson<MapRecord>(mapText);
+    ASSERT_TRUE(map) << map.reason();
+    // The numbers that stand for the registry and the player are not read.
+    ExpectFixture("map_reread.json", *ToJson(*map));
+    {
+        PlayedSandbox play;
+        Furnish(play, *map);
+        ExpectFixture("map_scene.txt", SceneDump(play));
+        ExpectFixture("map_resaved.json", *ToJson(Captured(play)));
+    }
+
+    // The asset, placed as the gravity gun places it, all at once.
+    const std::string assetText = FixtureText("asset.json");
+    const Result<PlayerAssetSaveData> asset = FromJson<PlayerAssetSaveData>(assetText);
+    ASSERT_TRUE(asset && asset->item.item) << asset.reason();
+    ExpectFixture("asset_reread.json", *ToJson(*asset));
+    PlayedSandbox play;
+    SaverOf(play).SpawnAndSetUpObjs(std::make_shared<MapRecord>(*asset->item.item), false, {0, 0, 50});
+    ExpectFixture("asset_scene.txt", SceneDump(play));
+    PlayerAssetSaveData again{.assetName = asset->assetName, .saveTime = asset->saveTime};
+    again.item.SetUpVariables(Captured(play), play.game().log());
+    ExpectFixture("asset_resaved.json", *ToJson(again));
 }
 
 }  // namespace
