@@ -1,12 +1,10 @@
 #include "sandbox/saving/map_record.h"
 
-#include <unordered_set>
-
 #include "engine/core/json.h"
 #include "engine/game.h"
 #include "engine/scene/container.h"
 #include "engine/scene/scenes.h"
-#include "sandbox/creatures/mob_basic_behavior.h"
+#include "sandbox/saving/placed_kinds.h"
 #include "sandbox/world/mobs_controller.h"
 #include "sandbox/world/references.h"
 
@@ -35,58 +33,21 @@ void Capture(const MobsController::List& objects, std::vector<Record>& records, 
     }
 }
 
-/// A creature that is hostile to all is listed on both sides, and is saved once, as an enemy.
-MobsController::List PlainAllies(const MobsController& registry) {
-    std::unordered_set<const Object*> enemies;
-    for (const Ref<Object>& enemy : registry.enemies) enemies.insert(enemy.get());
-    MobsController::List allies = registry.allies;
-    std::erase_if(allies, [&](const Ref<Object>& ally) { return enemies.contains(ally.get()); });
-    return allies;
-}
-
-void DescribeCreature(const Object& creature, MapRecord::Mob& record) {
-    const auto behavior = creature.Get<MobBasicBehavior>();
-    record.mob_loc_size = creature.localScale();
-    record.is_virused = behavior && behavior->isVirused;
-}
-
-void DescribeVehicle(const Object& vehicle, MapRecord::Vehicle& record) {
-    if (const auto blocks = vehicle.Get<VoxelCarBlocksBuildedManager>()) {
-        record.car_blocks_manager = blocks->ReturnCarBlocksManager();
-    }
-}
-
-void DescribePortal(const Object& portal, MapRecord::PortalData& record) {
-    record.portal_loc_size = portal.localScale();
-    record.portalType = portal.Get<Portal>()->portalType;
-}
-
 }  // namespace
 
 void MapRecord::SetUpVariables() {
     _opened_scene_name = _player->game().scenes().active().name();
     player_pos = _player->position();
-    Capture(mob_contr->nextbots, nextbots, DescribeCreature);
-    Capture(mob_contr->enemies, enemies, DescribeCreature);
-    Capture(PlainAllies(*mob_contr), allies, DescribeCreature);
-    Capture(mob_contr->vehicles, vehicles, DescribeVehicle);
-    Capture(mob_contr->buildings, buildings, [](const Object&, Building&) {});
-    Capture(mob_contr->blocks, build_blocks,
-            [](const Object& block, Block& record) { record.block_loc_size = block.localScale(); });
-    Capture(mob_contr->portals, portals, DescribePortal);
+    ForEachPlacedKind([&](const auto& kind) { Capture(kind.listed(*mob_contr), this->*kind.records, kind.describe); });
 }
 
 void MapRecord::Clear() { *this = {mob_contr, _player, _opened_scene_name, player_pos}; }
 
 std::vector<Vec3*> MapRecord::positions() {
     std::vector<Vec3*> all;
-    for (std::vector<Mob>* side : {&nextbots, &enemies, &allies}) {
-        for (Mob& creature : *side) all.push_back(&creature.mob_pos);
-    }
-    for (Vehicle& vehicle : vehicles) all.push_back(&vehicle.veh_pos);
-    for (Building& building : buildings) all.push_back(&building.building_pos);
-    for (Block& block : build_blocks) all.push_back(&block.block_pos);
-    for (PortalData& portal : portals) all.push_back(&portal.portal_pos);
+    ForEachPlacedKind([&](const auto& kind) {
+        for (auto& record : this->*kind.records) all.push_back(&(record.*kind.position));
+    });
     return all;
 }
 
@@ -95,49 +56,7 @@ void MapRecord::Fields(Json& json) {
     WriteReference(json, "_player", _player);
     json.Field("_opened_scene_name", _opened_scene_name);
     json.Field("player_pos", player_pos);
-    json.Field("nextbots", nextbots);
-    json.Field("enemies", enemies);
-    json.Field("allies", allies);
-    json.Field("vehicles", vehicles);
-    json.Field("buildings", buildings);
-    json.Field("build_blocks", build_blocks);
-    json.Field("portals", portals);
-}
-
-void MapRecord::Mob::Fields(Json& json) {
-    json.Field("mob_name", mob_name);
-    json.Field("mob_pos", mob_pos);
-    json.Field("mob_rot", mob_rot);
-    json.Field("mob_loc_size", mob_loc_size);
-    json.Field("is_virused", is_virused);
-}
-
-void MapRecord::Vehicle::Fields(Json& json) {
-    json.Field("veh_name", veh_name);
-    json.Field("veh_pos", veh_pos);
-    json.Field("veh_rot", veh_rot);
-    json.Field("car_blocks_manager", car_blocks_manager);
-}
-
-void MapRecord::Building::Fields(Json& json) {
-    json.Field("building_name", building_name);
-    json.Field("building_pos", building_pos);
-    json.Field("building_rot", building_rot);
-}
-
-void MapRecord::Block::Fields(Json& json) {
-    json.Field("block_name", block_name);
-    json.Field("block_pos", block_pos);
-    json.Field("block_rot", block_rot);
-    json.Field("block_loc_size", block_loc_size);
-}
-
-void MapRecord::PortalData::Fields(Json& json) {
-    json.Field("portal_name", portal_name);
-    json.Field("portal_pos", portal_pos);
-    json.Field("portal_rot", portal_rot);
-    json.Field("portal_loc_size", portal_loc_size);
-    json.Field("portalType", portalType);
+    ForEachPlacedKind([&](const auto& kind) { json.Field(kind.field, this->*kind.records); });
 }
 
 bool LooksLikeMap(const std::filesystem::path& path) {

@@ -12,6 +12,7 @@
 #include "sandbox/building/car_builder.h"
 #include "sandbox/saving/map_record.h"
 #include "sandbox/saving/map_saves.h"
+#include "sandbox/saving/placed_kinds.h"
 #include "sandbox/saving/save_window.h"
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/markers.h"
@@ -28,15 +29,14 @@ void AppendChildren(const Object& holder, MobsForSpawnScript::List& list) {
 /// made is left out: nobody is asked to keep it.
 std::uint64_t NewestIn(const MobsController& map) {
     std::uint64_t newest = 0;
-    for (const auto* list :
-         {&map.nextbots, &map.enemies, &map.allies, &map.vehicles, &map.buildings, &map.blocks, &map.portals}) {
-        for (const Ref<Object>& entry : *list) {
+    ForEachPlacedKind([&](const auto& kind) {
+        for (const Ref<Object>& entry : kind.listed(map)) {
             if (!entry || entry->Has<BotsOwnWork>()) continue;
             const auto car = entry->Get<VoxelCarBlocksBuildedManager>();
             newest = std::max(newest, car ? car->newestPartId() : 0);
             newest = std::max(newest, entry->id());
         }
-    }
+    });
     return newest;
 }
 

@@ -105,7 +105,7 @@ public:
     void SetSaverWindow(Ref<SaverWindowManager> window) { saver_window_manager = window; }
 
 private:
-    class Rebuild;
+    friend class MapRebuild;
 
     void OnCreate() override;
     void OnStart() override;

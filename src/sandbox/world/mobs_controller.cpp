@@ -1,6 +1,7 @@
 #include "sandbox/world/mobs_controller.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "sandbox/world/markers.h"
 
@@ -9,11 +10,22 @@ namespace {
 
 constexpr float kCleanUpDelay = 1;
 
-constexpr MobsController::List MobsController::*kCreatureLists[] = {&MobsController::nextbots, &MobsController::enemies,
-                                                                    &MobsController::allies};
-constexpr MobsController::List MobsController::*kAllLists[] = {
-    &MobsController::nextbots,  &MobsController::enemies,   &MobsController::allies, &MobsController::vehicles,
-    &MobsController::evil_cars, &MobsController::buildings, &MobsController::blocks, &MobsController::portals};
+/// Each list of the registry, with the kinds of template that are placed into it. The lists hold what is placed in the
+/// map; the creature lists are those pruned every frame and counted as the map's creatures.
+struct Listing {
+    MobsController::List MobsController::*list;
+    std::initializer_list<SpawnKind> kinds;
+    bool creatures = false;
+};
+
+const Listing kListings[] = {{&MobsController::nextbots, {SpawnKind::Nextbot}, true},
+                             {&MobsController::enemies, {SpawnKind::Enemy}, true},
+                             {&MobsController::allies, {SpawnKind::Ally}, true},
+                             {&MobsController::vehicles, {SpawnKind::Vehicle}},
+                             {&MobsController::evil_cars, {}},
+                             {&MobsController::buildings, {SpawnKind::Building, SpawnKind::Prop}},
+                             {&MobsController::blocks, {}},
+                             {&MobsController::portals, {}}};
 
 bool BelongsToMap(const Object& vehicle) {
     const auto marker = vehicle.Get<IsThisCarDeletableScript>();
@@ -27,7 +39,8 @@ bool MobsController::IsListed(const List& list, const Object& object) {
 }
 
 bool MobsController::ListsCreature(const Object& object) const {
-    return std::ranges::any_of(kCreatureLists, [&](const auto list) { return IsListed(this->*list, object); });
+    return std::ranges::any_of(
+        kListings, [&](const Listing& listing) { return listing.creatures && IsListed(this->*listing.list, object); });
 }
 
 void MobsController::Enlist(List& list, Object& object) {
@@ -39,27 +52,22 @@ void MobsController::Delist(List& list, const Object& object) {
 }
 
 void MobsController::Register(Object& object, SpawnKind kind) {
-    switch (kind) {
-        case SpawnKind::Nextbot: return Enlist(nextbots, object);
-        case SpawnKind::Enemy: return Enlist(enemies, object);
-        case SpawnKind::Ally: return Enlist(allies, object);
-        case SpawnKind::Vehicle: return Enlist(vehicles, object);
-        case SpawnKind::Building:
-        case SpawnKind::Prop: return Enlist(buildings, object);
-        case SpawnKind::None:
-        case SpawnKind::Deferred: return;
+    for (const Listing& listing : kListings) {
+        if (std::ranges::find(listing.kinds, kind) != listing.kinds.end()) return Enlist(this->*listing.list, object);
     }
 }
 
 void MobsController::OnFrame() {
     if (creatureCount() == 0 && evil_cars.empty()) isSmthActive = false;
-    for (const auto list : kCreatureLists) PruneDead(this->*list);
+    for (const Listing& listing : kListings) {
+        if (listing.creatures) PruneDead(this->*listing.list);
+    }
 }
 
 void MobsController::EraseAllObjects() {
-    for (const auto list : kAllLists) {
-        for (const Ref<Object>& entry : this->*list) {
-            if (entry && !(list == &MobsController::vehicles && BelongsToMap(*entry))) entry->Destroy();
+    for (const Listing& listing : kListings) {
+        for (const Ref<Object>& entry : this->*listing.list) {
+            if (entry && !(listing.list == &MobsController::vehicles && BelongsToMap(*entry))) entry->Destroy();
         }
     }
     onEraseAllObjects.Raise();
@@ -67,7 +75,7 @@ void MobsController::EraseAllObjects() {
 }
 
 void MobsController::DeleteConts() {
-    for (const auto list : kAllLists) PruneDead(this->*list);
+    for (const Listing& listing : kListings) PruneDead(this->*listing.list);
 }
 
 void MobsController::StopAllMobs() {
