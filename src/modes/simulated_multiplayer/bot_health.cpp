@@ -2,8 +2,14 @@
 
 #include "engine/audio/audio_source.h"
 #include "modes/simulated_multiplayer/bot_controller.h"
+#include "sandbox/combat/damage.h"
 
 namespace rubble::simulated_multiplayer {
+namespace {
+
+[[maybe_unused]] const bool kBotHarmEntered = AddHarmKind(kBotHarm, &Harm::bot);
+
+}  // namespace
 
 void SteveBotHealthManager::SteveBotHit(float damage) {
     if (!(health > 0)) return;

@@ -1,11 +1,29 @@
 #pragma once
 
 #include "engine/scene/component.h"
-#include "sandbox/world/mode_hooks.h"
+#include "sandbox/world/victim.h"
 
 namespace rubble {
+
 class AudioSource;
-}
+
+/// The harm that bots take: after every kind of the sandbox's, and after a boat's. Entered in the order of lookup as
+/// this mode is loaded, for the amount `Harm::bot`.
+inline constexpr HarmKind kBotHarm{90};
+
+/// The health of a bot, which weapons, blasts and creatures hurt.
+class BotHealth : public Victim {
+public:
+    virtual void Hurt(float damage) = 0;
+
+    bool TakesHarm(HarmKind kind) const final { return kind == kBotHarm; }
+    void TakeHarm(HarmKind, const Object&, Blow blow) final { Hurt(blow.damage); }
+
+protected:
+    ~BotHealth() = default;
+};
+
+}  // namespace rubble
 
 namespace rubble::simulated_multiplayer {
 

@@ -10,12 +10,15 @@
 #include "engine/physics/joint.h"
 #include "engine/render/particle_system.h"
 #include "modes/speed_cliff/docks.h"
+#include "sandbox/combat/damage.h"
 #include "sandbox/player/player_manager.h"
 #include "sandbox/player/player_motion.h"
 #include "sandbox/vehicles/driving_controls.h"
 
 namespace rubble::speed_cliff {
 namespace {
+
+[[maybe_unused]] const bool kBoatHarmEntered = AddHarmKind(kBoatHarm, &Harm::boat);
 
 constexpr float kDamageForEachUnitOfSpeed = 0.5f;
 

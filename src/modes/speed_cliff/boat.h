@@ -5,7 +5,7 @@
 
 #include "engine/scene/component.h"
 #include "sandbox/combat/bombs.h"
-#include "sandbox/world/mode_hooks.h"
+#include "sandbox/world/victim.h"
 #include "voxel/voxel_owner.h"
 
 namespace rubble {
@@ -18,6 +18,22 @@ class ParticleSystem;
 }  // namespace rubble
 
 namespace rubble::speed_cliff {
+
+/// The harm that boats take: after every kind of the sandbox's, and before a bot's. Entered in the order of lookup as
+/// this mode is loaded, for the amount `Harm::boat`.
+inline constexpr HarmKind kBoatHarm{80};
+
+/// A boat whose rider a blast volume hurts.
+class BlastedBoat : public Victim {
+public:
+    virtual void DamagePlayer(float damage) = 0;
+
+    bool TakesHarm(HarmKind kind) const final { return kind == kBoatHarm; }
+    void TakeHarm(HarmKind, const Object&, Blow blow) final { DamagePlayer(blow.damage); }
+
+protected:
+    ~BlastedBoat() = default;
+};
 
 class DockManagerScript;
 

@@ -39,8 +39,12 @@ BombSphereScript::List* BombSphereScript::ListFor(const Object& other) {
     if (VictimOf(other, HarmKind::BodyPart)) return &bodyParts;
     if (other.Has<NextbotScript>()) return &nextbotsBodies;
     if (VictimOf(other, HarmKind::Vehicle)) return &vehicles;
-    if (VictimOf(other, HarmKind::Boat)) return &boats;
-    if (VictimOf(other, HarmKind::Bot)) return &steve_bots;
+    const auto isHarmed = [&](HarmAmount amount) {
+        const std::optional<HarmKind> kind = HarmKindOf(amount);
+        return kind && VictimOf(other, *kind);
+    };
+    if (isHarmed(&Harm::boat)) return &boats;
+    if (isHarmed(&Harm::bot)) return &steve_bots;
     return nullptr;
 }
 

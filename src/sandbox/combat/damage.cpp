@@ -1,5 +1,6 @@
 #include "sandbox/combat/damage.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "engine/game.h"
@@ -13,22 +14,32 @@
 namespace rubble {
 namespace {
 
-constexpr HarmKind kHarmKinds[] = {HarmKind::BodyPart, HarmKind::Nextbot,        HarmKind::Creature,
-                                   HarmKind::Player,   HarmKind::PlayerDirectly, HarmKind::Vehicle,
-                                   HarmKind::Barrel,   HarmKind::Boat,           HarmKind::Bot};
-/// The amount that `Harm` holds for each kind but a body part, in the order of the kinds.
-constexpr std::optional<float> Harm::*kAmounts[] = {nullptr,       &Harm::nextbot,        &Harm::creature,
-                                                    &Harm::player, &Harm::playerDirectly, &Harm::vehicle,
-                                                    &Harm::barrel, &Harm::boat,           &Harm::bot};
+/// A kind of harm in the order of lookup, with where `Harm` holds its amount: none for a body part, whose harm is a
+/// blow.
+struct Lookup {
+    HarmKind kind;
+    HarmAmount amount;
+};
 
-bool Carries(const Harm& harm, HarmKind kind) {
-    return kind == HarmKind::BodyPart ? harm.bodyPart.has_value()
-                                      : (harm.*kAmounts[static_cast<int>(kind)]).has_value();
+/// The sandbox's own kinds, to which the modes add theirs before anything is hurt.
+std::vector<Lookup>& Order() {
+    static std::vector<Lookup> order{{HarmKind::BodyPart, nullptr},
+                                     {HarmKind::Nextbot, &Harm::nextbot},
+                                     {HarmKind::Creature, &Harm::creature},
+                                     {HarmKind::Player, &Harm::player},
+                                     {HarmKind::PlayerDirectly, &Harm::playerDirectly},
+                                     {HarmKind::Vehicle, &Harm::vehicle},
+                                     {HarmKind::Barrel, &Harm::barrel}};
+    return order;
 }
 
-/// The part of `harm` that `Carries` for `kind`. An amount is a blow without power.
-Blow BlowFor(const Harm& harm, HarmKind kind) {
-    return kind == HarmKind::BodyPart ? *harm.bodyPart : Blow{.damage = *(harm.*kAmounts[static_cast<int>(kind)])};
+bool Carries(const Harm& harm, const Lookup& lookup) {
+    return lookup.amount ? (harm.*lookup.amount).has_value() : harm.bodyPart.has_value();
+}
+
+/// The part of `harm` that it `Carries` for that kind. An amount is a blow without power.
+Blow BlowFor(const Harm& harm, const Lookup& lookup) {
+    return lookup.amount ? Blow{.damage = *(harm.*lookup.amount)} : *harm.bodyPart;
 }
 
 Victim* AsVictim(Component& component) {
@@ -43,11 +54,26 @@ Ref<T> AboveOrBelow(const Object& object) {
 
 }  // namespace
 
+bool AddHarmKind(HarmKind kind, HarmAmount amount) {
+    std::vector<Lookup>& order = Order();
+    if (std::ranges::any_of(order, [&](const Lookup& lookup) { return lookup.kind == kind; })) return true;
+    const auto later = std::ranges::find_if(order, [&](const Lookup& lookup) { return kind < lookup.kind; });
+    order.insert(later, {kind, amount});
+    return true;
+}
+
+std::optional<HarmKind> HarmKindOf(HarmAmount amount) {
+    for (const Lookup& lookup : Order()) {
+        if (lookup.amount == amount) return lookup.kind;
+    }
+    return std::nullopt;
+}
+
 bool Hurt(Object& target, Object& source, const Harm& harm) {
-    for (const HarmKind kind : kHarmKinds) {
-        const Ref<Victim> victim = Carries(harm, kind) ? VictimOf(target, kind) : nullptr;
+    for (const Lookup& lookup : Order()) {
+        const Ref<Victim> victim = Carries(harm, lookup) ? VictimOf(target, lookup.kind) : nullptr;
         if (!victim) continue;
-        victim->TakeHarm(kind, source, BlowFor(harm, kind));
+        victim->TakeHarm(lookup.kind, source, BlowFor(harm, lookup));
         return true;
     }
     return false;

@@ -20,8 +20,8 @@ class Object;
 class VoxelObject;
 struct Contact;
 
-/// The damage that a hit does to each kind of thing, in the order of `HarmKind`. A kind that is left out is not
-/// looked for.
+/// The damage that a hit does to each kind of thing, in the order in which the kinds are looked for. A kind that is
+/// left out is not looked for, nor is one that no mode has entered.
 struct Harm {
     std::optional<Blow> bodyPart;
     std::optional<float> nextbot;
@@ -32,9 +32,19 @@ struct Harm {
     std::optional<float> playerDirectly;
     std::optional<float> vehicle;
     std::optional<float> barrel;
+    /// For the kinds that modes bring: boats and bots.
     std::optional<float> boat;
     std::optional<float> bot;
 };
+
+/// Where `Harm` holds the amount of a kind of harm.
+using HarmAmount = std::optional<float> Harm::*;
+
+/// Enters a kind of harm whose amount `Harm` holds at `amount` in the order of lookup, at the place of its rank. Each
+/// mode enters the kinds of the victims that it brings as it is loaded. Entering a kind again changes nothing.
+bool AddHarmKind(HarmKind kind, HarmAmount amount);
+/// The kind entered for that amount, or none if no mode has entered one.
+std::optional<HarmKind> HarmKindOf(HarmAmount amount);
 
 /// Hurts `target` as the first of the kinds of `harm` that it is itself, whatever its parents are. False if none.
 bool Hurt(Object& target, Object& source, const Harm& harm);
