@@ -41,6 +41,17 @@ public:
         return FolderLock::Take(path_.parent_path(), patience);
     }
 
+    /// One read-modify-write against other games: takes the lock, waiting no longer than its patience, has `reread`
+    /// take up the file if another game has changed it since, and runs `change`, which makes the change and saves it.
+    /// The lock goes as it returns. Fails without calling either if the lock cannot be had.
+    template <class Reread, class Change>
+    Status Update(Reread&& reread, Change&& change) const {
+        const Result<FolderLock> lock = Lock();
+        if (!lock) return lock.failure();
+        if (outdated()) reread();
+        return change();
+    }
+
     /// Fails until `Load` has made it safe.
     template <class Record>
     Status Save(const Record& record) {

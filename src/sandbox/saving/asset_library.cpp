@@ -157,31 +157,29 @@ PlayerAsset AssetLibrary::Find(std::string_view name) const {
 }
 
 Status AssetLibrary::Add(PlayerAssetSaveData asset) {
-    const Result<FolderLock> lock = file_.Lock();
-    if (!lock) return lock.failure();
-    Refresh();
-    std::vector<PlayerAsset> assets = assets_;
-    assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
-    return Write(std::move(assets));
+    return Change([&](std::vector<PlayerAsset>& assets) {
+        assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
+    });
 }
 
 Status AssetLibrary::Replace(PlayerAssetSaveData asset) {
-    const Result<FolderLock> lock = file_.Lock();
-    if (!lock) return lock.failure();
-    Refresh();
-    std::vector<PlayerAsset> assets = assets_;
-    std::erase_if(assets, [&](const PlayerAsset& other) { return other->assetName == asset.assetName; });
-    assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
-    return Write(std::move(assets));
+    return Change([&](std::vector<PlayerAsset>& assets) {
+        std::erase_if(assets, [&](const PlayerAsset& other) { return other->assetName == asset.assetName; });
+        assets.push_back(std::make_shared<PlayerAssetSaveData>(std::move(asset)));
+    });
 }
 
 Status AssetLibrary::Delete(const PlayerAsset& asset) {
-    const Result<FolderLock> lock = file_.Lock();
-    if (!lock) return lock.failure();
-    Refresh();
-    std::vector<PlayerAsset> assets = assets_;
-    std::erase(assets, asset);
-    return Write(std::move(assets));
+    return Change([&](std::vector<PlayerAsset>& assets) { std::erase(assets, asset); });
+}
+
+Status AssetLibrary::Change(const std::function<void(std::vector<PlayerAsset>&)>& change) {
+    return file_.Update([this] { Read(); },
+                        [&] {
+                            std::vector<PlayerAsset> assets = assets_;
+                            change(assets);
+                            return Write(std::move(assets));
+                        });
 }
 
 Status AssetLibrary::Write(std::vector<PlayerAsset> assets) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -75,6 +76,8 @@ public:
 
 private:
     void Read();
+    /// Makes `change` to the assets as they are in the file, and writes them.
+    Status Change(const std::function<void(std::vector<PlayerAsset>&)>& change);
     Status Write(std::vector<PlayerAsset> assets);
 
     /// What tells an asset from others in the file: its name, its time and its icon as the file holds it.

@@ -130,31 +130,32 @@ bool SaveSlots::WouldReplace(std::string_view slot, std::string_view text) const
 Status SaveSlots::Store(const std::string& slot, std::string_view text) {
     const Result<fs::path> path = PathOf(slot);
     if (!path) return path.failure();
-    const Result<FolderLock> lock = file_.Lock();
-    if (!lock) return lock.failure();
-    Refresh();
-    SaversManager list = ListWithout(slot);
-    list.saver_items.push_back({path->string(), slot});
-    if (Has(slot)) return WriteListThen(std::move(list), [&] { return WriteFile(*path, text); });
-
-    // A new slot is listed only once it has a file, and a save that fails takes its file away again: a map that the
-    // player was told is not saved must not come back as one that was.
-    if (const Status written = WriteFile(*path, text); !written) return written;
-    const Status listed = Write(std::move(list));
-    if (!listed) std::ignore = RemoveFile(*path);
-    return listed;
+    return file_.Update([this] { Read(); },
+                        [&] {
+                            SaversManager list = ListWithout(slot);
+                            list.saver_items.push_back({path->string(), slot});
+                            if (Has(slot)) {
+                                return WriteListThen(std::move(list), [&] { return WriteFile(*path, text); });
+                            }
+                            // A new slot is listed only once it has a file, and a save that fails takes its file away
+                            // again: a map that the player was told is not saved must not come back as one that was.
+                            if (const Status written = WriteFile(*path, text); !written) return written;
+                            const Status listed = Write(std::move(list));
+                            if (!listed) std::ignore = RemoveFile(*path);
+                            return listed;
+                        });
 }
 
 Status SaveSlots::Delete(std::string_view slot) {
     const Result<fs::path> path = PathOf(slot);
     if (!path) return path.failure();
-    const Result<FolderLock> lock = file_.Lock();
-    if (!lock) return lock.failure();
-    Refresh();
-    // The file goes first. Should the list not follow, the slot stays listed without it: it can be deleted again,
-    // and a load says that it cannot be read.
-    if (const Status removed = RemoveFile(*path); !removed) return removed;
-    return Write(ListWithout(slot));
+    return file_.Update([this] { Read(); },
+                        [&] {
+                            // The file goes first. Should the list not follow, the slot stays listed without it: it
+                            // can be deleted again, and a load says that it cannot be read.
+                            if (const Status removed = RemoveFile(*path); !removed) return removed;
+                            return Write(ListWithout(slot));
+                        });
 }
 
 SaversManager SaveSlots::ListWithout(std::string_view slot) const {
