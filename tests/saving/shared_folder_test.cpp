@@ -15,6 +15,7 @@
 #include "engine/game.h"
 #include "sandbox/saving/asset_library.h"
 #include "sandbox/saving/save_slots.h"
+#include "saving/saving_test.h"
 
 namespace rubble {
 namespace {
@@ -203,6 +204,41 @@ TEST(SharedFolder, AGameThatDiesHoldingTheLockBlocksNoOne) {
               fmt::format("another game is writing in {}; try again", folder.path().filename().string()));
     EXPECT_TRUE(data.slots.Store("B", MapText()));
     EXPECT_EQ(ListedIn(folder.path()), (Names{"A", "B"}));
+}
+
+TEST(SharedFolder, AChangeTakesUpOnlyWhatAnotherGameWroteAndWaitsForNoneThatHoldsTheLock) {
+    struct Count {
+        int value = 0;
+        void Fields(Json& json) { json.Field("value", value); }
+    };
+    const TempFolder folder;
+    Log log{[](Severity, std::string_view) {}};
+    RecordFile mine(folder.path() / "count.json"), theirs(folder.path() / "count.json");
+    std::ignore = mine.Load<Count>(log);
+    int rereads = 0, changes = 0;
+    const auto update = [&](RecordFile& file, int value) {
+        return file.Update([&] { ++rereads; },
+                           [&] {
+                               ++changes;
+                               return file.Save(Count{value});
+                           });
+    };
+
+    EXPECT_TRUE(update(mine, 1));
+    EXPECT_EQ(rereads, 0);
+    std::ignore = theirs.Load<Count>(log);
+    ASSERT_TRUE(theirs.Save(Count{2}));
+    EXPECT_TRUE(update(mine, 3));
+    EXPECT_TRUE(update(mine, 4));
+    EXPECT_EQ(rereads, 1);
+    EXPECT_EQ(changes, 3);
+
+    StoppedGame other(folder.path());
+    const Status refused = update(mine, 5);
+    EXPECT_TRUE(!refused && refused.failure().passing);
+    EXPECT_EQ(changes, 3);
+    other.LetGo();
+    EXPECT_EQ(theirs.Load<Count>(log)->value, 4);
 }
 
 TEST(SharedFolder, GamesKilledWhileSavingLeaveNoFileForGoodAndEveryMapReachable) {
