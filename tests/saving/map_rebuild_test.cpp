@@ -316,6 +316,8 @@ TEST(MapRebuild, TheMapsOwnObjectsDoNotMultiplyWithEachLoad) {
         ASSERT_TRUE(SaverOf(play).LoadFileWithExactName("A"));
         play.Frames(3);
         EXPECT_EQ(Captured(play).positions().size(), count) << map;
+        // The map's own vehicles, saved under names that no template has, are not taken for ones the game lacks.
+        EXPECT_FALSE(play.Logged("has no template of")) << map;
     }
 }
 

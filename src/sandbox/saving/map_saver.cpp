@@ -17,6 +17,7 @@
 #include "sandbox/vehicles/vehicle_driving.h"
 #include "sandbox/world/markers.h"
 #include "sandbox/world/mobs_controller.h"
+#include "sandbox/world/references.h"
 
 namespace rubble {
 namespace {
@@ -130,7 +131,15 @@ Status JsonSaveLoadController::Read(Result<MapRecord> record) {
 void JsonSaveLoadController::WarnOfLackedTemplates() const {
     // So many that the line would be too long to read are counted instead.
     constexpr std::size_t kMostNamed = 20;
-    const std::vector<std::string> lacking = mobs_for_spawn_script->Lacking(*item, build_blocks);
+    std::vector<std::string> lacking = mobs_for_spawn_script->Lacking(*item, build_blocks);
+    // The map's own vehicles are saved with it, under names that no template has, and never rebuilt: they are never
+    // erased, so a load finds them where they stand.
+    std::erase_if(lacking, [&](const std::string& name) {
+        return std::ranges::any_of(mob_contr->vehicles, [&](const Ref<Object>& vehicle) {
+            const Ref<IsThisCarDeletableScript> marker = vehicle ? vehicle->Get<IsThisCarDeletableScript>() : nullptr;
+            return marker && marker->isThisConstantCar && TemplateNameOf(*vehicle) == name;
+        });
+    });
     if (lacking.empty()) return;
     const std::size_t named = std::min(lacking.size(), kMostNamed);
     const std::string more = lacking.size() > named ? fmt::format(" and {} more", lacking.size() - named) : "";
