@@ -1,11 +1,13 @@
 #include "sandbox/saving/save_window.h"
 
 #include <gmock/gmock.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 
 #include "engine/nav/nav_agent.h"
 #include "engine/physics/body.h"
@@ -294,24 +296,41 @@ TEST_F(SaveWindow, AnotherGameMidSaveHoldsUpNoFrameAndTheChangeIsMadeOnceItIsDon
     EXPECT_EQ(Cards(), (Names{"A", "Other", "Old"}));
 }
 
+/// Where the dying game of the test below deletes a slot.
+constexpr const char* kDyingGamesFolder = "RUBBLEYARD_DYING_GAMES_FOLDER";
+
+// Run only as the other game of the test below, in a process of its own: a fork of a running game could inherit a lock
+// that one of its threads held, and hang.
+TEST(DyingGame, DISABLED_DeletesSlotAAndDiesAsItIsAboutToWriteTheList) {
+    const char* folder = std::getenv(kDyingGamesFolder);
+    ASSERT_NE(folder, nullptr);
+    Log log{[](Severity, std::string_view) {}};
+    SaveSlots slots;
+    slots.Open(folder, "savers", log);
+    const FileInterference kill([](FileStep step, const fs::path& path) {
+        if (step == FileStep::Create && path.filename() == "savers.json") raise(SIGKILL);
+        return true;
+    });
+    std::ignore = slots.Delete("A");
+}
+
 TEST_F(SaveWindow, AGameKilledBetweenDeletingAMapAndItsEntryListsASlotThatSaysItCannotBeRead) {
     Furnish(play, Barrels(1));
     Save("A");
     Save("B");
     const fs::path folder = play.game().dataFolder();
     // Another game deletes the slot, and dies as it is about to write the list.
-    const pid_t other = fork();
-    if (other == 0) {
-        Log log{[](Severity, std::string_view) {}};
-        SaveSlots slots;
-        slots.Open(folder, "savers", log);
-        const FileInterference kill([](FileStep step, const fs::path& path) {
-            if (step == FileStep::Create && path.filename() == "savers.json") raise(SIGKILL);
-            return true;
-        });
-        std::ignore = slots.Delete("A");
-        _exit(0);
-    }
+    std::string program = "/proc/self/exe";
+    std::string filter = "--gtest_filter=DyingGame.DISABLED_DeletesSlotAAndDiesAsItIsAboutToWriteTheList";
+    std::string disabled = "--gtest_also_run_disabled_tests";
+    char* const arguments[] = {program.data(), filter.data(), disabled.data(), nullptr};
+    std::vector<std::string> variables{fmt::format("{}={}", kDyingGamesFolder, folder.string())};
+    for (char** variable = environ; *variable; ++variable) variables.emplace_back(*variable);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) environment.push_back(variable.data());
+    environment.push_back(nullptr);
+    pid_t other = 0;
+    ASSERT_EQ(posix_spawn(&other, program.c_str(), nullptr, nullptr, arguments, environment.data()), 0);
     int status = 0;
     ASSERT_EQ(waitpid(other, &status, 0), other);
     ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
