@@ -1,4 +1,4 @@
-// Big City at its busiest: two armies that never die, a rifle that never stops and a thousand loose pieces.
+// Big City at its busiest: two armies that never die, a rifle that never stops and ten loose pieces a creature.
 #include <benchmark/benchmark.h>
 
 #include "driver/driver.h"
@@ -17,15 +17,24 @@
 namespace rubble {
 namespace {
 
-constexpr int kPieces = 1000;
+/// A squad holds the street along one side of the town's centre: north, south, then the far streets north and south.
+/// Each squad stands as thickly and meets as many blasts as the first, so a larger crowd is more of the same.
+constexpr float kSquadStreets[] = {52, -52, 124, -124};
+constexpr int kSquad = 100;
+constexpr int kFiles = 50;
+constexpr int kPiecesPerCreature = 10;
 
-/// In ranks across the street north of the park, by turns an enemy and an ally.
+int Squads(int creatures) { return (creatures + kSquad - 1) / kSquad; }
+
+/// In two ranks on the town's side of each squad's street, by turns an enemy and an ally.
 void Muster(Game& game, int count) {
-    constexpr int kFiles = 50;
     MobsController& registry = *game.Find<MobsController>();
     for (int index = 0; index < count; ++index) {
         const bool enemy = index % 2 == 0;
-        const Vec3 spot(-135 + 5.5f * (index % kFiles), 0, 44 + 5.0f * (index / kFiles));
+        const int place = index % kSquad;
+        const float street = kSquadStreets[index / kSquad];
+        const float side = street > 0 ? 1.0f : -1.0f;
+        const Vec3 spot(-135 + 5.5f * (place % kFiles), 0, side * (std::abs(street) - 8 + 5.0f * (place / kFiles)));
         Object& creature = game.FindObject(enemy ? "Bruiser" : "Knight", Search::Everything)->Copy(spot);
         creature.Get<MobBasicBehavior>()->_health = 1e9f;
         registry.Register(creature, enemy ? SpawnKind::Enemy : SpawnKind::Ally);
@@ -35,10 +44,10 @@ void Muster(Game& game, int count) {
 
 int PieceCount(Game& game) { return static_cast<int>(game.FindAll<ObjectDestruction>().size()); }
 
-/// Blows a hole in some building, from the side.
-void Blast(Game& game, Random& random) {
+/// Blows a hole in some building beside the street, from the side.
+void Blast(Game& game, Random& random, float street) {
     constexpr float kStrength = 12;
-    const Vec3 from(random.Float(-130, 130), random.Float(2, 20), 52);
+    const Vec3 from(random.Float(-130, 130), random.Float(2, 20), street);
     const auto hit =
         game.physics().Raycast({from, random.Chance(0.5f) ? kForward : -kForward}, 200, {.triggers = false});
     if (!hit || !hit->object->HasTag(tags::kSmallBuilding)) return;
@@ -58,7 +67,8 @@ void CityFight(benchmark::State& state) {
     selector.Switch_Cur_Weapon(weapon_names::kRifle);
     play.Wait(0.3f);
     play.Press("Fire");
-    Muster(game, static_cast<int>(state.range(0)));
+    const int creatures = static_cast<int>(state.range(0));
+    Muster(game, creatures);
 
     Random random;
     double pieces = 0;
@@ -66,7 +76,9 @@ void CityFight(benchmark::State& state) {
         player.object().SetEulerAngles({-8, 25 * std::sin(frame / 90.0f), 0});
         selector.cur_Weapon->Get<ShootBehaviour>()->Refill();
         const int count = PieceCount(game);
-        if (count < kPieces) Blast(game, random);
+        if (count < kPiecesPerCreature * creatures) {
+            for (int squad = 0; squad < Squads(creatures); ++squad) Blast(game, random, kSquadStreets[squad]);
+        }
         pieces += count;
     };
     for (int frame = 0; frame < FramesIn(2); ++frame) {
