@@ -17,24 +17,28 @@
 namespace rubble {
 namespace {
 
-/// A squad holds the street along one side of the town's centre: north, south, then the far streets north and south.
+/// A squad holds a street with a row of buildings along one side, and stands in two ranks 19 and 24 units from their
+/// walls, by turns an enemy and an ally: north of the park, south of it, then the far streets to the north and south.
 /// Each squad stands as thickly and meets as many blasts as the first, so a larger crowd is more of the same.
-constexpr float kSquadStreets[] = {52, -52, 124, -124};
+struct Squad {
+    float street;
+    float towardBuildings;
+};
+constexpr Squad kSquads[] = {{52, 1}, {-52, -1}, {124, -1}, {-124, 1}};
 constexpr int kSquad = 100;
 constexpr int kFiles = 50;
 constexpr int kPiecesPerCreature = 10;
 
 int Squads(int creatures) { return (creatures + kSquad - 1) / kSquad; }
 
-/// In two ranks on the town's side of each squad's street, by turns an enemy and an ally.
 void Muster(Game& game, int count) {
     MobsController& registry = *game.Find<MobsController>();
     for (int index = 0; index < count; ++index) {
         const bool enemy = index % 2 == 0;
         const int place = index % kSquad;
-        const float street = kSquadStreets[index / kSquad];
-        const float side = street > 0 ? 1.0f : -1.0f;
-        const Vec3 spot(-135 + 5.5f * (place % kFiles), 0, side * (std::abs(street) - 8 + 5.0f * (place / kFiles)));
+        const Squad& squad = kSquads[index / kSquad];
+        const float rank = squad.street + squad.towardBuildings * (5.0f * (place / kFiles) - 8);
+        const Vec3 spot(-135 + 5.5f * (place % kFiles), 0, rank);
         Object& creature = game.FindObject(enemy ? "Bruiser" : "Knight", Search::Everything)->Copy(spot);
         creature.Get<MobBasicBehavior>()->_health = 1e9f;
         registry.Register(creature, enemy ? SpawnKind::Enemy : SpawnKind::Ally);
@@ -77,7 +81,7 @@ void CityFight(benchmark::State& state) {
         selector.cur_Weapon->Get<ShootBehaviour>()->Refill();
         const int count = PieceCount(game);
         if (count < kPiecesPerCreature * creatures) {
-            for (int squad = 0; squad < Squads(creatures); ++squad) Blast(game, random, kSquadStreets[squad]);
+            for (int squad = 0; squad < Squads(creatures); ++squad) Blast(game, random, kSquads[squad].street);
         }
         pieces += count;
     };
