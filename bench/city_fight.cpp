@@ -59,7 +59,7 @@ void Blast(Game& game, Random& random, float street) {
         model->AddDestruction(kStrength, hit->point, hit->normal);
 }
 
-/// The argument is the number of creatures.
+/// The argument is the number of creatures; none measures the fixed base that the crowd adds to.
 void CityFight(benchmark::State& state) {
     Driver play;
     Game& game = play.game();
@@ -95,7 +95,7 @@ void CityFight(benchmark::State& state) {
     state.counters["creatures"] = game.Find<MobsController>()->creatureCount();
     state.counters["rss_mb"] = ResidentMegabytes();
 }
-BENCHMARK(CityFight)->Arg(100)->Arg(200)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
+BENCHMARK(CityFight)->Arg(0)->Arg(100)->Arg(200)->Arg(400)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rubble
