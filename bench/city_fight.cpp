@@ -1,6 +1,11 @@
 // Big City at its busiest: two armies that never die, a rifle that never stops and ten loose pieces a creature.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <span>
+#include <vector>
+
 #include "driver/driver.h"
 #include "driver/reports.h"
 #include "engine/physics/physics.h"
@@ -46,7 +51,24 @@ void Muster(Game& game, int count) {
     registry.TurnOnSmthActive();
 }
 
-int PieceCount(Game& game) { return static_cast<int>(game.FindAll<ObjectDestruction>().size()); }
+struct Pieces {
+    int all = 0;
+    /// Those that lie nearer to each squad's street than to another's.
+    std::vector<int> bySquad;
+};
+
+Pieces CountPieces(Game& game, int squads) {
+    Pieces counts{.bySquad = std::vector<int>(squads)};
+    const std::span streets(kSquads, squads);
+    for (const Ref<ObjectDestruction>& piece : game.FindAll<ObjectDestruction>()) {
+        ++counts.all;
+        const float z = piece->object().position().z;
+        const auto nearest =
+            std::ranges::min_element(streets, {}, [z](const Squad& squad) { return std::abs(squad.street - z); });
+        if (nearest != streets.end()) ++counts.bySquad[nearest - streets.begin()];
+    }
+    return counts;
+}
 
 /// Blows a hole in some building beside the street, from the side.
 void Blast(Game& game, Random& random, float street) {
@@ -79,11 +101,13 @@ void CityFight(benchmark::State& state) {
     const auto act = [&](int frame) {
         player.object().SetEulerAngles({-8, 25 * std::sin(frame / 90.0f), 0});
         selector.cur_Weapon->Get<ShootBehaviour>()->Refill();
-        const int count = PieceCount(game);
-        if (count < kPiecesPerCreature * creatures) {
-            for (int squad = 0; squad < Squads(creatures); ++squad) Blast(game, random, kSquads[squad].street);
+        // Each squad's blasts keep its own pieces topped up, wherever the others' fall.
+        const Pieces counts = CountPieces(game, Squads(creatures));
+        for (int squad = 0; squad < std::ssize(counts.bySquad); ++squad) {
+            const int size = std::min(kSquad, creatures - squad * kSquad);
+            if (counts.bySquad[squad] < kPiecesPerCreature * size) Blast(game, random, kSquads[squad].street);
         }
-        pieces += count;
+        pieces += counts.all;
     };
     for (int frame = 0; frame < FramesIn(2); ++frame) {
         act(frame);
