@@ -20,6 +20,7 @@
 #include "sandbox/saving/notice.h"
 #include "sandbox/weapons/syringe.h"
 #include "saving/saving_test.h"
+#include "support/growth.h"
 
 namespace rubble {
 namespace {
@@ -261,11 +262,7 @@ TEST_F(SaveWindow, ALoadTellsWhichTemplatesOfTheMapTheGameLacks) {
 }
 
 TEST_F(SaveWindow, AnotherGameMidSaveHoldsUpNoFrameAndTheChangeIsMadeOnceItIsDone) {
-    const auto seconds = [](const std::function<void()>& work) {
-        const auto started = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    };
+    const auto seconds = SecondsTaken;
     const auto openAndLoad = [&] {
         return seconds([&] { play.Load(PlayedSandbox::kSceneName); }) + seconds([&] { Open(); });
     };

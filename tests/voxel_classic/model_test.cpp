@@ -190,6 +190,20 @@ protected:
         for (int frame = 0; frame < count; ++frame) game.Step();
     }
 
+    /// Puts the file among the assets, and expects the classic reader to take its models if `loads`, and the kit to
+    /// mesh it if `placed`; either refuses it with a line that holds `refusal`, and the kit goes on without it.
+    void ExpectTakenOrRefused(const std::string& name, const VoxFile& file, bool loads, bool placed,
+                              std::string_view refusal) {
+        SCOPED_TRACE(name);
+        Put(name, EncodeVox(file));
+        const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, name);
+        EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
+        EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
+        EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
+        EXPECT_EQ(std::ranges::count(game.resources().missing(), name), placed ? 0 : 1);
+        EXPECT_EQ(surroundings.Logged(name + " cannot be used") && surroundings.Logged(refusal), !placed);
+    }
+
     TestSurroundings surroundings;
     TempFolder assets;
     Game game;
@@ -235,18 +249,8 @@ TEST_F(CraftedAssets, AFileWhoseGridsWouldTakeTooManyCellsIsRefusedByEitherReade
         {"placed.vox", PlacedFile(128, 64), true, true},
         {"placed_once_too_often.vox", PlacedFile(129, 64), true, false},
     };
-    for (const auto& [name, file, loads, placed] : cases) {
-        SCOPED_TRACE(name);
-        Put(name, EncodeVox(file));
-        const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, name);
-        EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
-        EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
-
-        EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
-        // The kit goes on without a file that it cannot use, and says why.
-        EXPECT_EQ(std::ranges::count(game.resources().missing(), name), placed ? 0 : 1);
-        EXPECT_EQ(surroundings.Logged(name + " cannot be used") && surroundings.Logged("one file may fill"), !placed);
-    }
+    for (const auto& [name, file, loads, placed] : cases)
+        ExpectTakenOrRefused(name, file, loads, placed, "one file may fill");
 }
 
 /// A model of the largest size whose first `layers` layers along x are filled like a checkerboard, in many colours:
@@ -287,17 +291,8 @@ TEST_F(CraftedAssets, AFileWhoseModelsWouldShowTooManyFacesIsRefusedBeforeItIsBu
              true,
              false},
         };
-        for (const auto& [name, file, loads, placed] : cases) {
-            SCOPED_TRACE(name);
-            Put(name, EncodeVox(file));
-            const auto& models = game.services().ResolveOrBind<classic::ModelFiles>().Load(game, name);
-            EXPECT_EQ(models.size(), loads ? file.models.size() : 0);
-            EXPECT_EQ(surroundings.Logged(name + ": its"), !loads);
-            EXPECT_EQ(content::ModelMesh(game, name, {.voxelSize = 1}) != nullptr, placed);
-            EXPECT_EQ(std::ranges::count(game.resources().missing(), name), placed ? 0 : 1);
-            const std::string refusal = fmt::format("open faces, more than the {}", kMostOpenFacesOfAFile);
-            EXPECT_EQ(surroundings.Logged(name + " cannot be used") && surroundings.Logged(refusal), !placed);
-        }
+        const std::string refusal = fmt::format("open faces, more than the {}", kMostOpenFacesOfAFile);
+        for (const auto& [name, file, loads, placed] : cases) ExpectTakenOrRefused(name, file, loads, placed, refusal);
     }));
 }
 
