@@ -127,16 +127,18 @@ std::vector<std::string> CraftedJson(std::string_view sample, int scale) {
 }
 
 std::vector<std::string> CraftedVox(std::string_view sample, int scale) {
-    // A group that holds the next twice, ten deep a scale, after the sample's own chunks.
+    // A group that holds the next twice, after the sample's own chunks. Even the smaller file is deep enough to reach
+    // the reader's bound on placements, so that the two do the same work but for their length.
+    const int levels = 17 + 10 * scale;
     std::string doubling;
-    for (int level = 0; level < 10 * scale; ++level) {
+    for (int level = 0; level < levels; ++level) {
         const int transform = 1000 + 2 * level;
         std::string node = Int32(transform) + Int32(0) + Int32(transform + 1) + Int32(-1) + Int32(-1) + Int32(0);
         doubling += "nTRN" + Int32(node.size()) + Int32(0) + node;
         node = Int32(transform + 1) + Int32(0) + Int32(2) + Int32(transform + 2) + Int32(transform + 2);
         doubling += "nGRP" + Int32(node.size()) + Int32(0) + node;
     }
-    std::string shape = Int32(1000 + 20 * scale) + Int32(0) + Int32(1) + Int32(0) + Int32(0);
+    std::string shape = Int32(1000 + 2 * levels) + Int32(0) + Int32(1) + Int32(0) + Int32(0);
     doubling += "nSHP" + Int32(shape.size()) + Int32(0) + shape;
     std::string root = Int32(0) + Int32(0) + Int32(1000) + Int32(-1) + Int32(-1) + Int32(0);
     doubling += "nTRN" + Int32(root.size()) + Int32(0) + root;
