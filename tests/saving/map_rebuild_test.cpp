@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <cstdlib>
 #include <set>
 
@@ -7,6 +9,7 @@
 #include "sandbox/creatures/mob_basic_behavior.h"
 #include "sandbox/props/props.h"
 #include "sandbox/saving/asset_library.h"
+#include "sandbox/saving/placed_kinds.h"
 #include "sandbox/saving/save_window.h"
 #include "sandbox/saving/saveable.h"
 #include "sandbox/vehicles/vehicle_driving.h"
@@ -265,14 +268,19 @@ TEST(MapRebuild, ABadRecordCostsOnlyItselfAndNothingStaysFrozen) {
         map.AddTemplate(Shelf::Portals, "Broken").Add<Body>();
         map.Manager<MobsForSpawnScript>().reserve_list_of_objcs.emplace_back(map.scene.AddTemplate("Spare"));
     }});
-    Furnish(play, {.nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size = Vec3(0)}},
-                   .vehicles{{"Spare"}},
-                   .buildings{{"Unknown"}, {"Barrel", {1e30f, 0, 0}}, {"Twin"}},
-                   .portals{{"Broken"}, {.portal_name = "Portal", .portal_pos{0, 0, 50}, .portalType = Exit}}});
+    const MapRecord record{
+        .nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size = Vec3(0)}},
+        .vehicles{{"Spare"}},
+        .buildings{{"Unknown"}, {"Barrel", {1e30f, 0, 0}}, {"Twin"}},
+        .portals{{"Broken"}, {.portal_name = "Portal", .portal_pos{0, 0, 50}, .portalType = Exit}}};
+    Furnish(play, record);
     const MobsController& registry = play.registry();
     EXPECT_EQ(play.TakeErrors().size(), 1u);
     EXPECT_EQ(registry.nextbots.size(), 1u);
+    // A vehicle is never made from the reserve list, so a load names it as lacking, though a nextbot of its name is
+    // made.
     EXPECT_TRUE(registry.vehicles.empty());
+    EXPECT_THAT(LackingTemplates(record, SaverOf(play)), testing::ElementsAre("Spare", "Unknown"));
     ASSERT_EQ(registry.buildings.size(), 2u);
     EXPECT_FALSE(registry.buildings[1]->Get<Body>()->kinematic());
     EXPECT_FALSE(registry.portals.at(1)->Get<Portal>()->_relatedPortal);

@@ -53,30 +53,6 @@ void MobsForSpawnScript::OnStart() {
     AppendChildren(*portal_holder_obj, portals);
 }
 
-std::vector<std::string> MobsForSpawnScript::Lacking(const MapRecord& record, const List& blocks) const {
-    std::vector<std::string> lacking;
-    std::set<std::string_view> seen;
-    const auto check = [&](const std::string& name, std::initializer_list<const List*> kinds) {
-        if (seen.contains(name)) return;
-        const auto answers = [&](const Ref<Object>& original) { return original && original->name() == name; };
-        const bool found = std::ranges::any_of(kinds, [&](const List* kind) {
-            return std::ranges::any_of(*kind, answers) || std::ranges::any_of(reserve_list_of_objcs, answers);
-        });
-        seen.insert(name);
-        if (!found) lacking.push_back(name);
-    };
-    for (const MapRecord::Mob& mob : record.nextbots) check(mob.mob_name, {&nextbots});
-    // The virus may take a creature to the other side.
-    for (const auto* side : {&record.enemies, &record.allies}) {
-        for (const MapRecord::Mob& mob : *side) check(mob.mob_name, {&enemies, &allies});
-    }
-    for (const MapRecord::Vehicle& vehicle : record.vehicles) check(vehicle.veh_name, {&vehicles});
-    for (const MapRecord::Building& building : record.buildings) check(building.building_name, {&buildings});
-    for (const MapRecord::Block& block : record.build_blocks) check(block.block_name, {&blocks});
-    for (const MapRecord::PortalData& portal : record.portals) check(portal.portal_name, {&portals});
-    return lacking;
-}
-
 void JsonSaveLoadController::OnCreate() { _container = &game().services(); }
 
 void JsonSaveLoadController::OnStart() {
@@ -131,7 +107,7 @@ Status JsonSaveLoadController::Read(Result<MapRecord> record) {
 void JsonSaveLoadController::WarnOfLackedTemplates() const {
     // So many that the line would be too long to read are counted instead.
     constexpr std::size_t kMostNamed = 20;
-    std::vector<std::string> lacking = mobs_for_spawn_script->Lacking(*item, build_blocks);
+    std::vector<std::string> lacking = LackingTemplates(*item, *this);
     // The map's own vehicles are saved with it, under names that no template has, and never rebuilt: they are never
     // erased, so a load finds them where they stand.
     std::erase_if(lacking, [&](const std::string& name) {

@@ -43,10 +43,6 @@ public:
     /// Searched when a kind other than vehicles has no template of the name.
     List reserve_list_of_objcs;
 
-    /// The names in `record` that no template of their kind answers to, each once, in the order the record holds
-    /// them. Builder blocks are looked for in `blocks`.
-    std::vector<std::string> Lacking(const MapRecord& record, const List& blocks) const;
-
 private:
     void OnStart() override;
 };

@@ -1,5 +1,7 @@
 #include "sandbox/saving/placed_kinds.h"
 
+#include <algorithm>
+#include <set>
 #include <unordered_set>
 
 #include "engine/core/json.h"
@@ -58,6 +60,16 @@ void MakeOnSide(MapRebuild& rebuild, const Mob& record, Side own, Side other) {
     }
 }
 
+using Templates = std::vector<const List*>;
+
+const MobsForSpawnScript& CatalogueOf(const JsonSaveLoadController& saver) { return *saver.mobs_for_spawn_script; }
+
+/// A virused creature may be made from a template of either side.
+Templates EitherSide(const JsonSaveLoadController& saver) {
+    const MobsForSpawnScript& catalogue = CatalogueOf(saver);
+    return {&catalogue.enemies, &catalogue.allies, &catalogue.reserve_list_of_objcs};
+}
+
 Side Enemies(MapRebuild& rebuild) { return {rebuild.catalogue.enemies, rebuild.registry.enemies}; }
 Side Allies(MapRebuild& rebuild) { return {rebuild.catalogue.allies, rebuild.registry.allies}; }
 
@@ -66,7 +78,12 @@ const PlacedKind<Mob> kNextbots{
     .records = &MapRecord::nextbots,
     .listed = [](const MobsController& registry) { return registry.nextbots; },
     .describe = DescribeCreature,
+    .name = &Mob::mob_name,
     .position = &Mob::mob_pos,
+    .templates =
+        [](const JsonSaveLoadController& saver) {
+            return Templates{&CatalogueOf(saver).nextbots, &CatalogueOf(saver).reserve_list_of_objcs};
+        },
     .rebuild =
         [](MapRebuild& rebuild, const Mob& record) {
             MakeCreatures(rebuild, record, {rebuild.catalogue.nextbots, rebuild.registry.nextbots});
@@ -77,7 +94,9 @@ const PlacedKind<Mob> kEnemies{
     .records = &MapRecord::enemies,
     .listed = [](const MobsController& registry) { return registry.enemies; },
     .describe = DescribeCreature,
+    .name = &Mob::mob_name,
     .position = &Mob::mob_pos,
+    .templates = EitherSide,
     .rebuild = [](MapRebuild& rebuild,
                   const Mob& record) { MakeOnSide(rebuild, record, Enemies(rebuild), Allies(rebuild)); }};
 
@@ -85,7 +104,9 @@ const PlacedKind<Mob> kAllies{.field = "allies",
                               .records = &MapRecord::allies,
                               .listed = PlainAllies,
                               .describe = DescribeCreature,
+                              .name = &Mob::mob_name,
                               .position = &Mob::mob_pos,
+                              .templates = EitherSide,
                               .rebuild = [](MapRebuild& rebuild, const Mob& record) {
                                   MakeOnSide(rebuild, record, Allies(rebuild), Enemies(rebuild));
                               }};
@@ -102,7 +123,9 @@ const PlacedKind<MapRecord::Vehicle> kVehicles{
                 record.car_blocks_manager = blocks->ReturnCarBlocksManager();
             }
         },
+    .name = &MapRecord::Vehicle::veh_name,
     .position = &MapRecord::Vehicle::veh_pos,
+    .templates = [](const JsonSaveLoadController& saver) { return Templates{&CatalogueOf(saver).vehicles}; },
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::Vehicle& record) {
             const SavedObject saved{record.veh_name, record.veh_pos + kUp * kVehicleLift, record.veh_rot};
@@ -124,7 +147,12 @@ const PlacedKind<MapRecord::Building> kBuildings{
     .records = &MapRecord::buildings,
     .listed = [](const MobsController& registry) { return registry.buildings; },
     .describe = [](const Object&, MapRecord::Building&) {},
+    .name = &MapRecord::Building::building_name,
     .position = &MapRecord::Building::building_pos,
+    .templates =
+        [](const JsonSaveLoadController& saver) {
+            return Templates{&CatalogueOf(saver).buildings, &CatalogueOf(saver).reserve_list_of_objcs};
+        },
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::Building& record) {
             const SavedObject saved{record.building_name, record.building_pos, record.building_rot};
@@ -141,7 +169,12 @@ const PlacedKind<MapRecord::Block> kBlocks{
     .records = &MapRecord::build_blocks,
     .listed = [](const MobsController& registry) { return registry.blocks; },
     .describe = [](const Object& block, MapRecord::Block& record) { record.block_loc_size = block.localScale(); },
+    .name = &MapRecord::Block::block_name,
     .position = &MapRecord::Block::block_pos,
+    .templates =
+        [](const JsonSaveLoadController& saver) {
+            return Templates{&saver.build_blocks, &CatalogueOf(saver).reserve_list_of_objcs};
+        },
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::Block& record) {
             rebuild.MakeOrFallBack({record.block_name, record.block_pos, record.block_rot, record.block_loc_size},
@@ -160,7 +193,12 @@ const PlacedKind<MapRecord::PortalData> kPortals{
             record.portal_loc_size = portal.localScale();
             record.portalType = portal.Get<Portal>()->portalType;
         },
+    .name = &MapRecord::PortalData::portal_name,
     .position = &MapRecord::PortalData::portal_pos,
+    .templates =
+        [](const JsonSaveLoadController& saver) {
+            return Templates{&CatalogueOf(saver).portals, &CatalogueOf(saver).reserve_list_of_objcs};
+        },
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::PortalData& record) {
             const bool isExit = record.portalType == Portal::PortalType::Exit;
@@ -179,6 +217,22 @@ const PlacedKind<MapRecord::PortalData> kPortals{
 const PlacedKinds& ThePlacedKinds() {
     static const PlacedKinds kinds{kNextbots, kEnemies, kAllies, kVehicles, kBuildings, kBlocks, kPortals};
     return kinds;
+}
+
+std::vector<std::string> LackingTemplates(const MapRecord& record, const JsonSaveLoadController& saver) {
+    std::vector<std::string> lacking;
+    std::set<std::string_view> named;
+    ForEachPlacedKind([&](const auto& kind) {
+        const Templates templates = kind.templates(saver);
+        std::set<std::string_view> looked;
+        for (const auto& entry : record.*kind.records) {
+            const std::string& name = entry.*kind.name;
+            if (!looked.insert(name).second) continue;
+            const auto answers = [&](const List* list) { return !Named(*list, name).empty(); };
+            if (std::ranges::none_of(templates, answers) && named.insert(name).second) lacking.push_back(name);
+        }
+    });
+    return lacking;
 }
 
 void MapRecord::Mob::Fields(Json& json) {

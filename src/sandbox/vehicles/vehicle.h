@@ -3,6 +3,8 @@
 
 namespace rubble {
 
+class Object;
+
 /// A part of a vehicle that the driver takes over: the car's wheels, the aircraft's flight, the tank's turret. Getting
 /// in and out, and the nitro, ask every part of the vehicle in the order of its components, so a tank, which is a car
 /// with a turret, answers as both. A vehicle's gun is the `Weapon` on it.
@@ -21,5 +23,8 @@ public:
 protected:
     ~Vehicle() = default;
 };
+
+/// Whether a driver can take `object` over: one of its parts steers.
+bool IsDriven(const Object& object);
 
 }  // namespace rubble

@@ -27,8 +27,7 @@ constexpr float kLeavingHeight = 0.4f;
 constexpr float kMapStartSeconds = 1;
 
 bool CanBeEntered(const Object& vehicle) {
-    return vehicle.Has<SaveRotationForCam>() &&
-           std::ranges::any_of(vehicle.GetAll<Vehicle>(), [](const Ref<Vehicle>& part) { return part->Steers(); });
+    return vehicle.Has<SaveRotationForCam>() && IsDriven(vehicle);
 }
 
 /// The eyes of a player who stands at `eyes`, or on the ground if that is higher.
