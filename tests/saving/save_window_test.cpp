@@ -61,12 +61,12 @@ protected:
     }
 
     void Import(const std::string& file, std::string_view text) {
-        ASSERT_TRUE(WriteFile(File("Downloads.d") / file, text));
+        ASSERT_TRUE(WriteFile(File("Downloads") / file, text));
         Open();
         play.Tap("ImportSlot");
-        if (play.CanReach("Downloads.d")) play.Tap("Downloads.d");
+        if (play.CanReach("Downloads")) play.Tap("Downloads");
         play.Tap(file);
-        fs::remove(File("Downloads.d") / file);
+        fs::remove(File("Downloads") / file);
     }
 
     PlayedSandbox play;
@@ -501,6 +501,19 @@ TEST_F(SaveWindow, AnImportIsCheckedFirstAndCopiedUnchanged) {
     play.Tap("ImportSlot");
     play.Tap("Cancel");
     EXPECT_TRUE(play.Logged("Operation cancelled"));
+}
+
+TEST(ImportedNames, AreThePickedFilesLessTheExtensionAfterTheDottedFoldersAndWithoutTheBuildsName) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/Download/MyMap.json", "MyMap"},
+        {"/Download/My.Map.json", "My.Map"},
+        {"/a/b.c/d.json", "bd"},
+        {"/x.y.z/.hidden.json", "x.y.hidden"},
+        {"/Download/plain", ""},
+        {"/data/org.rubbleyard.Rubbleyard.files/Map.json", "Map"},
+        {"/Download/Город.json", "Город"},
+    };
+    for (const auto& [path, name] : cases) EXPECT_EQ(ImportExportSaverJsonFile::GetFileName(path), name) << path;
 }
 
 TEST_F(SaveWindow, AnExportAsksBeforeOverwritingAndReportsTruly) {

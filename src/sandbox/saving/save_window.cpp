@@ -1,5 +1,6 @@
 #include "sandbox/saving/save_window.h"
 
+#include <algorithm>
 #include <ranges>
 #include <utility>
 
@@ -26,6 +27,8 @@ namespace fs = std::filesystem;
 /// How long after its scene has opened a waiting load may still find a map to rebuild.
 constexpr float kPendingLoadSeconds = 2;
 constexpr float kLoadingPanelSeconds = 0.5f;
+/// The identifier of this build, which a picked path may hold where a system keeps each game's files apart.
+constexpr std::string_view kApplicationId = "org.rubbleyard.Rubbleyard";
 
 }  // namespace
 
@@ -288,8 +291,19 @@ void ImportExportSaverJsonFile::Import(const std::optional<fs::path>& path) {
 
 std::string ImportExportSaverJsonFile::GetFileName(const fs::path& path) {
     // The slot list keeps names as UTF-8 text, so the file is given the name that the list will show.
-    const std::string name = AsUtf8(path.filename().string());
-    return name.substr(0, name.rfind('.'));
+    const std::string text = AsUtf8(path.generic_string());
+    // Read from the end, a dot starts what is taken and a slash ends it: so the extension goes, and each folder with a
+    // dot in its name gives what lies before its last dot.
+    std::string name;
+    bool taking = false;
+    for (auto c = text.rbegin(); c != text.rend(); ++c) {
+        if (*c == '/') taking = false;
+        if (taking) name += *c;
+        if (*c == '.') taking = true;
+    }
+    std::ranges::reverse(name);
+    for (std::size_t at = 0; (at = name.find(kApplicationId, at)) != name.npos;) name.erase(at, kApplicationId.size());
+    return name;
 }
 
 void ImportExportSaverJsonFile::ExportFileButtonClick() {

@@ -162,7 +162,9 @@ public:
     void ImportFileButtonClick();
     void ExportFileButtonClick();
 
-    /// The name of the slot that a picked file becomes: its own, less the last extension.
+    /// The name of the slot that a picked file becomes: its own less the extension, after the part before the last dot
+    /// of each folder of the path that has a dot, and without the build's identifier. A name without a dot gives
+    /// nothing.
     static std::string GetFileName(const std::filesystem::path& path);
     static std::string Reverse(std::string text) { return {text.rbegin(), text.rend()}; }
 
