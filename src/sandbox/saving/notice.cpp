@@ -30,7 +30,7 @@ void Notice::ShowFailure(std::string_view action, const Failure& failure) {
 }
 
 void Notice::ShowWaiting() {
-    Show("Another game is saving in the same folder. Waiting for it...", successColor, kWaitingSeconds);
+    Show("Another game is saving in the same folder. Waiting for it...", waitingColor, kWaitingSeconds);
 }
 
 void Notice::Show(std::string text, Color color, float seconds) {

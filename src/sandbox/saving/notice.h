@@ -20,6 +20,8 @@ public:
     Ref<Text> label;
     Color successColor;
     Color failureColor;
+    /// While a change waits for another game, which is neither.
+    Color waitingColor;
 
     void ShowSuccess(std::string text);
     /// Shows "Could not `action`" with the reason, and logs that too.

@@ -107,6 +107,7 @@ Notice& AddNotice(Parent parent, std::string name) {
     notice.label = Plain(AddLabel(plate, "Text", "", Fill({20, 20, 6, 8}), {.wraps = true}));
     notice.successColor = kGreen;
     notice.failureColor = kRed;
+    notice.waitingColor = kSlate;
     return notice;
 }
 
