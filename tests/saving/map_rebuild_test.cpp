@@ -268,11 +268,10 @@ TEST(MapRebuild, ABadRecordCostsOnlyItselfAndNothingStaysFrozen) {
         map.AddTemplate(Shelf::Portals, "Broken").Add<Body>();
         map.Manager<MobsForSpawnScript>().reserve_list_of_objcs.emplace_back(map.scene.AddTemplate("Spare"));
     }});
-    const MapRecord record{
-        .nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size = Vec3(0)}},
-        .vehicles{{"Spare"}},
-        .buildings{{"Unknown"}, {"Barrel", {1e30f, 0, 0}}, {"Twin"}},
-        .portals{{"Broken"}, {.portal_name = "Portal", .portal_pos{0, 0, 50}, .portalType = Exit}}};
+    const MapRecord record{.nextbots{{"Spare"}, {.mob_name = "Spare", .mob_loc_size = Vec3(0)}},
+                           .vehicles{{"Spare"}},
+                           .buildings{{"Unknown"}, {"Barrel", {1e30f, 0, 0}}, {"Twin"}},
+                           .portals{{"Broken"}, {.portal_name = "Portal", .portal_pos{0, 0, 50}, .portalType = Exit}}};
     Furnish(play, record);
     const MobsController& registry = play.registry();
     EXPECT_EQ(play.TakeErrors().size(), 1u);

@@ -505,12 +505,9 @@ TEST_F(SaveWindow, AnImportIsCheckedFirstAndCopiedUnchanged) {
 
 TEST(ImportedNames, AreThePickedFilesLessTheExtensionAfterTheDottedFoldersAndWithoutTheBuildsName) {
     const std::pair<const char*, const char*> cases[] = {
-        {"/Download/MyMap.json", "MyMap"},
-        {"/Download/My.Map.json", "My.Map"},
-        {"/a/b.c/d.json", "bd"},
-        {"/x.y.z/.hidden.json", "x.y.hidden"},
-        {"/Download/plain", ""},
-        {"/data/org.rubbleyard.Rubbleyard.files/Map.json", "Map"},
+        {"/Download/MyMap.json", "MyMap"}, {"/Download/My.Map.json", "My.Map"},
+        {"/a/b.c/d.json", "bd"},           {"/x.y.z/.hidden.json", "x.y.hidden"},
+        {"/Download/plain", ""},           {"/data/org.rubbleyard.Rubbleyard.files/Map.json", "Map"},
         {"/Download/Город.json", "Город"},
     };
     for (const auto& [path, name] : cases) EXPECT_EQ(ImportExportSaverJsonFile::GetFileName(path), name) << path;

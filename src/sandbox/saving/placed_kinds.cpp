@@ -62,11 +62,16 @@ void MakeOnSide(MapRebuild& rebuild, const Mob& record, Side own, Side other) {
 
 using Templates = std::vector<const List*>;
 
-const MobsForSpawnScript& CatalogueOf(const JsonSaveLoadController& saver) { return *saver.mobs_for_spawn_script; }
+/// The catalogue's list at `list`, and the reserve list that the rebuild falls back to.
+template <List MobsForSpawnScript::*list>
+Templates WithReserve(const JsonSaveLoadController& saver) {
+    const MobsForSpawnScript& catalogue = *saver.mobs_for_spawn_script;
+    return {&(catalogue.*list), &catalogue.reserve_list_of_objcs};
+}
 
 /// A virused creature may be made from a template of either side.
 Templates EitherSide(const JsonSaveLoadController& saver) {
-    const MobsForSpawnScript& catalogue = CatalogueOf(saver);
+    const MobsForSpawnScript& catalogue = *saver.mobs_for_spawn_script;
     return {&catalogue.enemies, &catalogue.allies, &catalogue.reserve_list_of_objcs};
 }
 
@@ -80,10 +85,7 @@ const PlacedKind<Mob> kNextbots{
     .describe = DescribeCreature,
     .name = &Mob::mob_name,
     .position = &Mob::mob_pos,
-    .templates =
-        [](const JsonSaveLoadController& saver) {
-            return Templates{&CatalogueOf(saver).nextbots, &CatalogueOf(saver).reserve_list_of_objcs};
-        },
+    .templates = WithReserve<&MobsForSpawnScript::nextbots>,
     .rebuild =
         [](MapRebuild& rebuild, const Mob& record) {
             MakeCreatures(rebuild, record, {rebuild.catalogue.nextbots, rebuild.registry.nextbots});
@@ -125,7 +127,7 @@ const PlacedKind<MapRecord::Vehicle> kVehicles{
         },
     .name = &MapRecord::Vehicle::veh_name,
     .position = &MapRecord::Vehicle::veh_pos,
-    .templates = [](const JsonSaveLoadController& saver) { return Templates{&CatalogueOf(saver).vehicles}; },
+    .templates = [](const JsonSaveLoadController& saver) { return Templates{&saver.mobs_for_spawn_script->vehicles}; },
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::Vehicle& record) {
             const SavedObject saved{record.veh_name, record.veh_pos + kUp * kVehicleLift, record.veh_rot};
@@ -149,10 +151,7 @@ const PlacedKind<MapRecord::Building> kBuildings{
     .describe = [](const Object&, MapRecord::Building&) {},
     .name = &MapRecord::Building::building_name,
     .position = &MapRecord::Building::building_pos,
-    .templates =
-        [](const JsonSaveLoadController& saver) {
-            return Templates{&CatalogueOf(saver).buildings, &CatalogueOf(saver).reserve_list_of_objcs};
-        },
+    .templates = WithReserve<&MobsForSpawnScript::buildings>,
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::Building& record) {
             const SavedObject saved{record.building_name, record.building_pos, record.building_rot};
@@ -173,7 +172,7 @@ const PlacedKind<MapRecord::Block> kBlocks{
     .position = &MapRecord::Block::block_pos,
     .templates =
         [](const JsonSaveLoadController& saver) {
-            return Templates{&saver.build_blocks, &CatalogueOf(saver).reserve_list_of_objcs};
+            return Templates{&saver.build_blocks, &saver.mobs_for_spawn_script->reserve_list_of_objcs};
         },
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::Block& record) {
@@ -195,10 +194,7 @@ const PlacedKind<MapRecord::PortalData> kPortals{
         },
     .name = &MapRecord::PortalData::portal_name,
     .position = &MapRecord::PortalData::portal_pos,
-    .templates =
-        [](const JsonSaveLoadController& saver) {
-            return Templates{&CatalogueOf(saver).portals, &CatalogueOf(saver).reserve_list_of_objcs};
-        },
+    .templates = WithReserve<&MobsForSpawnScript::portals>,
     .rebuild =
         [](MapRebuild& rebuild, const MapRecord::PortalData& record) {
             const bool isExit = record.portalType == Portal::PortalType::Exit;
