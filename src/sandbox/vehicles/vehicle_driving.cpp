@@ -26,9 +26,7 @@ constexpr float kLeavingHeight = 0.4f;
 /// A vehicle that starts within this time of its scene came with the map.
 constexpr float kMapStartSeconds = 1;
 
-bool CanBeEntered(const Object& vehicle) {
-    return vehicle.Has<SaveRotationForCam>() && IsDriven(vehicle);
-}
+bool CanBeEntered(const Object& vehicle) { return vehicle.Has<SaveRotationForCam>() && IsDriven(vehicle); }
 
 /// The eyes of a player who stands at `eyes`, or on the ground if that is higher.
 Vec3 AboveTheGround(Physics& physics, Vec3 eyes) {
