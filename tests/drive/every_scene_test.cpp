@@ -73,12 +73,12 @@ private:
 
 /// What each scene's run gives today. A change that alters a run on purpose pins the new value here.
 const std::map<std::string, std::string, std::less<>> kPinnedRuns = {
-    {"Boot", "291e986f73117535"},         {"Menu", "0eb0f02814cbe827"},          {"Big City", "9591314369cadc5a"},
-    {"Sandbox", "f35ab3ab9cb416bc"},      {"Fossil Canyon", "3d84dceda132c589"}, {"Tower Defence", "51b4ce73ae5a2375"},
+    {"Boot", "417d1b82e8d69679"},         {"Menu", "e3ee389235609ece"},          {"Big City", "9591314369cadc5a"},
+    {"Sandbox", "f35ab3ab9cb416bc"},      {"Fossil Canyon", "3d84dceda132c589"}, {"Tower Defence", "418bc419394cc7f3"},
     {"Party Island", "9d1a0d75adf2feb8"}, {"Flag Forts", "06a318f639d2a05b"},    {"Speed Cliff", "20df9b18b8281fac"},
     {"Giant Arena", "e7a980e3a332bf68"},  {"Trap Fair", "0d84c039aa26eed0"},     {"Merge & Fight", "afc5e9af5484a687"},
-    {"VoxelDemo", "99e2dd71cd6eaa9d"},    {"TestBench", "88b25b930f70e006"},     {"Clover Vale", "7d42cbfafffd0ccf"},
-    {"Amber Dunes", "c9ebf2c44856fe74"},  {"Frost Pass", "944f57d3da88d660"},    {"GameplayScene", "88b25b930f70e006"},
+    {"VoxelDemo", "99e2dd71cd6eaa9d"},    {"TestBench", "548ed608d8354f54"},     {"Clover Vale", "7d42cbfafffd0ccf"},
+    {"Amber Dunes", "c9ebf2c44856fe74"},  {"Frost Pass", "944f57d3da88d660"},    {"GameplayScene", "548ed608d8354f54"},
     {"MainGamePlay", "b9556fe18e00a50f"},
 };
 

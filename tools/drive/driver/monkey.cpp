@@ -1,10 +1,14 @@
 #include "driver/monkey.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/game.h"
+#include "engine/ui/hit_map.h"
+#include "engine/ui/scroll_list.h"
 #include "engine/ui/ui.h"
+#include "engine/ui/widget.h"
 
 namespace rubble {
 namespace {
@@ -72,8 +76,28 @@ void Monkey::Touch(Input& input, const Finger& finger) {
 }
 
 Vec2 Monkey::PointOnControl(Game& game) {
-    const std::vector<ReachableControl> controls = game.ui().ReachableControls();
-    return controls.empty() ? PointOnScreen(game) : random_.Pick(controls).point;
+    // A list is one control however many entries it holds, touched wherever a thumb lands in its window: so a longer
+    // catalogue changes what the monkey does only where it taps past the old end.
+    std::vector<Vec2> points;
+    std::vector<Ref<Object>> lists;
+    for (const ReachableControl& control : game.ui().ReachableControls()) {
+        const Ref<Object> list = NearestWith<ScrollList>(control.object);
+        if (!list) {
+            points.push_back(control.point);
+        } else if (std::ranges::find(lists, list) == lists.end()) {
+            lists.push_back(list);
+        }
+    }
+    const int choices = static_cast<int>(points.size() + lists.size());
+    if (choices == 0) return PointOnScreen(game);
+    const auto choice = static_cast<std::size_t>(random_.Int(0, choices));
+    if (choice < points.size()) return points[choice];
+    const Ref<Widget> window = lists[choice - points.size()]->Get<Widget>();
+    if (!window) return PointOnScreen(game);
+    const Rect rect = window->rect();
+    const std::optional<Vec2> point =
+        window->LocalToScreen(rect.min + Vec2{random_.Value(), random_.Value()} * rect.size());
+    return point ? *point : PointOnScreen(game);
 }
 
 Vec2 Monkey::PointOnScreen(const Game& game) {
