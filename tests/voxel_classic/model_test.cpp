@@ -231,15 +231,18 @@ VoxFile PlacedFile(int count, int side) {
     return file;
 }
 
+/// A crafted file, whether the game loads it, and whether it places every part of it.
+struct Crafted {
+    std::string name;
+    VoxFile file;
+    bool loads;
+    /// The kit makes a mesh for each place of a model.
+    bool placed;
+};
+
 TEST_F(CraftedAssets, AFileWhoseGridsWouldTakeTooManyCellsIsRefusedByEitherReader) {
     const int smallOnes = static_cast<int>(kMostCellsOfAFile / kLeastCellsOfAModel);
-    const struct {
-        std::string name;
-        VoxFile file;
-        bool loads;
-        /// The kit makes a mesh for each place of a model.
-        bool placed;
-    } cases[] = {
+    const Crafted cases[] = {
         {"two_largest.vox", CubesFile(2, 256), true, true},
         {"three_largest.vox", CubesFile(3, 256), false, false},
         // A few megabytes that would have the engine hold gigabytes.
@@ -276,12 +279,7 @@ TEST_F(CraftedAssets, AFileWhoseModelsWouldShowTooManyFacesIsRefusedBeforeItIsBu
     const VoxModel half = Checkerboard(6);
     ASSERT_EQ(OpenFaces(half), 6 * 256 * 256 * 6 / 2);
     EXPECT_TRUE(RunsWithinMemory(kCap, [&] {
-        const struct {
-            std::string name;
-            VoxFile file;
-            bool loads;
-            bool placed;
-        } cases[] = {
+        const Crafted cases[] = {
             {"checkerboard.vox", {.models = {Checkerboard(VoxModel::kLargestSide)}}, false, false},
             {"half.vox", {.models = {half}}, true, true},
             {"two_halves.vox", {.models = {half, half}}, false, false},
