@@ -5,7 +5,6 @@
 #include "sandbox/props/props.h"
 #include "sandbox/vehicles/aircraft.h"
 #include "sandbox/vehicles/car_controller.h"
-#include "sandbox/vehicles/vehicle.h"
 #include "sandbox/world/markers.h"
 
 namespace rubble {
@@ -35,8 +34,10 @@ SpawnKind SpawnKindOf(const Object& original) {
         if (creature->isItEnemy) return SpawnKind::Enemy;
         return creature->isItAlly ? SpawnKind::Ally : SpawnKind::None;
     }
-    // The balloon is flown from buttons of its own, and not driven.
-    if (IsDriven(original) || original.Has<airbaloonflightscript>()) return SpawnKind::Vehicle;
+    if (original.Has<CarController>() || original.Has<HelicopterController>() ||
+        original.Has<airbaloonflightscript>()) {
+        return SpawnKind::Vehicle;
+    }
     if (original.Has<BuildingScript>()) return SpawnKind::Building;
     return original.Has<PropScript>() ? SpawnKind::Prop : SpawnKind::None;
 }
